@@ -1,0 +1,35 @@
+#include "platform/Application.h"
+
+#include "platform/Dialogs.h"
+#include "platform/Exceptions.h"
+
+void ErrorHandler::report(const std::exception& error)
+{
+    const auto* known = dynamic_cast<const Exception*>(&error);
+    const QString text = known ? known->message() : QString::fromLocal8Bit(error.what());
+    m_dialogs.showMessage(MessageKind::Error, QString::fromLatin1(ApplicationTitle), boxText(text));
+}
+
+QString ErrorHandler::boxText(const QString& message)
+{
+    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
+        return message + QLatin1Char('.');
+    return message;
+}
+
+QuendorlaApplication::QuendorlaApplication(int& argc, char** argv, Dialogs& dialogs)
+    : QApplication(argc, argv), m_errorHandler(dialogs)
+{
+    setApplicationName(QString::fromLatin1(ApplicationTitle));
+    setApplicationDisplayName(QString::fromLatin1(ApplicationTitle));
+}
+
+bool QuendorlaApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        m_errorHandler.report(error);
+    }
+    return false;
+}

@@ -1,0 +1,30 @@
+#include "platform/Clock.h"
+
+#include <QThread>
+
+namespace {
+
+class SystemClock final : public Clock
+{
+public:
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
+
+    int msecsOfUtcDay() const override
+    {
+        return QDateTime::currentDateTimeUtc().time().msecsSinceStartOfDay();
+    }
+
+    void Warte(int ms) override
+    {
+        if (ms > 0)
+            QThread::msleep(static_cast<unsigned long>(ms));
+    }
+};
+
+} // namespace
+
+Clock& Clock::system()
+{
+    static SystemClock clock;
+    return clock;
+}

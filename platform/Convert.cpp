@@ -1,0 +1,32 @@
+#include "platform/Convert.h"
+
+#include "platform/Exceptions.h"
+
+int StrToInt(const QString& text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok, 10);
+    if (!ok)
+        throw EConvertError(text);
+    return value;
+}
+
+int HexToByte(QStringView digits)
+{
+    if (digits.isEmpty() || digits.size() > 2)
+        throw EConvertError(QLatin1Char('$') + digits.toString());
+    int value = 0;
+    for (const QChar c : digits) {
+        int digit = -1;
+        if (c >= u'0' && c <= u'9')
+            digit = c.unicode() - u'0';
+        else if (c >= u'a' && c <= u'f')
+            digit = c.unicode() - u'a' + 10;
+        else if (c >= u'A' && c <= u'F')
+            digit = c.unicode() - u'A' + 10;
+        if (digit < 0)
+            throw EConvertError(QLatin1Char('$') + digits.toString());
+        value = value * 16 + digit;
+    }
+    return value;
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+// A decimal integer, as the settings file stores the start count; throws EConvertError.
+int StrToInt(const QString& text);
+
+// One or two hexadecimal digits in either case; throws EConvertError.
+int HexToByte(QStringView digits);

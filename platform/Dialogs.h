@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+
+class QDialog;
+class QWidget;
+
+enum class MessageKind { Error, Information, Warning, Plain };
+
+struct FileDialogRequest
+{
+    QString title;
+    QString filter;        // e.g. "Quendorla Punktestand (*.qdp)"
+    QString defaultSuffix; // without the full stop
+    QString folder;
+};
+
+// Message boxes, modal dialogs and the file dialogs. Tests replace it with a fake that
+// records every box and answers from a script.
+class Dialogs
+{
+public:
+    virtual ~Dialogs() = default;
+
+    virtual void showMessage(MessageKind kind, const QString& title, const QString& text) = 0;
+    // The warning question with "&Ja" and "&Nein"; true for "&Ja".
+    virtual bool askQuestion(const QString& text) = 0;
+    virtual int execModal(QDialog& dialog) = 0;
+    // The chosen file, or an empty text when the user cancelled.
+    virtual QString getOpenFileName(const FileDialogRequest& request) = 0;
+    virtual QString getSaveFileName(const FileDialogRequest& request) = 0;
+
+    void error(const QString& text) { showMessage(MessageKind::Error, QStringLiteral("Fehler"), text); }
+    void information(const QString& text)
+    {
+        showMessage(MessageKind::Information, QStringLiteral("Information"), text);
+    }
+};
+
+// The real boxes and dialogs, centred over their parent window.
+class QtDialogs final : public Dialogs
+{
+public:
+    explicit QtDialogs(QWidget* parent = nullptr) : m_parent(parent) {}
+    void setParent(QWidget* parent) { m_parent = parent; }
+
+    void showMessage(MessageKind kind, const QString& title, const QString& text) override;
+    bool askQuestion(const QString& text) override;
+    int execModal(QDialog& dialog) override;
+    QString getOpenFileName(const FileDialogRequest& request) override;
+    QString getSaveFileName(const FileDialogRequest& request) override;
+
+private:
+    QWidget* m_parent = nullptr;
+};

@@ -1,0 +1,13 @@
+#include "platform/Exceptions.h"
+
+Exception::Exception(const QString& message) : m_message(message), m_utf8(message.toUtf8()) {}
+
+EInOutError::EInOutError(const QString& fileName, const QString& cause)
+    : Exception(QStringLiteral("Ein-/Ausgabefehler bei der Datei \"%1\": %2").arg(fileName, cause))
+{
+}
+
+EConvertError::EConvertError(const QString& text)
+    : Exception(QStringLiteral("'%1' ist kein gültiger Integerwert").arg(text))
+{
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <exception>
+
+// A failure with a German text for the pupil or teacher; the general error handler shows it.
+class Exception : public std::exception
+{
+public:
+    explicit Exception(const QString& message);
+
+    const QString& message() const { return m_message; }
+    const char* what() const noexcept override { return m_utf8.constData(); }
+
+private:
+    QString m_message;
+    QByteArray m_utf8;
+};
+
+// A file could not be opened, read or written.
+class EInOutError : public Exception
+{
+public:
+    EInOutError(const QString& fileName, const QString& cause);
+};
+
+// A text that should have been a number was not.
+class EConvertError : public Exception
+{
+public:
+    explicit EConvertError(const QString& text);
+};

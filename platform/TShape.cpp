@@ -1,0 +1,71 @@
+#include "platform/TShape.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+TShape::TShape(QWidget* parent, Kind kind) : QWidget(parent), m_kind(kind)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setMouseTracking(true);
+}
+
+void TShape::setKind(Kind kind)
+{
+    m_kind = kind;
+    update();
+}
+
+void TShape::setBrushColor(const QColor& color)
+{
+    m_brush = color;
+    update();
+}
+
+void TShape::setBrushClear(bool clear)
+{
+    m_brushClear = clear;
+    update();
+}
+
+void TShape::setPenColor(const QColor& color)
+{
+    m_pen = color;
+    update();
+}
+
+void TShape::setPenWidth(int width)
+{
+    m_penWidth = width;
+    update();
+}
+
+void TShape::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (m_penWidth > 0)
+        painter.setPen(QPen(m_pen, m_penWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    else
+        painter.setPen(Qt::NoPen);
+    painter.setBrush(m_brushClear ? QBrush(Qt::NoBrush) : QBrush(m_brush));
+
+    // The outline lies inside the bounds, as on the original controls.
+    const qreal inset = m_penWidth / 2.0;
+    QRectF area = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
+    const qreal side = std::min(area.width(), area.height());
+
+    switch (m_kind) {
+    case Kind::Rectangle:
+        painter.drawRect(area);
+        break;
+    case Kind::RoundRect:
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.drawRoundedRect(area, side / 4, side / 4);
+        break;
+    case Kind::Circle:
+        painter.setRenderHint(QPainter::Antialiasing);
+        area = QRectF(area.center().x() - side / 2, area.center().y() - side / 2, side, side);
+        painter.drawEllipse(area);
+        break;
+    }
+}

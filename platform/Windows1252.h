@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The 8-bit code page of the program's files. A character without a Windows-1252 code is
+// written as "?".
+QByteArray toWindows1252(QStringView text);
+QString fromWindows1252(const QByteArray& bytes);

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+
+class Clock;
+class RandomGenerator;
+
+enum class TActionType { atEncryption, atDecryption };
+
+// The key used when Key is empty.
+inline constexpr auto DefaultCipherKey = "Oak Fen";
+
+// The string cipher of the grid files: a text becomes two hexadecimal digits per byte after a
+// random start value, and back.
+class TZefEncryption
+{
+public:
+    TZefEncryption();
+    // Enciphering reseeds the generator from the time of the UTC day and draws the start value.
+    TZefEncryption(Clock& clock, RandomGenerator& random);
+
+    const QString& Input() const { return m_input; }
+    void setInput(const QString& text) { m_input = text; }
+    const QString& Output() const { return m_output; }
+    void setOutput(const QString& text) { m_output = text; }
+    const QString& Key() const { return m_key; }
+    void setKey(const QString& key) { m_key = key; }
+
+    TActionType Action = TActionType::atEncryption;
+
+    // Output := the transform of Input; throws EConvertError for a malformed enciphered text.
+    void Execute();
+
+    // The transforms on Windows-1252 bytes; an empty key means DefaultCipherKey.
+    static QString encipher(const QByteArray& plain, QByteArray key, std::uint8_t start);
+    static QByteArray decipher(QStringView enciphered, QByteArray key);
+
+private:
+    Clock& m_clock;
+    RandomGenerator& m_random;
+    QString m_input;
+    QString m_output;
+    QString m_key;
+};

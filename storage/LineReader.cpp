@@ -1,0 +1,21 @@
+#include "storage/LineReader.h"
+
+bool LineReader::readLine(QByteArray& line)
+{
+    line.clear();
+    char c = 0;
+    while (m_device.getChar(&c)) {
+        if (c == '\n')
+            return true;
+        if (c == '\r') {
+            char next = 0;
+            if (m_device.peek(&next, 1) == 1 && next == '\n')
+                m_device.getChar(&next);
+            return true;
+        }
+        if (line.size() == maxLineLength)
+            return false;
+        line.append(c);
+    }
+    return true;
+}

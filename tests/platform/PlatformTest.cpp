@@ -1,0 +1,202 @@
+#include "platform/Application.h"
+#include "platform/Convert.h"
+#include "platform/Exceptions.h"
+#include "platform/Files.h"
+#include "platform/Random.h"
+#include "platform/TShape.h"
+#include "platform/Windows1252.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/FakeDialogs.h"
+#include "tests/support/TempFolder.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+FakeDialogs* applicationDialogs = nullptr;
+
+// Throws from inside event delivery, as a button handler would.
+class ThrowingObject : public QObject
+{
+public:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::User)
+            throw EConvertError(QStringLiteral("zwölf"));
+        return QObject::event(event);
+    }
+};
+
+} // namespace
+
+class PlatformTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void randomFollowsTheLinearCongruentialGenerator()
+    {
+        RandomGenerator random(0);
+        QList<int> draws;
+        for (int i = 0; i < 10; ++i)
+            draws.append(random.next(100));
+        QCOMPARE(draws, (QList<int>{0, 3, 86, 20, 27, 67, 31, 16, 37, 42}));
+
+        random.setSeed(0x12345678);
+        QList<int> bytes;
+        for (int i = 0; i < 5; ++i)
+            bytes.append(random.next(256));
+        QCOMPARE(bytes, (QList<int>{203, 121, 217, 242, 230}));
+        QCOMPARE(random.seed(), 0xe60911e5u);
+    }
+
+    void randomOfZeroIsZeroButStillAdvances()
+    {
+        RandomGenerator random(7);
+        QCOMPARE(random.next(0), 0);
+        QCOMPARE(random.seed(), 7u * 134775813u + 1u);
+    }
+
+    void randomizeSeedsTheSharedGeneratorFromTheClock()
+    {
+        FakeClock clock;
+        Randomize(clock);
+        const std::uint32_t first = processRandom().seed();
+        Randomize(clock);
+        QCOMPARE(processRandom().seed(), first);
+        clock.advance(1);
+        Randomize(clock);
+        QVERIFY(processRandom().seed() != first);
+    }
+
+    void windows1252RoundTripsEveryByte()
+    {
+        QByteArray all;
+        for (int b = 0; b < 256; ++b)
+            all.append(static_cast<char>(b));
+        QCOMPARE(toWindows1252(fromWindows1252(all)), all);
+    }
+
+    void windows1252EncodesGermanAndReplacesTheUnknown_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("umlauts") << QStringLiteral("gelöst Ä ß") << QByteArray("gel\xf6st \xc4 \xdf");
+        QTest::newRow("euro and quotes") << QStringLiteral("€ „“") << QByteArray("\x80 \x84\x93");
+        QTest::newRow("no code") << QStringLiteral("łź") << QByteArray("??");
+    }
+
+    void windows1252EncodesGermanAndReplacesTheUnknown()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(toWindows1252(text), bytes);
+    }
+
+    void conversionsRejectWhatIsNoNumber()
+    {
+        QCOMPARE(StrToInt(QStringLiteral("42")), 42);
+        QCOMPARE(StrToInt(QStringLiteral("-7")), -7);
+        QCOMPARE(HexToByte(u"3C"), 0x3c);
+        QCOMPARE(HexToByte(u"f"), 15);
+        try {
+            StrToInt(QStringLiteral("12a"));
+            QFAIL("no conversion error");
+        } catch (const EConvertError& error) {
+            QCOMPARE(error.message(), QStringLiteral("'12a' ist kein gültiger Integerwert"));
+        }
+        QVERIFY_THROWS_EXCEPTION(EConvertError, HexToByte(u"g1"));
+        QVERIFY_THROWS_EXCEPTION(EConvertError, HexToByte(u""));
+        QVERIFY_THROWS_EXCEPTION(EConvertError, StrToInt(QString()));
+    }
+
+    void inOutErrorNamesTheFileAndTheCause()
+    {
+        const EInOutError error(QStringLiteral("Quendorla.ini"), QStringLiteral("Zugriff verweigert"));
+        QVERIFY(error.message().contains(QStringLiteral("\"Quendorla.ini\"")));
+        QVERIFY(error.message().contains(QStringLiteral("Zugriff verweigert")));
+    }
+
+    void errorBoxAddsAFullStopAfterALetterOrDigit_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letter") << "Invalid file" << "Invalid file.";
+        QTest::newRow("digit") << "Fehler 7" << "Fehler 7.";
+        QTest::newRow("full stop") << "Schon fertig." << "Schon fertig.";
+        QTest::newRow("exclamation") << "Achtung!" << "Achtung!";
+        QTest::newRow("closing bracket") << "(Fehler)" << "(Fehler)";
+        QTest::newRow("quote") << "'x' ist kein gültiger Integerwert" << "'x' ist kein gültiger Integerwert.";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void errorBoxAddsAFullStopAfterALetterOrDigit()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(ErrorHandler::boxText(message), shown);
+    }
+
+    void failureThrownByAHandlerIsShownAndTheProgramRunsOn()
+    {
+        applicationDialogs->boxes.clear();
+        ThrowingObject object;
+        QEvent event(QEvent::User);
+        QCoreApplication::sendEvent(&object, &event);
+
+        QCOMPARE(applicationDialogs->boxes.size(), 1);
+        const FakeDialogs::Box& box = applicationDialogs->boxes.constFirst();
+        QCOMPARE(box.kind, MessageKind::Error);
+        QCOMPARE(box.title, QStringLiteral("Quendorla"));
+        QCOMPARE(box.text, QStringLiteral("'zwölf' ist kein gültiger Integerwert."));
+
+        // Events keep flowing afterwards.
+        QPushButton button;
+        bool clicked = false;
+        connect(&button, &QPushButton::clicked, [&] { clicked = true; });
+        QTest::mouseClick(&button, Qt::LeftButton);
+        QVERIFY(clicked);
+    }
+
+    void readOnlyMeansNoWriteBitEvenForRoot()
+    {
+        TempFolder folder;
+        QFile file(QStringLiteral("x.ini"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QVERIFY(!isReadOnly(QStringLiteral("x.ini")));
+        QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        QVERIFY(isReadOnly(QStringLiteral("x.ini")));
+        QCOMPARE(localFile(QStringLiteral("R1.WAV")), QStringLiteral("./R1.WAV"));
+    }
+
+    void shapesPaintTheirBrushAndPen()
+    {
+        QWidget panel;
+        panel.resize(40, 40);
+        panel.setStyleSheet(QStringLiteral("background: white"));
+        TShape shape(&panel, TShape::Kind::Circle);
+        shape.setGeometry(0, 0, 40, 40);
+        shape.setBrushColor(QColor(165, 0, 0));
+        shape.setPenColor(Qt::blue);
+        shape.setPenWidth(2);
+        const QImage image = panel.grab().toImage();
+        QCOMPARE(image.pixelColor(20, 20), QColor(165, 0, 0));
+        QCOMPARE(image.pixelColor(20, 1), QColor(Qt::blue));
+        QVERIFY(image.pixelColor(1, 1) != QColor(165, 0, 0)); // outside the circle
+    }
+};
+
+int main(int argc, char** argv)
+{
+    FakeDialogs dialogs;
+    applicationDialogs = &dialogs;
+    QuendorlaApplication app(argc, argv, dialogs);
+    PlatformTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "PlatformTest.moc"

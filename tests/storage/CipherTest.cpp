@@ -1,0 +1,162 @@
+#include "StorageTests.h"
+
+#include "platform/Exceptions.h"
+#include "platform/Random.h"
+#include "storage/Encryp.h"
+#include "tests/support/FakeClock.h"
+
+#include <QtTest>
+
+namespace {
+
+QByteArray bytesOf(std::initializer_list<int> values)
+{
+    QByteArray bytes;
+    for (const int v : values)
+        bytes.append(static_cast<char>(v));
+    return bytes;
+}
+
+const QByteArray gridKey("Wupmarle");
+
+} // namespace
+
+class CipherTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void knownValuesUnderTheGridKey_data()
+    {
+        QTest::addColumn<QByteArray>("plain");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QString>("enciphered");
+        QTest::newRow("TRUE") << QByteArray("TRUE") << 0x3c << "3cc76fb494";
+        // Worked by hand: (0 + 0x41) mod 255 xor 'W' = 0x16, (0x16 + 0x42) mod 255 xor 'u' = 0x2d.
+        QTest::newRow("AB from zero") << QByteArray("AB") << 0 << "00162d";
+        // (0xff + 0xff) mod 255 = 0, xor 'W' = 0x57.
+        QTest::newRow("255 after 255") << bytesOf({0xff}) << 0xff << "ff57";
+    }
+
+    void knownValuesUnderTheGridKey()
+    {
+        QFETCH(QByteArray, plain);
+        QFETCH(int, start);
+        QFETCH(QString, enciphered);
+        QCOMPARE(TZefEncryption::encipher(plain, gridKey, static_cast<std::uint8_t>(start)), enciphered);
+        QCOMPARE(TZefEncryption::decipher(enciphered, gridKey), plain);
+        QCOMPARE(TZefEncryption::decipher(enciphered.toUpper(), gridKey), plain);
+    }
+
+    void executeDrawsTheStartValueFromTheTimeOfDay()
+    {
+        FakeClock clock;
+        RandomGenerator random;
+        TZefEncryption cipher(clock, random);
+        cipher.setKey(QString::fromLatin1(gridKey));
+        cipher.setInput(QStringLiteral("TRUE"));
+        cipher.Execute();
+
+        RandomGenerator expected(static_cast<std::uint32_t>(clock.msecsOfUtcDay()));
+        const auto start = static_cast<std::uint8_t>(expected.next(256));
+        QCOMPARE(cipher.Output(), TZefEncryption::encipher("TRUE", gridKey, start));
+        QCOMPARE(random.seed(), expected.seed());
+
+        cipher.Action = TActionType::atDecryption;
+        cipher.setInput(cipher.Output());
+        cipher.Execute();
+        QCOMPARE(cipher.Output(), QStringLiteral("TRUE"));
+    }
+
+    void everyByteStringRoundTrips()
+    {
+        RandomGenerator random(2024);
+        for (int trial = 0; trial < 2000; ++trial) {
+            QByteArray plain;
+            const int length = 1 + random.next(40);
+            for (int i = 0; i < length; ++i)
+                plain.append(static_cast<char>(1 + random.next(255)));
+            const auto start = static_cast<std::uint8_t>(random.next(256));
+            const QString enciphered = TZefEncryption::encipher(plain, gridKey, start);
+            QCOMPARE(enciphered.size(), 2 + 2 * length);
+            QCOMPARE(TZefEncryption::decipher(enciphered, gridKey), plain);
+        }
+        QByteArray everyByte;
+        for (int b = 1; b <= 255; ++b)
+            everyByte.append(static_cast<char>(b));
+        for (int start = 0; start < 256; ++start) {
+            const QString enciphered = TZefEncryption::encipher(everyByte, gridKey, static_cast<std::uint8_t>(start));
+            QCOMPARE(TZefEncryption::decipher(enciphered, gridKey), everyByte);
+        }
+    }
+
+    void byte255AfterAPairOf255SurvivesDeciphering()
+    {
+        // Start 255 and a first byte of 255 give a pair whose following 255 once came back as 0.
+        for (const QByteArray& plain : {bytesOf({0xff}), bytesOf({0xff, 0xff, 0xff}), bytesOf({'a', 0xff, 0xff})}) {
+            for (int start = 0; start < 256; ++start) {
+                const QString enciphered = TZefEncryption::encipher(plain, gridKey, static_cast<std::uint8_t>(start));
+                QCOMPARE(TZefEncryption::decipher(enciphered, gridKey), plain);
+            }
+        }
+    }
+
+    void emptyKeyCyclesThroughAllOfOakFen()
+    {
+        const QByteArray plain("abcdefghijklmn"); // two rounds of the seven key bytes
+        const QString withEmptyKey = TZefEncryption::encipher(plain, QByteArray(), 0x10);
+        QCOMPARE(withEmptyKey, TZefEncryption::encipher(plain, "Oak Fen", 0x10));
+        QVERIFY(withEmptyKey != TZefEncryption::encipher(plain, "Oak Fe", 0x10));
+        QVERIFY(withEmptyKey.left(14) == TZefEncryption::encipher(plain, "Oak Fe", 0x10).left(14));
+
+        int s = 0x10;
+        for (int i = 0; i < plain.size(); ++i)
+            s = ((s + plain[i]) % 255) ^ "Oak Fen"[i % 7];
+        QCOMPARE(withEmptyKey.right(2).toInt(nullptr, 16), s);
+    }
+
+    void emptyInputGivesEmptyOutput()
+    {
+        FakeClock clock;
+        RandomGenerator random(99);
+        TZefEncryption cipher(clock, random);
+        cipher.setOutput(QStringLiteral("old"));
+        for (const TActionType action : {TActionType::atEncryption, TActionType::atDecryption}) {
+            cipher.Action = action;
+            cipher.Execute();
+            QCOMPARE(cipher.Output(), QString());
+        }
+        QCOMPARE(random.seed(), 99u); // nothing drawn
+    }
+
+    void malformedTextsRaiseTheConversionError_data()
+    {
+        QTest::addColumn<QString>("enciphered");
+        QTest::newRow("one character") << "3";
+        QTest::newRow("start value only") << "3c";
+        QTest::newRow("not hexadecimal") << "3cc76fzz94";
+        QTest::newRow("bad start") << "x3c76f";
+        QTest::newRow("plain text") << "TRUE";
+    }
+
+    void malformedTextsRaiseTheConversionError()
+    {
+        QFETCH(QString, enciphered);
+        QVERIFY_THROWS_EXCEPTION(EConvertError, TZefEncryption::decipher(enciphered, gridKey));
+    }
+
+    void oddLengthIsReadAsTheAlgorithmWalksIt()
+    {
+        // A lone digit at the third position is read; a lone last digit further on is ignored.
+        QCOMPARE(TZefEncryption::decipher(u"3cc", gridKey).size(), 1);
+        QCOMPARE(TZefEncryption::decipher(u"3cc76fb4949", gridKey), QByteArray("TRUE"));
+    }
+};
+
+int runCipherTest(int argc, char** argv)
+{
+    CipherTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "CipherTest.moc"

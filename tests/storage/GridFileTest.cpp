@@ -1,0 +1,346 @@
+#include "StorageTests.h"
+
+#include "platform/Exceptions.h"
+#include "platform/Random.h"
+#include "storage/GridExceptions.h"
+#include "storage/LumoStringGrid.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/TempFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+#include <memory>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+// Configured as the program's settings grid.
+std::unique_ptr<TLumoStringGrid> settingsGrid(Clock& clock, RandomGenerator& random)
+{
+    auto grid = std::make_unique<TLumoStringGrid>(clock, random);
+    grid->setColCount(2);
+    grid->setRowCount(112);
+    grid->FixedRows = 0;
+    grid->EncryptionKey = QStringLiteral("MoosTafelQuirlStiftNebelKorbLaternePfa");
+    grid->Filename = QStringLiteral("Quendorla.ini");
+    return grid;
+}
+
+void fill(TLumoStringGrid& grid, const QString& prefix)
+{
+    for (int row = 0; row < grid.RowCount(); ++row) {
+        for (int col = 0; col < grid.ColCount(); ++col)
+            grid.setCells(col, row, QStringLiteral("%1 %2/%3").arg(prefix).arg(col).arg(row));
+    }
+}
+
+QByteArray readAll(const QString& name)
+{
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString& name, const QByteArray& bytes)
+{
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray lines(const QList<QByteArray>& list, const QByteArray& end = "\r\n")
+{
+    QByteArray text;
+    for (const QByteArray& line : list)
+        text += line + end;
+    return text;
+}
+
+const QList<QByteArray> header = {"encrypted StringGrid - do not change data!!! (Fabelwerk Ulme)", "1", "0", "0"};
+
+} // namespace
+
+class GridFileTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { m_folder = std::make_unique<TempFolder>(); }
+    void cleanup() { m_folder.reset(); }
+
+    void settingsSizedGridWrites228CrLfLines()
+    {
+        auto grid = settingsGrid(m_clock, m_random);
+        fill(*grid, QStringLiteral("Zelle"));
+        grid->SaveToFile();
+
+        const QByteArray bytes = readAll(QStringLiteral("Quendorla.ini"));
+        QVERIFY(bytes.endsWith("\r\n"));
+        const QList<QByteArray> fileLines = bytes.chopped(1).split('\n');
+        QCOMPARE(fileLines.size(), 228);
+        for (const QByteArray& line : fileLines)
+            QVERIFY(line.endsWith('\r'));
+        QCOMPARE(fileLines.mid(0, 4), (QList<QByteArray>{header[0] + '\r', "1\r", "0\r", "0\r"}));
+        QCOMPARE(QDir().entryList(QDir::Files), QStringList{QStringLiteral("Quendorla.ini")}); // no leftovers
+    }
+
+    void encipheredCellHasTwoDigitsPerByteAfterTheStart()
+    {
+        auto grid = settingsGrid(m_clock, m_random);
+        grid->setCells(1, 1, QStringLiteral("TRUE"));
+        grid->SaveToFile();
+        const QList<QByteArray> fileLines = readAll(grid->Filename).split('\n');
+        const QByteArray cell = fileLines[4 + 2 * 1 + 1].chopped(1);
+        QCOMPARE(cell.size(), 10);
+        QVERIFY(QByteArray::fromHex(cell).toHex() == cell); // lowercase hexadecimal
+        QCOMPARE(fileLines[4].chopped(1), QByteArray()); // an empty cell is an empty line
+    }
+
+    void cellsRoundTripInBothModes_data()
+    {
+        QTest::addColumn<bool>("encryption");
+        QTest::newRow("enciphered") << true;
+        QTest::newRow("plain") << false;
+    }
+
+    void cellsRoundTripInBothModes()
+    {
+        QFETCH(bool, encryption);
+        auto written = settingsGrid(m_clock, m_random);
+        written->Encryption = encryption;
+        fill(*written, QStringLiteral("gelöst € Straße"));
+        written->setCells(0, 5, QString());
+        written->setCells(1, 5, QStringLiteral("Passwört mit Leerzeichen "));
+        written->SaveToFile();
+
+        auto read = settingsGrid(m_clock, m_random);
+        read->Encryption = encryption;
+        read->LoadFromFile();
+        for (int row = 0; row < 112; ++row) {
+            for (int col = 0; col < 2; ++col)
+                QCOMPARE(read->Cells(col, row), written->Cells(col, row));
+        }
+    }
+
+    void plainFileHoldsWindows1252()
+    {
+        auto grid = settingsGrid(m_clock, m_random);
+        grid->Encryption = false;
+        grid->setCells(0, 0, QStringLiteral("gelöst"));
+        grid->SaveToFile();
+        QVERIFY(readAll(grid->Filename).contains(QByteArray("gel\xf6st\r\n")));
+    }
+
+    void fileEndingInTheHeaderIsInvalid_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("three lines") << lines(header.mid(0, 3));
+    }
+
+    void fileEndingInTheHeaderIsInvalid()
+    {
+        QFETCH(QByteArray, content);
+        writeAll(QStringLiteral("Quendorla.ini"), content);
+        auto grid = settingsGrid(m_clock, m_random);
+        try {
+            grid->LoadFromFile();
+            QFAIL("loaded");
+        } catch (const EInvalidFile& error) {
+            QCOMPARE(error.message(), QStringLiteral("Invalid file. Program cannot read data"));
+        }
+    }
+
+    void headerOnlyFileChangesNoCell()
+    {
+        writeAll(QStringLiteral("Quendorla.ini"), lines(header));
+        auto grid = settingsGrid(m_clock, m_random);
+        fill(*grid, QStringLiteral("alt"));
+        grid->LoadFromFile();
+        QCOMPARE(grid->Cells(0, 0), QStringLiteral("alt 0/0"));
+        QCOMPARE(grid->Cells(1, 111), QStringLiteral("alt 1/111"));
+    }
+
+    void oneLineTooManyFillsEveryCellThenFails()
+    {
+        auto grid = settingsGrid(m_clock, m_random);
+        grid->Encryption = false;
+        fill(*grid, QStringLiteral("neu"));
+        grid->SaveToFile();
+        QFile file(grid->Filename);
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("zu viel\r\n");
+        file.close();
+
+        fill(*grid, QStringLiteral("alt"));
+        try {
+            grid->LoadFromFile();
+            QFAIL("loaded");
+        } catch (const ETooSmallGrid& error) {
+            QCOMPARE(error.message(), QStringLiteral("Grid too small. Could not load all data"));
+        }
+        QCOMPARE(grid->Cells(0, 0), QStringLiteral("neu 0/0"));
+        QCOMPARE(grid->Cells(1, 111), QStringLiteral("neu 1/111"));
+    }
+
+    void truncatedFileKeepsTheLaterCells()
+    {
+        writeAll(QStringLiteral("Quendorla.ini"), lines(header + QList<QByteArray>{"a", "b", "c"}));
+        auto grid = settingsGrid(m_clock, m_random);
+        grid->Encryption = false;
+        fill(*grid, QStringLiteral("alt"));
+        grid->LoadFromFile();
+        QCOMPARE(grid->Cells(0, 0), QStringLiteral("a"));
+        QCOMPARE(grid->Cells(1, 0), QStringLiteral("b"));
+        QCOMPARE(grid->Cells(0, 1), QStringLiteral("c"));
+        QCOMPARE(grid->Cells(1, 1), QStringLiteral("alt 1/1"));
+    }
+
+    void plainFileReadWithEncryptionFailsAtTheFirstCell()
+    {
+        auto grid = settingsGrid(m_clock, m_random);
+        grid->Encryption = false;
+        fill(*grid, QStringLiteral("klar"));
+        grid->setCells(0, 0, QString());
+        grid->setCells(1, 0, QStringLiteral("3cc76fb494")); // happens to be hexadecimal
+        grid->SaveToFile();
+
+        auto reader = settingsGrid(m_clock, m_random);
+        fill(*reader, QStringLiteral("alt"));
+        QVERIFY_THROWS_EXCEPTION(EConvertError, reader->LoadFromFile());
+        QCOMPARE(reader->Cells(0, 0), QString());
+        QCOMPARE(reader->Cells(1, 0), QStringLiteral("TRUE"));
+        QCOMPARE(reader->Cells(0, 1), QStringLiteral("alt 0/1"));
+    }
+
+    void editedHeaderDoesNotMatter()
+    {
+        auto grid = settingsGrid(m_clock, m_random);
+        fill(*grid, QStringLiteral("Wert"));
+        grid->SaveToFile();
+        QByteArray bytes = readAll(grid->Filename);
+        bytes.replace(0, header[0].size(), "von Hand geaendert");
+        bytes.replace("\r\n1\r\n0\r\n0\r\n", "\r\nx\r\ny\r\nz\r\n");
+        writeAll(grid->Filename, bytes);
+
+        auto reader = settingsGrid(m_clock, m_random);
+        reader->LoadFromFile();
+        QCOMPARE(reader->Cells(1, 111), QStringLiteral("Wert 1/111"));
+    }
+
+    void anyLineEndIsAccepted_data()
+    {
+        QTest::addColumn<QByteArray>("end");
+        QTest::newRow("LF") << QByteArray("\n");
+        QTest::newRow("CR") << QByteArray("\r");
+    }
+
+    void anyLineEndIsAccepted()
+    {
+        QFETCH(QByteArray, end);
+        auto grid = settingsGrid(m_clock, m_random);
+        fill(*grid, QStringLiteral("Zeile"));
+        grid->SaveToFile();
+        QByteArray bytes = readAll(grid->Filename);
+        bytes.replace("\r\n", end);
+        writeAll(grid->Filename, bytes);
+
+        auto reader = settingsGrid(m_clock, m_random);
+        reader->LoadFromFile();
+        QCOMPARE(reader->Cells(0, 0), QStringLiteral("Zeile 0/0"));
+        QCOMPARE(reader->Cells(1, 111), QStringLiteral("Zeile 1/111"));
+    }
+
+    void overlongLineIsAnInvalidFile()
+    {
+        writeAll(QStringLiteral("Quendorla.ini"), lines(header + QList<QByteArray>{QByteArray(1024 * 1024 + 1, 'a')}));
+        auto grid = settingsGrid(m_clock, m_random);
+        grid->Encryption = false;
+        QVERIFY_THROWS_EXCEPTION(EInvalidFile, grid->LoadFromFile());
+
+        writeAll(QStringLiteral("Quendorla.ini"), lines(header + QList<QByteArray>{QByteArray(1024 * 1024, 'a')}));
+        grid->LoadFromFile();
+        QCOMPARE(grid->Cells(0, 0).size(), 1024 * 1024);
+    }
+
+    void missingFileIsAnInOutError()
+    {
+        auto grid = settingsGrid(m_clock, m_random);
+        try {
+            grid->LoadFromFile();
+            QFAIL("loaded");
+        } catch (const EInOutError& error) {
+            QVERIFY(error.message().contains(QStringLiteral("Quendorla.ini")));
+        }
+    }
+
+    void failedSaveLeavesTheOldFileIntact()
+    {
+        auto grid = settingsGrid(m_clock, m_random);
+        fill(*grid, QStringLiteral("alt"));
+        grid->SaveToFile();
+        const QByteArray before = readAll(grid->Filename);
+        QVERIFY(QFile::setPermissions(grid->Filename, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+
+        fill(*grid, QStringLiteral("neu"));
+        QVERIFY_THROWS_EXCEPTION(EInOutError, grid->SaveToFile());
+        QCOMPARE(readAll(grid->Filename), before);
+
+        grid->Filename = QStringLiteral("kein/Ordner/Quendorla.ini");
+        QVERIFY_THROWS_EXCEPTION(EInOutError, grid->SaveToFile());
+    }
+
+    void saveThatFailsHalfWayLeavesTheOldFileIntact()
+    {
+        auto grid = settingsGrid(m_clock, m_random);
+        fill(*grid, QStringLiteral("alt"));
+        grid->SaveToFile();
+        const QByteArray before = readAll(grid->Filename);
+
+        // Files may grow to 1000 bytes only: the write stops half-way, as on a full disk.
+        rlimit previous{};
+        getrlimit(RLIMIT_FSIZE, &previous);
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = previous;
+        small.rlim_cur = 1000;
+        setrlimit(RLIMIT_FSIZE, &small);
+        fill(*grid, QStringLiteral("neu"));
+        bool failed = false;
+        try {
+            grid->SaveToFile();
+        } catch (const EInOutError&) {
+            failed = true;
+        }
+        setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousHandler);
+
+        QVERIFY(failed);
+        QCOMPARE(readAll(grid->Filename), before);
+        QCOMPARE(QDir().entryList(QDir::Files), QStringList{QStringLiteral("Quendorla.ini")});
+    }
+
+    void encryptionKeyDoesNotReachTheCipher()
+    {
+        auto grid = settingsGrid(m_clock, m_random); // EncryptionKey set after construction
+        grid->setCells(1, 0, QStringLiteral("Version 1.0"));
+        grid->SaveToFile();
+        const QByteArray cell = readAll(grid->Filename).split('\n')[5].chopped(1);
+        QCOMPARE(TZefEncryption::decipher(QString::fromLatin1(cell), "Wupmarle"), QByteArray("Version 1.0"));
+    }
+
+private:
+    std::unique_ptr<TempFolder> m_folder;
+    FakeClock m_clock;
+    RandomGenerator m_random;
+};
+
+int runGridFileTest(int argc, char** argv)
+{
+    GridFileTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "GridFileTest.moc"

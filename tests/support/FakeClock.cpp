@@ -1,0 +1,7 @@
+#include "FakeClock.h"
+
+void FakeClock::Warte(int ms)
+{
+    m_waits.append(ms);
+    advance(ms);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/Clock.h"
+
+#include <QList>
+
+// A clock that stands still until a test advances it; Warte advances it at once.
+class FakeClock final : public Clock
+{
+public:
+    QDateTime now() const override { return m_now; }
+    int msecsOfUtcDay() const override { return m_now.toUTC().time().msecsSinceStartOfDay(); }
+    void Warte(int ms) override;
+
+    void advance(int ms) { m_now = m_now.addMSecs(ms); }
+    void setNow(const QDateTime& now) { m_now = now; }
+    const QList<int>& waits() const { return m_waits; }
+
+private:
+    QDateTime m_now = QDateTime(QDate(2026, 3, 2), QTime(8, 15), Qt::UTC);
+    QList<int> m_waits;
+};
