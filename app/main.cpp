@@ -1,0 +1,34 @@
+#include "app/Unit1.h"
+#include "platform/Application.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "settings/SettingsModel.h"
+#include "settings/UEinstellungen.h"
+
+#include <QStyleFactory>
+
+int main(int argc, char** argv)
+{
+    QtDialogs dialogs;
+    QuendorlaApplication app(argc, argv, dialogs);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+
+    SettingsModel settings;
+    TFormEinstellungen einstellungen(settings, dialogs);
+    TForm1 form({settings, einstellungen, dialogs, Clock::system()});
+    dialogs.setParent(&form);
+
+    // Without valid settings the program does not start; a failure thrown while loading is
+    // shown like any other and ends it too.
+    bool loaded = false;
+    try {
+        loaded = einstellungen.LoadSettings();
+    } catch (const std::exception& error) {
+        ErrorHandler(dialogs).report(error);
+    }
+    if (!loaded)
+        return 1;
+
+    form.show();
+    return QApplication::exec();
+}

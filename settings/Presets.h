@@ -1,0 +1,12 @@
+#pragma once
+
+#include "settings/SettingsModel.h"
+
+enum class Preset { ErstesKennenLernen, EinfacheRechenuebungen, AllgemeineRechenuebungen };
+
+// Switches on the 1-based points a..b of a row; a < 1 or b > 100 changes nothing.
+void SetRange(BitBarRow& row, int a, int b);
+
+// Replaces all cells by the preset's ranges and allows every operation; sound, point
+// deduction and the password stay as they are.
+void applyPreset(SettingsModel& model, Preset preset);

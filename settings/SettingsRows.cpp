@@ -1,0 +1,94 @@
+#include "settings/SettingsRows.h"
+
+#include "platform/Convert.h"
+#include "storage/LumoStringGrid.h"
+
+namespace {
+
+constexpr auto Signature = "Fabelwerk Ulme";
+constexpr auto Version = "Version 1.0";
+
+enum Row { SignatureRow = 0, SoundRow, PunktabzugRow, ObKennwortRow, KennwortRow, StartCountRow };
+constexpr int FirstLevelFlagsRow = 6; // row of level 1; level L is row 5 + L
+constexpr int FirstPointRow = 12;
+constexpr int AidBars = 3;            // bars 0..2 in column 0, bars 3..8 in column 1
+
+constexpr QChar On = u'1';
+constexpr QChar Off = u'0';
+
+QString fatal(const QString& what)
+{
+    return QStringLiteral("Fataler Fehler: Einstellungs-Datei \"%1\" %2").arg(QString::fromLatin1(SettingsFileName), what);
+}
+
+} // namespace
+
+QString BoolToText(bool value)
+{
+    return value ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+}
+
+bool TextToBool(const QString& text)
+{
+    return text == QLatin1String("TRUE");
+}
+
+void SettingsRows::write(const SettingsModel& model, TLumoStringGrid& grid)
+{
+    grid.setCells(0, SignatureRow, QString::fromLatin1(Signature));
+    grid.setCells(1, SignatureRow, QString::fromLatin1(Version));
+    grid.setCells(0, SoundRow, QStringLiteral("Sound"));
+    grid.setCells(1, SoundRow, BoolToText(model.Sound));
+    grid.setCells(0, PunktabzugRow, QStringLiteral("Punktabzug"));
+    grid.setCells(1, PunktabzugRow, BoolToText(model.Punktabzug));
+    grid.setCells(0, ObKennwortRow, QStringLiteral("obKennwort"));
+    grid.setCells(1, ObKennwortRow, BoolToText(model.obKennwort));
+    grid.setCells(0, KennwortRow, QStringLiteral("Kennwort"));
+    grid.setCells(1, KennwortRow, model.Kennwort);
+    grid.setCells(0, StartCountRow, QStringLiteral("Anzahl der Programmstarts"));
+    grid.setCells(1, StartCountRow, QString::number(model.AnzahlProgrammstarts));
+    for (int level = 1; level <= LevelCount; ++level) {
+        grid.setCells(0, FirstLevelFlagsRow + level - 1, BoolToText(model.AllowAdd[level]));
+        grid.setCells(1, FirstLevelFlagsRow + level - 1, BoolToText(model.AllowSub[level]));
+    }
+    for (int i = 0; i < PointCount; ++i) {
+        QString aids;
+        QString levels;
+        for (int bar = 0; bar < BitBarCount; ++bar) {
+            (bar < AidBars ? aids : levels) += model.BitBar[static_cast<std::size_t>(bar)].Status[static_cast<std::size_t>(i)] ? On : Off;
+        }
+        grid.setCells(0, FirstPointRow + i, aids);
+        grid.setCells(1, FirstPointRow + i, levels);
+    }
+}
+
+QString SettingsRows::read(const TLumoStringGrid& grid, SettingsModel& model)
+{
+    if (grid.Cells(0, SignatureRow) != QLatin1String(Signature))
+        return fatal(QStringLiteral("enthält falsche Daten!"));
+    if (grid.Cells(1, SignatureRow) != QLatin1String(Version))
+        return fatal(QStringLiteral("enthält falsche Versionsnummer!"));
+
+    model.Sound = TextToBool(grid.Cells(1, SoundRow));
+    model.Punktabzug = TextToBool(grid.Cells(1, PunktabzugRow));
+    model.obKennwort = TextToBool(grid.Cells(1, ObKennwortRow));
+    model.Kennwort = model.obKennwort ? grid.Cells(1, KennwortRow) : QString();
+    model.AnzahlProgrammstarts = StrToInt(grid.Cells(1, StartCountRow));
+    for (int level = 1; level <= LevelCount; ++level) {
+        model.AllowAdd[level] = TextToBool(grid.Cells(0, FirstLevelFlagsRow + level - 1));
+        model.AllowSub[level] = TextToBool(grid.Cells(1, FirstLevelFlagsRow + level - 1));
+    }
+    for (int i = 0; i < PointCount; ++i) {
+        const QString aids = grid.Cells(0, FirstPointRow + i);
+        const QString levels = grid.Cells(1, FirstPointRow + i);
+        for (int bar = 0; bar < BitBarCount; ++bar) {
+            const QString& cell = bar < AidBars ? aids : levels;
+            const int position = bar < AidBars ? bar : bar - AidBars;
+            const QChar c = position < cell.size() ? cell[position] : QChar();
+            if (c != On && c != Off)
+                return fatal(QStringLiteral("enthält falsche Daten! (BitBar[%1].Status[%2])").arg(bar).arg(i));
+            model.BitBar[static_cast<std::size_t>(bar)].Status[static_cast<std::size_t>(i)] = c == On;
+        }
+    }
+    return {};
+}

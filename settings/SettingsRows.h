@@ -1,0 +1,28 @@
+#pragma once
+
+#include "settings/SettingsModel.h"
+
+#include <QString>
+
+class TLumoStringGrid;
+
+inline constexpr auto SettingsFileName = "Quendorla.ini";
+inline constexpr int SettingsGridColumns = 2;
+inline constexpr int SettingsGridRows = 112;
+
+QString BoolToText(bool value);
+// True exactly for "TRUE".
+bool TextToBool(const QString& text);
+
+// The row layout of the settings file: signature and version, flags, password, start count,
+// the operations per level, then one row per point.
+namespace SettingsRows {
+
+void write(const SettingsModel& model, TLumoStringGrid& grid);
+
+// Fills the model from the grid and returns the fatal message, or an empty text when all was
+// read. Values read before a fault stay in the model. A start count that is no integer
+// throws EConvertError.
+QString read(const TLumoStringGrid& grid, SettingsModel& model);
+
+} // namespace SettingsRows

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "storage/LumoStringGrid.h"
+
+#include <QDialog>
+
+class Dialogs;
+struct SettingsModel;
+
+// The teacher's settings dialog. It owns the settings file: the hidden grid
+// LumoStringGridIni and the routines that load and save the model through it.
+class TFormEinstellungen : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TFormEinstellungen(SettingsModel& model, Dialogs& dialogs, QWidget* parent = nullptr);
+
+    // False after a fatal fault, whose message has been shown. Grid failures and a start
+    // count that is no integer are thrown on to the general error handler.
+    bool LoadSettings();
+    // False when the file is missing or read-only (message shown); true otherwise, also
+    // after a failed write, which has been reported.
+    bool SaveSettings();
+
+    const TLumoStringGrid& LumoStringGridIni() const { return m_grid; }
+
+private:
+    SettingsModel& m_model;
+    Dialogs& m_dialogs;
+    TLumoStringGrid m_grid;
+};

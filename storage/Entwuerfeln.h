@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// Turns a text stored with a keyed letter shift back into display text. The key is 13
+// capital letters; the key position advances on every character, letters or not.
+QString Entwuerfeln(const QString& text, const QString& key);

@@ -1,0 +1,123 @@
+#include "SettingsTests.h"
+
+#include "settings/Presets.h"
+
+#include <QtTest>
+
+namespace {
+
+// The 1-based points switched on in a row, as "a-b" ranges.
+QStringList onRanges(const BitBarRow& row)
+{
+    QStringList ranges;
+    int start = 0;
+    for (int point = 1; point <= PointCount + 1; ++point) {
+        const bool on = point <= PointCount && row.Status[static_cast<std::size_t>(point - 1)];
+        if (on && start == 0)
+            start = point;
+        if (!on && start != 0) {
+            ranges << QStringLiteral("%1-%2").arg(start).arg(point - 1);
+            start = 0;
+        }
+    }
+    return ranges;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Preset)
+
+class PresetsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void setRangeSwitchesOnlyValidRanges_data()
+    {
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("b");
+        QTest::addColumn<QStringList>("on");
+        QTest::newRow("71-95") << 71 << 95 << QStringList{"71-95"};
+        QTest::newRow("whole row") << 1 << 100 << QStringList{"1-100"};
+        QTest::newRow("single point") << 37 << 37 << QStringList{"37-37"};
+        QTest::newRow("starts at 0") << 0 << 10 << QStringList{};
+        QTest::newRow("ends at 101") << 5 << 101 << QStringList{};
+        QTest::newRow("reversed") << 20 << 10 << QStringList{};
+    }
+
+    void setRangeSwitchesOnlyValidRanges()
+    {
+        QFETCH(int, a);
+        QFETCH(int, b);
+        QFETCH(QStringList, on);
+        BitBarRow row;
+        SetRange(row, a, b);
+        QCOMPARE(onRanges(row), on);
+
+        row.Status[99] = true; // cells outside the range keep their state
+        SetRange(row, 1, 2);
+        QVERIFY(row.Status[99]);
+    }
+
+    void presetsFillTheirProfile_data()
+    {
+        QTest::addColumn<Preset>("preset");
+        QTest::addColumn<QList<QStringList>>("rows");
+        QTest::newRow("erstes Kennen lernen") << Preset::ErstesKennenLernen << QList<QStringList>{
+            {"1-60", "71-95"}, {"1-100"}, {"1-60", "71-100"}, {"1-20"}, {"21-70"}, {"21-70"}, {"41-100"}, {"71-100"}, {"91-100"}};
+        QTest::newRow("einfache Rechenübungen") << Preset::EinfacheRechenuebungen << QList<QStringList>{
+            {"1-40", "61-80"}, {"1-100"}, {"1-40", "61-80", "91-100"}, {}, {"1-70"}, {"1-70"}, {"21-90"}, {"61-100"}, {}};
+        QTest::newRow("allgemeine Rechenübungen") << Preset::AllgemeineRechenuebungen << QList<QStringList>{
+            {"1-50"}, {"1-80"}, {"1-70"}, {}, {"1-30"}, {"1-30"}, {"11-45"}, {"21-60"}, {"31-100"}};
+    }
+
+    void presetsFillTheirProfile()
+    {
+        QFETCH(Preset, preset);
+        QFETCH(QList<QStringList>, rows);
+
+        SettingsModel model;
+        for (BitBarRow& row : model.BitBar)
+            row.Status.fill(true); // a preset starts from cleared rows
+        model.Sound = true;
+        model.obKennwort = true;
+        model.Kennwort = QStringLiteral("Frösche");
+        applyPreset(model, preset);
+
+        for (int bar = 0; bar < BitBarCount; ++bar)
+            QCOMPARE(onRanges(model.BitBar[static_cast<std::size_t>(bar)]), rows[bar]);
+        for (int level = 1; level <= LevelCount; ++level)
+            QVERIFY(model.AllowAdd[level] && model.AllowSub[level]);
+        for (int index = 0; index < PointCount; ++index) {
+            bool anyLevel = false;
+            for (int level = 1; level <= LevelCount; ++level)
+                anyLevel = anyLevel || model.levelActive(level, index);
+            QVERIFY2(anyLevel, qPrintable(QStringLiteral("point %1 has no level").arg(index + 1)));
+        }
+        QVERIFY(model.Sound);
+        QVERIFY(!model.Punktabzug);
+        QVERIFY(model.obKennwort);
+        QCOMPARE(model.Kennwort, QStringLiteral("Frösche"));
+    }
+
+    void scoreReadsTheProfileOfTheNextPoint()
+    {
+        SettingsModel model;
+        applyPreset(model, Preset::ErstesKennenLernen);
+        // Score 0 works towards point 1, score 99 towards point 100.
+        QVERIFY(model.levelActive(1, 0));
+        QVERIFY(!model.levelActive(6, 0));
+        QVERIFY(model.levelActive(6, 99));
+        QVERIFY(model.aidOn(Aid::FarbigeZiffern, 94));
+        QVERIFY(!model.aidOn(Aid::FarbigeZiffern, 95));
+        QVERIFY(model.aidOn(Aid::Kran, 99));
+    }
+};
+
+int runPresetsTest(int argc, char** argv)
+{
+    PresetsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "PresetsTest.moc"

@@ -1,0 +1,280 @@
+#include "SettingsTests.h"
+
+#include "platform/Exceptions.h"
+#include "settings/Presets.h"
+#include "settings/SettingsRows.h"
+#include "settings/UEinstellungen.h"
+#include "storage/GridExceptions.h"
+#include "tests/support/FakeDialogs.h"
+#include "tests/support/TempFolder.h"
+
+#include <QFile>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString fileName = QStringLiteral("Quendorla.ini");
+
+QByteArray fileBytes()
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QByteArray& bytes)
+{
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+// A model in which every field differs from a fresh one.
+SettingsModel everyFieldSet()
+{
+    SettingsModel model;
+    applyPreset(model, Preset::AllgemeineRechenuebungen);
+    model.BitBar[4].Status[0] = false;
+    model.BitBar[8].Status[99] = false;
+    model.AllowAdd[6] = false;
+    model.AllowSub[2] = false;
+    model.Sound = true;
+    model.Punktabzug = true;
+    model.obKennwort = true;
+    model.Kennwort = QStringLiteral("Frösche über Brücken");
+    model.AnzahlProgrammstarts = 4711;
+    return model;
+}
+
+bool sameModel(const SettingsModel& a, const SettingsModel& b)
+{
+    bool same = a.BitBar == b.BitBar && a.Sound == b.Sound && a.Punktabzug == b.Punktabzug
+             && a.obKennwort == b.obKennwort && a.Kennwort == b.Kennwort
+             && a.AnzahlProgrammstarts == b.AnzahlProgrammstarts;
+    for (int level = 1; level <= LevelCount; ++level)
+        same = same && a.AllowAdd[level] == b.AllowAdd[level] && a.AllowSub[level] == b.AllowSub[level];
+    return same;
+}
+
+} // namespace
+
+class SettingsFileTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_folder = std::make_unique<TempFolder>();
+        m_dialogs.boxes.clear();
+    }
+    void cleanup() { m_folder.reset(); }
+
+    void textToBoolIsTrueOnlyForTRUE_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("value");
+        QTest::newRow("TRUE") << "TRUE" << true;
+        QTest::newRow("true") << "true" << false;
+        QTest::newRow("True") << "True" << false;
+        QTest::newRow("FALSE") << "FALSE" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("blank after") << "TRUE " << false;
+    }
+
+    void textToBoolIsTrueOnlyForTRUE()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, value);
+        QCOMPARE(TextToBool(text), value);
+        QCOMPARE(BoolToText(value), value ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
+    }
+
+    void everyFieldRoundTrips()
+    {
+        SettingsModel written = everyFieldSet();
+        save(written);
+        QVERIFY(m_dialogs.boxes.isEmpty());
+
+        SettingsModel read;
+        TFormEinstellungen dialog(read, m_dialogs);
+        QVERIFY(dialog.LoadSettings());
+        QVERIFY(sameModel(read, written));
+        QVERIFY(m_dialogs.boxes.isEmpty());
+    }
+
+    void rowLayoutIsAsTeachersFilesHaveIt()
+    {
+        SettingsModel model = everyFieldSet();
+        model.obKennwort = false; // the password is written all the same
+        TFormEinstellungen dialog(model, m_dialogs);
+        save(model);
+        const TLumoStringGrid& grid = dialog.LumoStringGridIni();
+        dialog.LoadSettings();
+        QCOMPARE(grid.Cells(0, 0), QStringLiteral("Fabelwerk Ulme"));
+        QCOMPARE(grid.Cells(1, 0), QStringLiteral("Version 1.0"));
+        QCOMPARE(grid.Cells(0, 5), QStringLiteral("Anzahl der Programmstarts"));
+        QCOMPARE(grid.Cells(1, 4), QStringLiteral("Frösche über Brücken"));
+        QCOMPARE(grid.Cells(1, 5), QStringLiteral("4711"));
+        QCOMPARE(grid.Cells(0, 11), QStringLiteral("FALSE")); // AllowAdd[6]
+        QCOMPARE(grid.Cells(1, 7), QStringLiteral("FALSE"));  // AllowSub[2]
+        QCOMPARE(grid.Cells(0, 12), QStringLiteral("111"));
+        QCOMPARE(grid.Cells(1, 12), QStringLiteral("001000")); // point 1: level 3 only
+        QCOMPARE(grid.Cells(1, 111), QStringLiteral("000000"));
+    }
+
+    void passwordIsReadOnlyWhenProtectionIsOn()
+    {
+        SettingsModel written = everyFieldSet();
+        written.obKennwort = false;
+        save(written);
+        SettingsModel read;
+        read.Kennwort = QStringLiteral("vorher");
+        TFormEinstellungen dialog(read, m_dialogs);
+        QVERIFY(dialog.LoadSettings());
+        QVERIFY(!read.obKennwort);
+        QCOMPARE(read.Kennwort, QString());
+    }
+
+    void faultyFilesGiveTheirFatalMessage_data()
+    {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("message");
+        const QString prefix = QStringLiteral("Fataler Fehler: Einstellungs-Datei \"Quendorla.ini\" ");
+        QTest::newRow("signature case") << 0 << 0 << "fabelwerk ulme" << prefix + "enthält falsche Daten!";
+        QTest::newRow("version") << 1 << 0 << "Version 1.1" << prefix + "enthält falsche Versionsnummer!";
+        QTest::newRow("level 2 at point 1") << 1 << 12 << "0x0000" << prefix + "enthält falsche Daten! (BitBar[4].Status[0])";
+        QTest::newRow("short aid row") << 0 << 20 << "11" << prefix + "enthält falsche Daten! (BitBar[2].Status[8])";
+        QTest::newRow("empty level row") << 1 << 111 << "" << prefix + "enthält falsche Daten! (BitBar[3].Status[99])";
+    }
+
+    void faultyFilesGiveTheirFatalMessage()
+    {
+        QFETCH(int, col);
+        QFETCH(int, row);
+        QFETCH(QString, cell);
+        QFETCH(QString, message);
+        writeFileWithCell(col, row, cell);
+        const QByteArray before = fileBytes();
+
+        SettingsModel model;
+        TFormEinstellungen dialog(model, m_dialogs);
+        QVERIFY(!dialog.LoadSettings());
+        QCOMPARE(m_dialogs.texts(), QStringList{message});
+        QCOMPARE(m_dialogs.boxes.constFirst().kind, MessageKind::Error);
+        QCOMPARE(fileBytes(), before);
+    }
+
+    void missingFileIsFatal()
+    {
+        SettingsModel model;
+        TFormEinstellungen dialog(model, m_dialogs);
+        QVERIFY(!dialog.LoadSettings());
+        QCOMPARE(m_dialogs.texts(),
+                 QStringList{"Fataler Fehler: Einstellungs-Datei \"Quendorla.ini\" nicht gefunden!"});
+        QVERIFY(!QFile::exists(fileName));
+    }
+
+    void headerOnlyFileFailsTheSignatureCheckOnAFreshGrid()
+    {
+        save(everyFieldSet());
+        writeBytes(fileBytes().left(fileBytes().indexOf("\r\n0\r\n0\r\n") + 8));
+        SettingsModel model;
+        TFormEinstellungen fresh(model, m_dialogs);
+        QVERIFY(!fresh.LoadSettings());
+        QVERIFY(m_dialogs.texts().constFirst().endsWith(QStringLiteral("enthält falsche Daten!")));
+    }
+
+    void truncatedFileIsFatalAndStaysAsItWas()
+    {
+        save(everyFieldSet());
+        writeBytes(fileBytes().left(fileBytes().size() / 2));
+        const QByteArray before = fileBytes();
+        SettingsModel model;
+        TFormEinstellungen fresh(model, m_dialogs);
+        QVERIFY(!fresh.LoadSettings());
+        QCOMPARE(m_dialogs.boxes.size(), 1);
+        QVERIFY(m_dialogs.texts().constFirst().contains(QStringLiteral("enthält falsche Daten! (BitBar[")));
+        QCOMPARE(fileBytes(), before);
+    }
+
+    void brokenFilesArePassedOnToTheErrorHandler()
+    {
+        save(everyFieldSet());
+        const QByteArray valid = fileBytes();
+        SettingsModel model;
+        TFormEinstellungen dialog(model, m_dialogs);
+
+        writeBytes(valid + "3c\r\n");
+        QVERIFY_THROWS_EXCEPTION(ETooSmallGrid, dialog.LoadSettings());
+        writeBytes(valid.left(valid.size() - 8) + "zz\r\n");
+        QVERIFY_THROWS_EXCEPTION(EConvertError, dialog.LoadSettings());
+        writeFileWithCell(1, 5, QStringLiteral("viele"));
+        QVERIFY_THROWS_EXCEPTION(EConvertError, dialog.LoadSettings());
+        QVERIFY(m_dialogs.boxes.isEmpty());
+    }
+
+    void readOnlyFileIsNotWritten()
+    {
+        SettingsModel model = everyFieldSet();
+        save(model);
+        const QByteArray before = fileBytes();
+        QVERIFY(QFile::setPermissions(fileName, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+
+        model.AnzahlProgrammstarts = 1;
+        TFormEinstellungen dialog(model, m_dialogs);
+        QVERIFY(!dialog.SaveSettings());
+        QCOMPARE(m_dialogs.texts(), QStringList{"Einstellungs-Datei \"Quendorla.ini\" kann nicht geschrieben "
+                                                "werden (evtl. schreibgeschützter Ordner)!"});
+        QCOMPARE(fileBytes(), before);
+    }
+
+    void failedWriteIsReportedAndTheRunGoesOn()
+    {
+        SettingsModel model = everyFieldSet();
+        // A folder where the file should be makes the write fail after the checks.
+        QVERIFY(QDir().mkpath(fileName + QStringLiteral("/x")));
+        TFormEinstellungen dialog(model, m_dialogs);
+        QVERIFY(dialog.SaveSettings());
+        QCOMPARE(m_dialogs.texts(), QStringList{"Einstellungs-Datei \"Quendorla.ini\" kann nicht geschrieben "
+                                                "werden!\n\rEvtl. ist der Ordner schreibgeschützt."});
+    }
+
+private:
+    void save(const SettingsModel& model)
+    {
+        if (!QFile::exists(fileName))
+            writeBytes({});
+        SettingsModel copy = model;
+        TFormEinstellungen dialog(copy, m_dialogs);
+        QVERIFY(dialog.SaveSettings());
+    }
+
+    // A valid file with one cell replaced.
+    void writeFileWithCell(int col, int row, const QString& text)
+    {
+        SettingsModel model = everyFieldSet();
+        writeBytes({});
+        TLumoStringGrid grid;
+        grid.setColCount(SettingsGridColumns);
+        grid.setRowCount(SettingsGridRows);
+        grid.Filename = fileName;
+        SettingsRows::write(model, grid);
+        grid.setCells(col, row, text);
+        grid.SaveToFile();
+    }
+
+    std::unique_ptr<TempFolder> m_folder;
+    FakeDialogs m_dialogs;
+};
+
+int runSettingsFileTest(int argc, char** argv)
+{
+    SettingsFileTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "SettingsFileTest.moc"
