@@ -53,6 +53,8 @@ public:
     void FormCloseQuery(bool& CanClose);
 
     const Score& score() const { return m_score; }
+    // As loading a score file does.
+    void setScore(const Score& score) { m_score = score; }
     const Counters& counters() const { return m_counters; }
     int AnzahlR() const { return m_anzahlR; }
     int AnzahlF() const { return m_anzahlF; }

@@ -1,3 +1,4 @@
+#include "app/Startup.h"
 #include "app/Unit1.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
@@ -18,15 +19,7 @@ int main(int argc, char** argv)
     TForm1 form({settings, einstellungen, dialogs, Clock::system()});
     dialogs.setParent(&form);
 
-    // Without valid settings the program does not start; a failure thrown while loading is
-    // shown like any other and ends it too.
-    bool loaded = false;
-    try {
-        loaded = einstellungen.LoadSettings();
-    } catch (const std::exception& error) {
-        ErrorHandler(dialogs).report(error);
-    }
-    if (!loaded)
+    if (!loadSettingsAtStart(einstellungen, dialogs))
         return 1;
 
     form.show();

@@ -1,0 +1,268 @@
+#include "app/Startup.h"
+#include "app/Unit1.h"
+#include "settings/Presets.h"
+#include "settings/SettingsModel.h"
+#include "settings/SettingsRows.h"
+#include "settings/UEinstellungen.h"
+#include "storage/Entwuerfeln.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/FakeDialogs.h"
+#include "tests/support/TempFolder.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString settingsFile = QStringLiteral("Quendorla.ini");
+
+QByteArray fileBytes()
+{
+    QFile file(settingsFile);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A program as main() builds it, in a temporary program folder with a valid settings file.
+struct Program
+{
+    Program()
+    {
+        SettingsModel preset;
+        applyPreset(preset, Preset::ErstesKennenLernen);
+        preset.AnzahlProgrammstarts = 6;
+        FakeDialogs quiet;
+        QFile(settingsFile).open(QIODevice::WriteOnly);
+        TFormEinstellungen(preset, quiet).SaveSettings();
+    }
+
+    // Creates the windows and loads the settings, as the program's start does.
+    bool start()
+    {
+        form = std::make_unique<TForm1>(TForm1Services{settings, einstellungen, dialogs, clock});
+        return loadSettingsAtStart(einstellungen, dialogs);
+    }
+
+    template<typename T>
+    T* find(const QString& name) const
+    {
+        return form->findChild<T*>(name);
+    }
+    bool shown(const QString& name) const { return !find<QWidget>(name)->isHidden(); }
+
+    TempFolder folder;
+    FakeClock clock;
+    FakeDialogs dialogs;
+    SettingsModel settings;
+    TFormEinstellungen einstellungen{settings, dialogs};
+    std::unique_ptr<TForm1> form;
+};
+
+} // namespace
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void creationShowsNothingButTheTitle()
+    {
+        Program program;
+        QVERIFY(program.start());
+        QCOMPARE(program.form->windowTitle(), QStringLiteral("Quendorla - Rechentrainer bis 100"));
+        QCOMPARE(program.form->size(), QSize(792, 573));
+        for (const char* panel : {"PFrosch", "PStatus", "PAufgabe", "PMenu", "PMenuKlein", "PZiel"})
+            QVERIFY2(!program.shown(QString::fromLatin1(panel)), panel);
+        QCOMPARE(program.find<QLabel>(QStringLiteral("LKommentar"))->text(), QString());
+        QCOMPARE(program.form->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^Ziffern\\d\\d$"))).size(), 9);
+    }
+
+    void firstActivationCountsTheStartAndOffersAGame()
+    {
+        Program program;
+        QVERIFY(program.start());
+        program.form->FormActivate();
+
+        QCOMPARE(program.settings.AnzahlProgrammstarts, 7);
+        SettingsModel reread;
+        TFormEinstellungen(reread, program.dialogs).LoadSettings();
+        QCOMPARE(reread.AnzahlProgrammstarts, 7);
+
+        for (const char* panel : {"PFrosch", "PStatus", "PMenu"})
+            QVERIFY2(program.shown(QString::fromLatin1(panel)), panel);
+        QVERIFY(!program.shown(QStringLiteral("PMenuKlein")));
+        QVERIFY(!program.shown(QStringLiteral("BitBtnDarstellung")));
+        QVERIFY(!program.shown(QStringLiteral("LKopfrechnen")));
+        auto* start = program.find<QPushButton>(QStringLiteral("BitBtnNeueAufgabe"));
+        QVERIFY(!start->isHidden());
+        QCOMPARE(start->text(), QStringLiteral("S T A R T"));
+        QCOMPARE(program.find<QLabel>(QStringLiteral("LBearbeiteteAufgaben"))->text(), QStringLiteral("bearbeitete Aufgaben: 0"));
+        QCOMPARE(program.find<QLabel>(QStringLiteral("LAufAnhiebRichtig"))->text(), QStringLiteral("auf Anhieb richtig gelöst: 0"));
+        QVERIFY(program.dialogs.boxes.isEmpty());
+    }
+
+    void laterActivationsChangeNothing()
+    {
+        Program program;
+        QVERIFY(program.start());
+        program.form->FormActivate();
+        program.form->setScore({3, 4});
+        const QByteArray saved = fileBytes();
+
+        program.form->FormActivate(); // back from a modal dialog
+        QCOMPARE(program.settings.AnzahlProgrammstarts, 7);
+        QCOMPARE(program.form->score().value(), 34);
+        QCOMPARE(fileBytes(), saved);
+    }
+
+    void faultySettingsEndTheStartAndLeaveTheFile_data()
+    {
+        QTest::addColumn<QByteArray>("damage");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("signature") << QByteArray("signature") << "Fataler Fehler: Einstellungs-Datei \"Quendorla.ini\" enthält falsche Daten!";
+        QTest::newRow("one line too many") << QByteArray("extra line") << "Grid too small. Could not load all data.";
+        QTest::newRow("not hexadecimal") << QByteArray("hex") << "'$zz' ist kein gültiger Integerwert.";
+        QTest::newRow("start count") << QByteArray("count") << "'oft' ist kein gültiger Integerwert.";
+    }
+
+    void faultySettingsEndTheStartAndLeaveTheFile()
+    {
+        QFETCH(QByteArray, damage);
+        QFETCH(QString, message);
+        Program program;
+        damageSettingsFile(damage);
+        const QByteArray before = fileBytes();
+
+        QVERIFY(!program.start());
+        QCOMPARE(program.dialogs.texts(), QStringList{message});
+        QCOMPARE(fileBytes(), before);
+    }
+
+    void missingSettingsEndTheStart()
+    {
+        Program program;
+        QVERIFY(QFile::remove(settingsFile));
+        QVERIFY(!program.start());
+        QCOMPARE(program.dialogs.texts(), QStringList{"Fataler Fehler: Einstellungs-Datei \"Quendorla.ini\" nicht gefunden!"});
+        QVERIFY(!QFile::exists(settingsFile));
+    }
+
+    void readOnlySettingsWarnEveryStartAndTheProgramRunsOn()
+    {
+        Program program;
+        QVERIFY(QFile::setPermissions(settingsFile, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        const QByteArray before = fileBytes();
+        QVERIFY(program.start());
+        program.form->FormActivate();
+
+        QCOMPARE(program.dialogs.texts(), QStringList{"Einstellungs-Datei \"Quendorla.ini\" kann nicht geschrieben werden "
+                                                      "(evtl. schreibgeschützter Ordner)!"});
+        QCOMPARE(program.settings.AnzahlProgrammstarts, 7);
+        QCOMPARE(fileBytes(), before);
+        QVERIFY(program.shown(QStringLiteral("BitBtnNeueAufgabe")));
+    }
+
+    void closingAsksOnlyBetweenOneAnd99Points_data()
+    {
+        QTest::addColumn<int>("score");
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("0") << 0 << false;
+        QTest::newRow("1") << 1 << true;
+        QTest::newRow("10") << 10 << true;
+        QTest::newRow("99") << 99 << true;
+        QTest::newRow("100") << 100 << false;
+    }
+
+    void closingAsksOnlyBetweenOneAnd99Points()
+    {
+        QFETCH(int, score);
+        QFETCH(bool, asks);
+        Program program;
+        QVERIFY(program.start());
+        program.form->FormActivate();
+        program.form->setScore({static_cast<unsigned char>(score / 10), static_cast<unsigned char>(score % 10)});
+        program.form->show();
+
+        program.dialogs.answers.enqueue(false); // "&Nein"
+        program.find<QPushButton>(QStringLiteral("BitBtnBeenden"))->click();
+        QCOMPARE(program.dialogs.questions, asks ? QStringList{"Programm beenden?"} : QStringList{});
+        QCOMPARE(program.form->isVisible(), asks);
+        QCOMPARE(program.form->score().value(), score);
+
+        if (asks) {
+            program.dialogs.answers.enqueue(true); // "&Ja"
+            program.find<QPushButton>(QStringLiteral("BitBtn7"))->click();
+            QVERIFY(!program.form->isVisible());
+        }
+    }
+
+    void entwuerfelnShiftsLettersOnly_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("plain");
+        QTest::newRow("empty") << "" << "FROSCHLEITERN" << "";
+        QTest::newRow("B means no shift") << "Abc xyz" << "BBBBBBBBBBBBB" << "Abc xyz";
+        QTest::newRow("A shifts back by one") << "Zz" << "AAAAAAAAAAAAA" << "Aa";
+        // C shifts by one; the blank and the digits use up key positions without changing.
+        QTest::newRow("blanks and digits advance") << "b 1c" << "CBBCBBBBBBBBB" << "a 1b";
+        QTest::newRow("key wraps after 13") << "aaaaaaaaaaaaaa" << "CBBBBBBBBBBBB" << "zaaaaaaaaaaaaz";
+        QTest::newRow("umlauts stay") << "Äpfel" << "BBBBBBBBBBBBB" << "Äpfel";
+    }
+
+    void entwuerfelnShiftsLettersOnly()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, key);
+        QFETCH(QString, plain);
+        QCOMPARE(Entwuerfeln(text, key), plain);
+    }
+
+    void renderedWindowShowsItsPanels()
+    {
+        Program program;
+        QVERIFY(program.start());
+        program.form->FormActivate();
+        const QImage image = program.form->grab().toImage();
+        const QColor face = program.form->palette().color(QPalette::Window);
+
+        QCOMPARE(image.pixelColor(8, 300), QColor(Qt::black)); // the ladders' border
+        // The status boxes are sunken: a dark upper edge over the button face.
+        QVERIFY(image.pixelColor(296 + 4 + 80, 8 + 4).lightness() < face.lightness());
+        QCOMPARE(image.pixelColor(296 + 4 + 80, 8 + 14), face);
+        // The menu's buttons stand out from the panel.
+        QVERIFY(image.pixelColor(296 + 16 + 2, 440 + 16 + 20) != image.pixelColor(296 + 8, 440 + 64));
+    }
+
+private:
+    static void damageSettingsFile(const QByteArray& damage)
+    {
+        TLumoStringGrid grid;
+        grid.setColCount(SettingsGridColumns);
+        grid.setRowCount(SettingsGridRows);
+        grid.Filename = settingsFile;
+        grid.LoadFromFile();
+        if (damage == "signature")
+            grid.setCells(0, 0, QStringLiteral("FABELWERK ULME"));
+        if (damage == "count")
+            grid.setCells(1, 5, QStringLiteral("oft"));
+        grid.SaveToFile();
+
+        QFile file(settingsFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray bytes = file.readAll();
+        file.close();
+        if (damage == "extra line")
+            bytes += "3c\r\n";
+        if (damage == "hex")
+            bytes.replace(bytes.size() - 8, 2, "zz");
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
