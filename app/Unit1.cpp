@@ -1,5 +1,10 @@
 #include "app/Unit1.h"
 
+#include "app/ExercisePanel.h"
+#include "app/GoalPanel.h"
+#include "app/LadderGeometry.h"
+#include "app/ScoreLadder.h"
+#include "assets/PictureNames.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
@@ -7,12 +12,15 @@
 #include "platform/TImage.h"
 #include "settings/SettingsModel.h"
 #include "settings/UEinstellungen.h"
+#include "sound/SoundFiles.h"
+#include "sound/SoundRule.h"
 #include "storage/Entwuerfeln.h"
 
 #include <QCloseEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -20,13 +28,34 @@ namespace {
 constexpr QSize ClientSize{792, 573};
 constexpr auto StoredTitle = "Ukreeuboh - Disuvozbdpfhh fyf 100";
 
-const QColor ExercisePanelColor(255, 255, 200);
 const QColor CommentColor(255, 0, 0);
 const QColor HeadMathsColor(128, 128, 128);
+const QColor TensRed(255, 0, 0);
+const QColor OnesBlue(0, 0, 255);
+const QColor TensDigitBackground(173, 231, 140);
+const QColor OnesDigitBackground(255, 255, 115);
 
-constexpr int OperatorPictureSize = 19;
-constexpr int OperatorPenWidth = 3;
-constexpr QSize DigitStartSize{20, 37};
+constexpr int FrogPause = 500;
+constexpr int GoalPause = 3000;
+constexpr int OnesLadderLeft = 132;
+constexpr int SitLeft = 30;
+constexpr int JumpLeft = 29;
+constexpr int NineRestTop = LadderGeometry::sitTop(9);
+constexpr QSize MenuPictureSize{32, 32};
+
+// Level-1 and arithmetic layout of the exercise panel.
+constexpr int Level1ButtonTop = 48;
+constexpr QPoint CountingAnswer{266, 48};
+constexpr int NumbersTop = 30;
+constexpr int FirstNumberLeft = 100;
+constexpr int OperatorTop = 38;
+constexpr int OperatorGap = 110;
+constexpr int SecondNumberGap = 30;
+constexpr int EqualsGap = 40;
+constexpr int AnswerGap = 31;
+constexpr int AnswerTop = 28;
+constexpr int ResultOffset = 2;
+constexpr int CrossingLevel = 5;
 
 enum class Bevel { None, Raised, Sunken, Border };
 
@@ -62,13 +91,16 @@ QLabel* makeStatusBox(QWidget* parent, const QString& name, const QRect& bounds,
 }
 
 // A button with its picture to the right of the caption.
-QPushButton* makeButton(QWidget* parent, const QString& name, const QRect& bounds, const QString& caption)
+QPushButton* makeButton(QWidget* parent, const QString& name, const QRect& bounds, const QString& caption,
+                        const char* picture, QSize pictureSize = MenuPictureSize)
 {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setGeometry(bounds);
     button->setFont(uiFont(FontSize::Pt10, true));
     button->setLayoutDirection(Qt::RightToLeft);
+    button->setIcon(QIcon(QString::fromLatin1(picture)));
+    button->setIconSize(pictureSize);
     return button;
 }
 
@@ -86,20 +118,49 @@ TForm1::TForm1(const TForm1Services& services, QWidget* parent)
       m_settings(services.settings),
       m_einstellungen(services.einstellungen),
       m_dialogs(services.dialogs),
-      m_clock(services.clock)
+      m_clock(services.clock),
+      PlayWav(services.soundOutput),
+      m_generator(processRandom())
 {
     setObjectName(QStringLiteral("Form1"));
     setFixedSize(ClientSize);
     setFont(uiFont(FontSize::Pt8));
+    setWindowIcon(QIcon(QString::fromLatin1(Bilder::Fenstersymbol)));
 
-    PFrosch = makePanel(this, QStringLiteral("PFrosch"), {8, 8, 273, 561}, Bevel::Border);
+    buildLadders();
     buildStatus();
-    buildExercisePanel();
+    PAufgabe = new ExercisePanel(this);
     buildButtons();
     buildMenus();
-    PZiel = makePanel(this, QStringLiteral("PZiel"), {8, 8, 777, 145}, Bevel::None);
+    PZiel = new GoalPanel(this, QString::fromLatin1(Bilder::ZielSchrift));
+
+    connect(PAufgabe->EErgebnis, &QLineEdit::textChanged, this, &TForm1::EErgebnisChange);
+    PAufgabe->EErgebnis->installEventFilter(this);
+    connect(PAufgabe->BitBtnFertig, &QPushButton::clicked, this, &TForm1::PruefeErgebnis);
+    connect(BitBtnNeueAufgabe, &QPushButton::clicked, this, &TForm1::BitBtnNeueAufgabeClick);
 
     FormCreate();
+}
+
+void TForm1::buildLadders()
+{
+    PFrosch = makePanel(this, QStringLiteral("PFrosch"), {8, 8, 273, 561}, Bevel::Border);
+    PLeiterZehner = new ScoreLadder(PFrosch, 0,
+                                    {QStringLiteral("PLeiterZehner"), TensRed, QString::fromLatin1(Bilder::FroschGruenSitzend),
+                                     QString::fromLatin1(Bilder::FroschGruenSpringend), QString::fromLatin1(Bilder::FroschGruenFallend),
+                                     QStringLiteral("Image5"), QStringLiteral("Image4"), QStringLiteral("Image6"),
+                                     QStringLiteral("LZifferZehner"), TensRed, TensDigitBackground});
+    PanelLeiter = new ScoreLadder(PFrosch, OnesLadderLeft,
+                                  {QStringLiteral("PanelLeiter"), OnesBlue, QString::fromLatin1(Bilder::FroschGelbSitzend),
+                                   QString::fromLatin1(Bilder::FroschGelbSpringend), QString::fromLatin1(Bilder::FroschGelbFallend),
+                                   QStringLiteral("Image3"), QStringLiteral("Image2"), QStringLiteral("Image1"),
+                                   QStringLiteral("LZifferEiner"), OnesBlue, OnesDigitBackground});
+    // The frame of PFrosch stays visible over the ladders.
+    PFrosch->setFrameStyle(QFrame::NoFrame);
+    auto* border = new QFrame(PFrosch);
+    border->setGeometry(PFrosch->rect());
+    border->setFrameStyle(QFrame::Box | QFrame::Plain);
+    border->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void TForm1::buildStatus()
@@ -112,30 +173,12 @@ void TForm1::buildStatus()
                                       QStringLiteral("auf Anhieb richtig gelöst: 0"));
 }
 
-void TForm1::buildExercisePanel()
-{
-    PAufgabe = makePanel(this, QStringLiteral("PAufgabe"), {296, 50, 489, 97}, Bevel::None);
-    QPalette palette = PAufgabe->palette();
-    palette.setColor(QPalette::Window, ExercisePanelColor);
-    PAufgabe->setPalette(palette);
-    PAufgabe->setAutoFillBackground(true);
-
-    IPlus = new TImage(PAufgabe);
-    IPlus->setObjectName(QStringLiteral("IPlus"));
-    IMinus = new TImage(PAufgabe);
-    IMinus->setObjectName(QStringLiteral("IMinus"));
-    for (TImage* picture : {IPlus, IMinus}) {
-        picture->resize(OperatorPictureSize, OperatorPictureSize);
-        picture->hide();
-    }
-}
-
 void TForm1::buildButtons()
 {
     BitBtnDarstellung = makeButton(this, QStringLiteral("BitBtnDarstellung"), {528, 168, 257, 60},
-                                   QStringLiteral("Symbolisch Rechnen"));
+                                   QStringLiteral("Symbolisch Rechnen"), Bilder::KnopfSymbolisch, {48, 32});
     BitBtnNeueAufgabe = makeButton(this, QStringLiteral("BitBtnNeueAufgabe"), {416, 266, 249, 60},
-                                   QStringLiteral("Nächste Aufgabe"));
+                                   QStringLiteral("Nächste Aufgabe"), Bilder::KnopfNeueAufgabe);
     BitBtnDarstellung->hide();
     BitBtnNeueAufgabe->hide();
 
@@ -155,17 +198,18 @@ void TForm1::buildButtons()
 void TForm1::buildMenus()
 {
     PMenu = makePanel(this, QStringLiteral("PMenu"), {296, 440, 489, 129}, Bevel::Sunken);
-    makeButton(PMenu, QStringLiteral("BitBtn1"), {16, 16, 153, 41}, QStringLiteral("Einstellungen"));
-    makeButton(PMenu, QStringLiteral("BitBtn10"), {184, 16, 73, 41}, QStringLiteral("Info"));
-    QPushButton* beenden = makeButton(PMenu, QStringLiteral("BitBtnBeenden"), {272, 16, 201, 41}, QStringLiteral("Programm Beenden"));
-    makeButton(PMenu, QStringLiteral("BitBtn2"), {16, 72, 281, 41}, QStringLiteral("Punktestand Speichern"));
-    makeButton(PMenu, QStringLiteral("BitBtn3"), {312, 72, 161, 41}, QStringLiteral("Laden"));
+    makeButton(PMenu, QStringLiteral("BitBtn1"), {16, 16, 153, 41}, QStringLiteral("Einstellungen"), Bilder::KnopfEinstellungen);
+    makeButton(PMenu, QStringLiteral("BitBtn10"), {184, 16, 73, 41}, QStringLiteral("Info"), Bilder::KnopfInfo);
+    QPushButton* beenden = makeButton(PMenu, QStringLiteral("BitBtnBeenden"), {272, 16, 201, 41},
+                                      QStringLiteral("Programm Beenden"), Bilder::KnopfBeenden);
+    makeButton(PMenu, QStringLiteral("BitBtn2"), {16, 72, 281, 41}, QStringLiteral("Punktestand Speichern"), Bilder::KnopfSpeichern);
+    makeButton(PMenu, QStringLiteral("BitBtn3"), {312, 72, 161, 41}, QStringLiteral("Laden"), Bilder::KnopfLaden);
 
     PMenuKlein = makePanel(this, QStringLiteral("PMenuKlein"), {7, 8, 274, 129}, Bevel::Sunken);
-    makeButton(PMenuKlein, QStringLiteral("BitBtn5"), {16, 16, 153, 41}, QStringLiteral("Einstellungen"));
-    makeButton(PMenuKlein, QStringLiteral("BitBtn8"), {184, 16, 73, 41}, QStringLiteral("Info"));
-    QPushButton* beendenKlein = makeButton(PMenuKlein, QStringLiteral("BitBtn7"), {36, 72, 201, 41}, QStringLiteral("Programm Beenden"));
-
+    makeButton(PMenuKlein, QStringLiteral("BitBtn5"), {16, 16, 153, 41}, QStringLiteral("Einstellungen"), Bilder::KnopfEinstellungen);
+    makeButton(PMenuKlein, QStringLiteral("BitBtn8"), {184, 16, 73, 41}, QStringLiteral("Info"), Bilder::KnopfInfo);
+    QPushButton* beendenKlein = makeButton(PMenuKlein, QStringLiteral("BitBtn7"), {36, 72, 201, 41},
+                                           QStringLiteral("Programm Beenden"), Bilder::KnopfBeenden);
     for (QPushButton* button : {beenden, beendenKlein})
         connect(button, &QPushButton::clicked, this, &TForm1::BitBtnBeendenClick);
 }
@@ -174,36 +218,10 @@ void TForm1::FormCreate()
 {
     Randomize(m_clock);
     setWindowTitle(Entwuerfeln(QString::fromLatin1(StoredTitle), QString::fromLatin1(TitleKey)));
-    drawOperatorPictures();
-    for (std::size_t row = 0; row < Ziffern.size(); ++row) {
-        for (std::size_t place = 0; place < Ziffern[row].size(); ++place) {
-            auto* digit = new QLabel(PAufgabe);
-            digit->setObjectName(QStringLiteral("Ziffern%1%2").arg(row).arg(place));
-            digit->resize(DigitStartSize);
-            digit->setAlignment(Qt::AlignCenter);
-            digit->setFont(uiFont(FontSize::Pt24, true));
-            digit->hide();
-            Ziffern[row][place] = digit;
-        }
-    }
+    m_anzahlR = countNumberedSounds(SoundFile::praisePrefix);
+    m_anzahlF = countNumberedSounds(SoundFile::errorPrefix);
     LKommentar->setText(Entwuerfeln(QString(), QString::fromLatin1(TitleKey)));
     m_ersteAktivierung = true;
-}
-
-void TForm1::drawOperatorPictures()
-{
-    for (TImage* picture : {IPlus, IMinus}) {
-        QImage image(OperatorPictureSize, OperatorPictureSize, QImage::Format_RGB32);
-        image.fill(ExercisePanelColor);
-        QPainter painter(&image);
-        painter.setPen(QPen(Qt::black, OperatorPenWidth, Qt::SolidLine, Qt::FlatCap));
-        constexpr int middle = OperatorPictureSize / 2;
-        painter.drawLine(0, middle, OperatorPictureSize, middle);
-        if (picture == IPlus)
-            painter.drawLine(middle, 0, middle, OperatorPictureSize);
-        painter.end();
-        picture->setPicture(image);
-    }
 }
 
 void TForm1::FormActivate()
@@ -223,12 +241,188 @@ void TForm1::FormActivate()
 void TForm1::NeuesSpiel()
 {
     m_score = Score{};
-    m_vorigeZahl1 = -1;
-    m_vorigeZahl2 = -1;
+    m_exercise.VorigeZahl1 = PreviousNumbers::none;
+    m_exercise.VorigeZahl2 = PreviousNumbers::none;
     m_counters = Counters{};
     LSchwierigkeitsgrad->clear();
     BitBtnNeueAufgabe->setText(QStringLiteral("S T A R T"));
     AufgabeFertig();
+}
+
+void TForm1::setScore(const Score& score)
+{
+    m_score = score;
+    PLeiterZehner->rest(score.PunkteZehner);
+    PanelLeiter->rest(score.PunkteEiner);
+}
+
+void TForm1::BitBtnNeueAufgabeClick()
+{
+    const int s = scoreIndex();
+    ExerciseGenerator::LevelFlags active{};
+    ExerciseGenerator::LevelOperations operations{};
+    for (int level = 1; level <= LevelCount; ++level) {
+        active[static_cast<std::size_t>(level - 1)] = m_settings.levelActive(level, s);
+        operations[static_cast<std::size_t>(level - 1)] = {m_settings.AllowAdd[level], m_settings.AllowSub[level]};
+    }
+    const std::vector<int> levels = ExerciseGenerator::activeLevels(active);
+    if (levels.empty()) {
+        m_dialogs.error(QStringLiteral("Bei Aufgabe %1 konnte kein Schwierigkeitsgrad ermittelt werden.").arg(s));
+        close();
+        return;
+    }
+    LSchwierigkeitsgrad->setText(ExerciseGenerator::levelStatusText(active));
+    const int level = m_generator.chooseLevel(levels);
+    const bool addition = m_generator.chooseAddition(level, operations[static_cast<std::size_t>(level - 1)]);
+    m_exercise.FarbigeZiffern = m_settings.aidOn(Aid::FarbigeZiffern, s);
+    PAufgabe->EErgebnis->clear();
+    PAufgabe->EErgebnis->show();
+    PAufgabe->hideDigits();
+
+    const Exercise drawn = m_generator.drawNumbers(level, addition, {m_exercise.VorigeZahl1, m_exercise.VorigeZahl2});
+    m_exercise.Zahl1 = drawn.zahl1;
+    m_exercise.Zahl2 = drawn.zahl2;
+    m_exercise.Loesung = drawn.loesung.value_or(m_exercise.Loesung);
+    m_exercise.Addition = drawn.addition;
+    m_exercise.Stufe1 = level == ExerciseGenerator::countingLevel;
+    m_exercise.KranErlaubt = m_exercise.Stufe1 || m_settings.aidOn(Aid::Kran, s);
+    if (m_exercise.Stufe1)
+        showLevel1Texts();
+    else
+        showArithmetic();
+
+    BitBtnNeueAufgabe->setText(QStringLiteral("Nächste Aufgabe"));
+    BitBtnNeueAufgabe->hide();
+    PAufgabe->BitBtnFertig->hide();
+    BitBtnDarstellung->show();
+    // More than 100 blocks cannot stand on the train: such an exercise is worked in the head.
+    const bool fitsTheTrain = !(level == CrossingLevel && !drawn.addition && drawn.zahl1 > PointCount);
+    const bool symbolic = (m_settings.aidOn(Aid::KloetzeAufDemZug, s) || m_settings.aidOn(Aid::Kran, s)) && fitsTheTrain;
+    BitBtnDarstellung->setEnabled(symbolic);
+    LKopfrechnen->setVisible(!symbolic);
+    PAufgabe->show();
+    PAufgabe->IRichtig->hide();
+
+    m_exercise.VorigeZahl1 = m_exercise.Zahl1;
+    m_exercise.VorigeZahl2 = m_exercise.Zahl2;
+    m_exercise.ErsterVersuch = true;
+    ++m_counters.BearbeiteteAufgaben;
+    const bool loading = m_exercise.Stufe1 && m_exercise.Addition;
+    if (!loading)
+        PAufgabe->EErgebnis->setFocus();
+    if (m_exercise.Stufe1) {
+        if (loading)
+            PAufgabe->BitBtnFertig->show();
+        BitBtnDarstellung->hide();
+    }
+}
+
+void TForm1::showLevel1Texts()
+{
+    if (m_exercise.Addition) {
+        PAufgabe->LAufgabe1->setText(QStringLiteral("Lade mit dem Kran %1").arg(m_exercise.Zahl2));
+        PAufgabe->LAufgabe2->setText(QStringLiteral("Klötze auf den Zug!"));
+        PAufgabe->EErgebnis->hide();
+    } else {
+        PAufgabe->LAufgabe1->setText(QStringLiteral("Wie viele Klötze sind"));
+        PAufgabe->LAufgabe2->setText(QStringLiteral("auf dem Zug?"));
+        m_exercise.Loesung = m_exercise.Zahl1;
+        PAufgabe->EErgebnis->move(CountingAnswer);
+    }
+    PAufgabe->BitBtnFertig->move(PAufgabe->BitBtnFertig->x(), Level1ButtonTop);
+    for (QLabel* line : {PAufgabe->LAufgabe1, PAufgabe->LAufgabe2}) {
+        line->adjustSize();
+        line->show();
+    }
+    PAufgabe->IPlus->hide();
+    PAufgabe->IMinus->hide();
+    PAufgabe->LIstGleich->hide();
+}
+
+void TForm1::showArithmetic()
+{
+    const bool colored = m_exercise.FarbigeZiffern;
+    const int w1 = PAufgabe->DrawZahl(m_exercise.Zahl1, 0, NumbersTop, FirstNumberLeft, colored);
+    PAufgabe->IPlus->move(w1 + OperatorGap, OperatorTop);
+    PAufgabe->IMinus->move(w1 + OperatorGap, OperatorTop);
+    const int operatorLeft = PAufgabe->IPlus->x();
+    const int w2 = PAufgabe->DrawZahl(m_exercise.Zahl2, 1, NumbersTop, operatorLeft + SecondNumberGap, colored);
+    PAufgabe->LIstGleich->move(w2 + operatorLeft + EqualsGap, NumbersTop);
+    PAufgabe->EErgebnis->move(PAufgabe->LIstGleich->x() + AnswerGap, AnswerTop);
+    PAufgabe->BitBtnFertig->move(PAufgabe->BitBtnFertig->x(), AnswerTop);
+    PAufgabe->IPlus->setVisible(m_exercise.Addition);
+    PAufgabe->IMinus->setVisible(!m_exercise.Addition);
+    m_exercise.Loesung = m_exercise.Addition ? m_exercise.Zahl1 + m_exercise.Zahl2 : m_exercise.Zahl1 - m_exercise.Zahl2;
+    PAufgabe->LAufgabe1->hide();
+    PAufgabe->LAufgabe2->hide();
+    PAufgabe->LIstGleich->show();
+}
+
+void TForm1::EErgebnisKeyPress(QChar& Key)
+{
+    constexpr char16_t Enter = 13;
+    constexpr char16_t FirstPrintable = 32;
+    if (Key == QChar(Enter))
+        PruefeErgebnis();
+    else if (Key.unicode() >= FirstPrintable && !Key.isDigit())
+        Key = QChar();
+}
+
+void TForm1::EErgebnisChange()
+{
+    if (!PAufgabe->IFalsch->isHidden())
+        PAufgabe->IFalsch->hide();
+    PAufgabe->BitBtnFertig->show();
+}
+
+void TForm1::PruefeErgebnis()
+{
+    const bool loading = m_exercise.Stufe1 && m_exercise.Addition;
+    QLineEdit* answer = PAufgabe->EErgebnis;
+    if (answer->text().isEmpty() && !loading)
+        return;
+    const bool first = m_exercise.ErsterVersuch;
+    m_exercise.ErsterVersuch = false;
+
+    bool correct = false;
+    if (!loading) {
+        bool isNumber = false;
+        const int typed = answer->text().toInt(&isNumber, 10);
+        if (!isNumber)
+            return;
+        correct = typed == m_exercise.Loesung;
+    }
+    // A loading exercise is right only when the train holds the asked blocks.
+
+    if (correct) {
+        if (first)
+            ++m_counters.AufAnhiebRichtig;
+        PAufgabe->BitBtnFertig->hide();
+        answer->hide();
+        if (!loading)
+            PAufgabe->DrawZahl(m_exercise.Loesung, 2, answer->y() + ResultOffset, answer->x() + ResultOffset,
+                               m_exercise.FarbigeZiffern);
+        PAufgabe->IRichtig->show();
+        PFrosch->show();
+        PMenuKlein->hide();
+        repaint();
+        m_clock.Warte(FrogPause);
+        IncFrosch();
+        if (m_score.value() < Goal)
+            AufgabeFertig();
+        return;
+    }
+
+    if (!loading) {
+        PAufgabe->BitBtnFertig->hide();
+        PAufgabe->IFalsch->show();
+        PAufgabe->repaint();
+    }
+    DecFrosch(true);
+    if (!answer->isHidden()) {
+        answer->selectAll();
+        answer->setFocus();
+    }
 }
 
 void TForm1::AufgabeFertig()
@@ -236,10 +430,108 @@ void TForm1::AufgabeFertig()
     BitBtnNeueAufgabe->show();
     BitBtnDarstellung->hide();
     LKopfrechnen->hide();
-    if (PAufgabe->isVisible())
+    if (!PAufgabe->isHidden())
         BitBtnNeueAufgabe->setFocus();
     LBearbeiteteAufgaben->setText(QStringLiteral("bearbeitete Aufgaben: %1").arg(m_counters.BearbeiteteAufgaben));
     LAufAnhiebRichtig->setText(QStringLiteral("auf Anhieb richtig gelöst: %1").arg(m_counters.AufAnhiebRichtig));
+}
+
+void TForm1::IncFrosch()
+{
+    TImage* einerSitzt = PanelLeiter->sit();
+    TImage* zehnerSitzt = PLeiterZehner->sit();
+    einerSitzt->hide();
+    PanelLeiter->digit()->hide();
+    if (m_score.PunkteEiner < 9) {
+        PanelLeiter->jump()->move(JumpLeft, LadderGeometry::jumpTop(m_score.PunkteEiner));
+        PanelLeiter->jump()->show();
+    } else {
+        // A ten is completed: the ones ladder stays empty from now on.
+        PLeiterZehner->digit()->hide();
+        zehnerSitzt->hide();
+        PLeiterZehner->jump()->move(JumpLeft, LadderGeometry::jumpTop(m_score.PunkteZehner));
+        PLeiterZehner->jump()->show();
+    }
+    PFrosch->repaint();
+
+    playSound(PlayWav, m_settings.Sound, chooseNumberedSound(SoundFile::praisePrefix, m_anzahlR, processRandom()));
+    m_clock.Warte(FrogPause);
+
+    if (m_score.PunkteEiner < 9) {
+        ++m_score.PunkteEiner;
+        PanelLeiter->jump()->hide();
+        PanelLeiter->rest(m_score.PunkteEiner);
+    } else {
+        ++m_score.PunkteZehner;
+        m_score.PunkteEiner = 0;
+        PLeiterZehner->jump()->hide();
+        PLeiterZehner->rest(m_score.PunkteZehner);
+    }
+    if (m_score.value() == Goal)
+        reachGoal();
+}
+
+void TForm1::reachGoal()
+{
+    BitBtnNeueAufgabe->setEnabled(false);
+    PFrosch->hide();
+    PZiel->show();
+    for (const char* name : {"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn10"})
+        PMenu->findChild<QPushButton*>(QString::fromLatin1(name))->setEnabled(false);
+    PAufgabe->hide();
+    PStatus->hide();
+    LKopfrechnen->hide();
+    PZiel->showResult(m_counters.BearbeiteteAufgaben, m_counters.AufAnhiebRichtig);
+    playGoalFanfare(PlayWav);
+    repaint();
+    m_clock.Warte(GoalPause);
+}
+
+void TForm1::DecFrosch(bool sound)
+{
+    const QString errorSound = chooseNumberedSound(SoundFile::errorPrefix, m_anzahlF, processRandom());
+    if (m_score.value() == 0 || !m_settings.Punktabzug) {
+        if (sound) {
+            playSound(PlayWav, m_settings.Sound, errorSound);
+            m_clock.Warte(FrogPause);
+        }
+        return;
+    }
+
+    PanelLeiter->sit()->hide();
+    PanelLeiter->digit()->hide();
+    if (m_score.PunkteEiner > 0) {
+        PanelLeiter->fall()->move(SitLeft, LadderGeometry::fallTop(m_score.PunkteEiner));
+        PanelLeiter->fall()->show();
+    } else {
+        // A ten is broken.
+        PLeiterZehner->digit()->hide();
+        PLeiterZehner->sit()->hide();
+        PLeiterZehner->fall()->move(SitLeft, LadderGeometry::fallTop(m_score.PunkteZehner));
+        PLeiterZehner->fall()->show();
+    }
+    PFrosch->repaint();
+    if (sound) {
+        playSound(PlayWav, m_settings.Sound, errorSound);
+        m_clock.Warte(FrogPause);
+    }
+
+    if (m_score.PunkteEiner > 0) {
+        --m_score.PunkteEiner;
+        PanelLeiter->fall()->hide();
+        PanelLeiter->sit()->move(SitLeft, LadderGeometry::sitTop(m_score.PunkteEiner));
+        PanelLeiter->sit()->setVisible(m_score.PunkteEiner > 0);
+    } else {
+        --m_score.PunkteZehner;
+        m_score.PunkteEiner = 9;
+        PanelLeiter->sit()->move(SitLeft, NineRestTop);
+        PLeiterZehner->placeDigit(m_score.PunkteZehner);
+        PLeiterZehner->fall()->hide();
+        PLeiterZehner->sit()->move(SitLeft, LadderGeometry::sitTop(m_score.PunkteZehner));
+        PLeiterZehner->sit()->setVisible(m_score.PunkteZehner > 0);
+        PanelLeiter->sit()->show();
+    }
+    PanelLeiter->placeDigit(m_score.PunkteEiner);
 }
 
 void TForm1::BitBtnBeendenClick()
@@ -249,11 +541,27 @@ void TForm1::BitBtnBeendenClick()
 
 void TForm1::FormCloseQuery(bool& CanClose)
 {
-    constexpr int Goal = 100;
     const int score = m_score.value();
     if (score == 0 || score == Goal)
         return;
     CanClose = m_dialogs.askQuestion(QStringLiteral("Programm beenden?"));
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != PAufgabe->EErgebnis || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto* press = static_cast<QKeyEvent*>(event);
+    constexpr char16_t Enter = 13;
+    QChar key;
+    if (press->key() == Qt::Key_Return || press->key() == Qt::Key_Enter)
+        key = QChar(Enter);
+    else if (!press->text().isEmpty())
+        key = press->text().front();
+    else
+        return false; // cursor and other keys without a character
+    EErgebnisKeyPress(key);
+    return key.isNull();
 }
 
 void TForm1::showEvent(QShowEvent* event)

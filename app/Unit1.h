@@ -1,16 +1,20 @@
 #pragma once
 
-#include <QWidget>
+#include "app/ExerciseGenerator.h"
+#include "sound/PlayWav.h"
 
-#include <array>
+#include <QWidget>
 
 class Clock;
 class Dialogs;
+class ExercisePanel;
+class GoalPanel;
 class QFrame;
 class QLabel;
 class QPushButton;
+class ScoreLadder;
+class SoundOutput;
 class TFormEinstellungen;
-class TImage;
 struct SettingsModel;
 
 // What the main window is given: the settings, the settings dialog that keeps their file,
@@ -21,6 +25,7 @@ struct TForm1Services
     TFormEinstellungen& einstellungen;
     Dialogs& dialogs;
     Clock& clock;
+    SoundOutput& soundOutput;
 };
 
 // The score as two digits: score = 10 x PunkteZehner + PunkteEiner, 0..100.
@@ -38,6 +43,21 @@ struct Counters
     int AufAnhiebRichtig = 0;
 };
 
+// The current exercise and its aids.
+struct ExerciseState
+{
+    int Zahl1 = 0;
+    int Zahl2 = 0;
+    int Loesung = 0;
+    int VorigeZahl1 = PreviousNumbers::none;
+    int VorigeZahl2 = PreviousNumbers::none;
+    bool Addition = false;
+    bool Stufe1 = false;
+    bool KranErlaubt = false;
+    bool FarbigeZiffern = false;
+    bool ErsterVersuch = false;
+};
+
 // The pupil's main window: exercise panel, frog ladders, status line and menus.
 class TForm1 : public QWidget
 {
@@ -48,52 +68,69 @@ public:
 
     void FormActivate();
     void NeuesSpiel();
+    void BitBtnNeueAufgabeClick();
+    // Key is the typed character; a null character swallows it.
+    void EErgebnisKeyPress(QChar& Key);
+    void EErgebnisChange();
+    void PruefeErgebnis();
     void AufgabeFertig();
+    void IncFrosch();
+    // sound: whether the error sound is played and the pause is made.
+    void DecFrosch(bool sound);
     void BitBtnBeendenClick();
     void FormCloseQuery(bool& CanClose);
 
     const Score& score() const { return m_score; }
     // As loading a score file does.
-    void setScore(const Score& score) { m_score = score; }
+    void setScore(const Score& score);
     const Counters& counters() const { return m_counters; }
+    const ExerciseState& exercise() const { return m_exercise; }
     int AnzahlR() const { return m_anzahlR; }
     int AnzahlF() const { return m_anzahlF; }
 
     // The 13-letter key of the stored window title.
     static constexpr auto TitleKey = "FROSCHLEITERN";
+    static constexpr int Goal = 100;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void FormCreate();
+    void buildLadders();
     void buildStatus();
-    void buildExercisePanel();
     void buildButtons();
     void buildMenus();
-    void drawOperatorPictures();
+    void showLevel1Texts();
+    void showArithmetic();
+    void reachGoal();
+    int scoreIndex() const { return m_score.value(); }
 
     SettingsModel& m_settings;
     TFormEinstellungen& m_einstellungen;
     Dialogs& m_dialogs;
     Clock& m_clock;
+    TPlayWav PlayWav;
+    ExerciseGenerator m_generator;
 
     Score m_score;
     Counters m_counters;
-    int m_vorigeZahl1 = -1;
-    int m_vorigeZahl2 = -1;
+    ExerciseState m_exercise;
     int m_anzahlR = 0;
     int m_anzahlF = 0;
     bool m_ersteAktivierung = false;
 
     QFrame* PFrosch = nullptr;
+    ScoreLadder* PLeiterZehner = nullptr;
+    ScoreLadder* PanelLeiter = nullptr;
     QFrame* PStatus = nullptr;
-    QFrame* PAufgabe = nullptr;
+    ExercisePanel* PAufgabe = nullptr;
     QFrame* PMenu = nullptr;
     QFrame* PMenuKlein = nullptr;
-    QFrame* PZiel = nullptr;
+    GoalPanel* PZiel = nullptr;
     QLabel* LSchwierigkeitsgrad = nullptr;
     QLabel* LBearbeiteteAufgaben = nullptr;
     QLabel* LAufAnhiebRichtig = nullptr;
@@ -101,7 +138,4 @@ private:
     QLabel* LKommentar = nullptr;
     QPushButton* BitBtnDarstellung = nullptr;
     QPushButton* BitBtnNeueAufgabe = nullptr;
-    TImage* IPlus = nullptr;
-    TImage* IMinus = nullptr;
-    std::array<std::array<QLabel*, 3>, 3> Ziffern{};
 };

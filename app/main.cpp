@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "settings/SettingsModel.h"
 #include "settings/UEinstellungen.h"
+#include "sound/QtSoundOutput.h"
 
 #include <QStyleFactory>
 
@@ -16,7 +17,8 @@ int main(int argc, char** argv)
 
     SettingsModel settings;
     TFormEinstellungen einstellungen(settings, dialogs);
-    TForm1 form({settings, einstellungen, dialogs, Clock::system()});
+    QtSoundOutput soundOutput;
+    TForm1 form({settings, einstellungen, dialogs, Clock::system(), soundOutput});
     dialogs.setParent(&form);
 
     if (!loadSettingsAtStart(einstellungen, dialogs))

@@ -1,6 +1,7 @@
 #include "platform/TImage.h"
 
 #include <QPainter>
+#include <QSvgRenderer>
 
 TImage::TImage(QWidget* parent) : QWidget(parent)
 {
@@ -12,6 +13,19 @@ void TImage::setPicture(const QImage& picture)
 {
     m_picture = picture;
     update();
+}
+
+void TImage::loadPicture(const QString& svgPath, const QSize& size)
+{
+    resize(size);
+    const qreal ratio = devicePixelRatioF();
+    QImage picture(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    picture.setDevicePixelRatio(ratio);
+    QPainter painter(&picture);
+    QSvgRenderer(svgPath).render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    painter.end();
+    setPicture(picture);
 }
 
 void TImage::paintEvent(QPaintEvent*)

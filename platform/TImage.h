@@ -12,6 +12,8 @@ public:
     explicit TImage(QWidget* parent = nullptr);
 
     void setPicture(const QImage& picture);
+    // Resizes the widget and draws the SVG picture into it, sharp at the screen's pixel ratio.
+    void loadPicture(const QString& svgPath, const QSize& size);
     const QImage& picture() const { return m_picture; }
     // Draw on it, then call update() or repaint().
     QImage& canvas() { return m_picture; }

@@ -1,13 +1,8 @@
-#include "app/Startup.h"
-#include "app/Unit1.h"
-#include "settings/Presets.h"
-#include "settings/SettingsModel.h"
+#include "AppTests.h"
+#include "Program.h"
+
 #include "settings/SettingsRows.h"
-#include "settings/UEinstellungen.h"
 #include "storage/Entwuerfeln.h"
-#include "tests/support/FakeClock.h"
-#include "tests/support/FakeDialogs.h"
-#include "tests/support/TempFolder.h"
 
 #include <QFile>
 #include <QLabel>
@@ -18,48 +13,13 @@
 
 namespace {
 
-const QString settingsFile = QStringLiteral("Quendorla.ini");
+const QString settingsFile = Program::settingsFile();
 
 QByteArray fileBytes()
 {
     QFile file(settingsFile);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-// A program as main() builds it, in a temporary program folder with a valid settings file.
-struct Program
-{
-    Program()
-    {
-        SettingsModel preset;
-        applyPreset(preset, Preset::ErstesKennenLernen);
-        preset.AnzahlProgrammstarts = 6;
-        FakeDialogs quiet;
-        QFile(settingsFile).open(QIODevice::WriteOnly);
-        TFormEinstellungen(preset, quiet).SaveSettings();
-    }
-
-    // Creates the windows and loads the settings, as the program's start does.
-    bool start()
-    {
-        form = std::make_unique<TForm1>(TForm1Services{settings, einstellungen, dialogs, clock});
-        return loadSettingsAtStart(einstellungen, dialogs);
-    }
-
-    template<typename T>
-    T* find(const QString& name) const
-    {
-        return form->findChild<T*>(name);
-    }
-    bool shown(const QString& name) const { return !find<QWidget>(name)->isHidden(); }
-
-    TempFolder folder;
-    FakeClock clock;
-    FakeDialogs dialogs;
-    SettingsModel settings;
-    TFormEinstellungen einstellungen{settings, dialogs};
-    std::unique_ptr<TForm1> form;
-};
 
 } // namespace
 
@@ -264,5 +224,9 @@ private:
     }
 };
 
-QTEST_MAIN(MainWindowTest)
+int runMainWindowTest(int argc, char** argv)
+{
+    MainWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "MainWindowTest.moc"

@@ -3,5 +3,7 @@
 void FakeClock::Warte(int ms)
 {
     m_waits.append(ms);
+    if (onWait)
+        onWait(ms);
     advance(ms);
 }

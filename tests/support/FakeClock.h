@@ -4,6 +4,8 @@
 
 #include <QList>
 
+#include <functional>
+
 // A clock that stands still until a test advances it; Warte advances it at once.
 class FakeClock final : public Clock
 {
@@ -15,6 +17,8 @@ public:
     void advance(int ms) { m_now = m_now.addMSecs(ms); }
     void setNow(const QDateTime& now) { m_now = now; }
     const QList<int>& waits() const { return m_waits; }
+    // Runs at the start of every wait, to look at what the pupil sees meanwhile.
+    std::function<void(int ms)> onWait;
 
 private:
     QDateTime m_now = QDateTime(QDate(2026, 3, 2), QTime(8, 15), Qt::UTC);

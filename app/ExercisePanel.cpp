@@ -1,0 +1,164 @@
+#include "app/ExercisePanel.h"
+
+#include "assets/PictureNames.h"
+#include "platform/Fonts.h"
+#include "platform/TImage.h"
+#include "platform/TShape.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+namespace {
+
+constexpr QRect PanelBounds{296, 50, 489, 97};
+const QColor PanelColor(255, 255, 200);
+constexpr int OutlineWidth = 2;
+constexpr int OperatorPictureSize = 19;
+constexpr int OperatorPenWidth = 3;
+constexpr QSize DigitStartSize{20, 37};
+constexpr int AnswerLength = 3;
+
+const QColor HundredsColor(0, 128, 0);
+const QColor TensColor(255, 0, 0);
+const QColor OnesColor(0, 0, 255);
+
+enum Place { Hundreds = 0, Tens = 1, Ones = 2 };
+
+QLabel* makeText(QWidget* parent, const QString& name, const QPoint& at, const QString& text = {})
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(uiFont(FontSize::Pt24, true));
+    label->move(at);
+    label->adjustSize();
+    return label;
+}
+
+void setTextColor(QLabel* label, const QColor& color)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+}
+
+} // namespace
+
+ExercisePanel::ExercisePanel(QWidget* parent) : QFrame(parent)
+{
+    setObjectName(QStringLiteral("PAufgabe"));
+    setGeometry(PanelBounds);
+    // Every text on the panel stands on the card's colour.
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, PanelColor);
+    setPalette(palette);
+
+    auto* card = new TShape(this, TShape::Kind::RoundRect);
+    card->setObjectName(QStringLiteral("SAufgabe"));
+    card->setGeometry(rect());
+    card->setBrushColor(PanelColor);
+    card->setPenWidth(OutlineWidth);
+
+    LAufgabe1 = makeText(this, QStringLiteral("LAufgabe1"), {16, 10});
+    LAufgabe2 = makeText(this, QStringLiteral("LAufgabe2"), {16, 50});
+    LIstGleich = makeText(this, QStringLiteral("LIstGleich"), {460, 4}, QStringLiteral("="));
+
+    IPlus = new TImage(this);
+    IPlus->setObjectName(QStringLiteral("IPlus"));
+    IMinus = new TImage(this);
+    IMinus->setObjectName(QStringLiteral("IMinus"));
+    drawOperatorPictures();
+
+    EErgebnis = new QLineEdit(this);
+    EErgebnis->setObjectName(QStringLiteral("EErgebnis"));
+    EErgebnis->setGeometry(250, 48, 62, 39);
+    EErgebnis->setFont(uiFont(FontSize::Pt24));
+    EErgebnis->setMaxLength(AnswerLength);
+
+    BitBtnFertig = new QPushButton(QStringLiteral("Fertig"), this);
+    BitBtnFertig->setObjectName(QStringLiteral("BitBtnFertig"));
+    BitBtnFertig->setGeometry(384, 48, 89, 39);
+    BitBtnFertig->setFont(uiFont(FontSize::Pt10, true));
+    BitBtnFertig->setLayoutDirection(Qt::RightToLeft);
+    BitBtnFertig->setIcon(QIcon(QString::fromLatin1(Bilder::KnopfFertig)));
+
+    IRichtig = new TImage(this);
+    IRichtig->setObjectName(QStringLiteral("IRichtig"));
+    IRichtig->loadPicture(QString::fromLatin1(Bilder::Richtig), {61, 62});
+    IRichtig->move(400, 17);
+    IFalsch = new TImage(this);
+    IFalsch->setObjectName(QStringLiteral("IFalsch"));
+    IFalsch->loadPicture(QString::fromLatin1(Bilder::Falsch), {28, 50});
+    IFalsch->move(424, 23);
+
+    for (int row = 0; row < Rows; ++row) {
+        for (int place = 0; place < Places; ++place) {
+            auto* digit = new QLabel(this);
+            digit->setObjectName(QStringLiteral("Ziffern%1%2").arg(row).arg(place));
+            digit->resize(DigitStartSize);
+            digit->setAlignment(Qt::AlignCenter);
+            digit->setFont(uiFont(FontSize::Pt24, true));
+            Ziffern[static_cast<std::size_t>(row)][static_cast<std::size_t>(place)] = digit;
+        }
+    }
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child != card)
+            child->hide();
+    }
+    hide();
+}
+
+void ExercisePanel::drawOperatorPictures()
+{
+    for (TImage* picture : {IPlus, IMinus}) {
+        QImage image(OperatorPictureSize, OperatorPictureSize, QImage::Format_RGB32);
+        image.fill(PanelColor);
+        QPainter painter(&image);
+        painter.setPen(QPen(Qt::black, OperatorPenWidth, Qt::SolidLine, Qt::FlatCap));
+        constexpr int middle = OperatorPictureSize / 2;
+        painter.drawLine(0, middle, OperatorPictureSize, middle);
+        if (picture == IPlus)
+            painter.drawLine(middle, 0, middle, OperatorPictureSize);
+        painter.end();
+        picture->resize(OperatorPictureSize, OperatorPictureSize);
+        picture->setPicture(image);
+    }
+}
+
+int ExercisePanel::DrawZahl(int value, int row, int top, int left, bool farbigeZiffern)
+{
+    auto& digits = Ziffern.at(static_cast<std::size_t>(row));
+    const std::array<QColor, Places> colors = farbigeZiffern
+        ? std::array<QColor, Places>{HundredsColor, TensColor, OnesColor}
+        : std::array<QColor, Places>{Qt::black, Qt::black, Qt::black};
+    const std::array<int, Places> values = {value / 100, (value % 100) / 10, value % 10};
+
+    for (int place = Hundreds; place <= Ones; ++place) {
+        QLabel* digit = digits[static_cast<std::size_t>(place)];
+        setTextColor(digit, colors[static_cast<std::size_t>(place)]);
+        digit->setText(QString::number(values[static_cast<std::size_t>(place)]));
+        digit->adjustSize();
+        digit->move(digit->x(), top);
+        digit->show();
+    }
+    // Leading zeros vanish: the tens only once the hundreds have.
+    for (QLabel* digit : {digits[Hundreds], digits[Tens]}) {
+        if (digit->text() != QLatin1String("0"))
+            break;
+        digit->clear();
+        digit->resize(1, digit->height());
+    }
+    digits[Hundreds]->move(left, top);
+    digits[Tens]->move(digits[Hundreds]->x() + digits[Hundreds]->width() - 1, top);
+    digits[Ones]->move(digits[Tens]->x() + digits[Tens]->width() - 1, top);
+    return digits[Ones]->x() + digits[Ones]->width() - left;
+}
+
+void ExercisePanel::hideDigits()
+{
+    for (const auto& row : Ziffern) {
+        for (QLabel* digit : row)
+            digit->hide();
+    }
+}

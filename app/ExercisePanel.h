@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QFrame>
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TImage;
+
+// The exercise panel PAufgabe: the two numbers as place-value digits with the operator, the
+// answer field with "Fertig", the level-1 texts, and the tick or the cross.
+class ExercisePanel : public QFrame
+{
+    Q_OBJECT
+
+public:
+    static constexpr int Rows = 3;   // Zahl1, Zahl2, the result
+    static constexpr int Places = 3; // hundreds, tens, ones
+
+    explicit ExercisePanel(QWidget* parent);
+
+    // Shows value (0..999) in the digit labels of row with their tops at top and the first
+    // label's left edge at left; returns the width the digits take.
+    int DrawZahl(int value, int row, int top, int left, bool farbigeZiffern);
+    void hideDigits();
+
+    QLabel* LAufgabe1 = nullptr;
+    QLabel* LAufgabe2 = nullptr;
+    TImage* IPlus = nullptr;
+    TImage* IMinus = nullptr;
+    QLabel* LIstGleich = nullptr;
+    QLineEdit* EErgebnis = nullptr;
+    QPushButton* BitBtnFertig = nullptr;
+    TImage* IRichtig = nullptr;
+    TImage* IFalsch = nullptr;
+    std::array<std::array<QLabel*, Places>, Rows> Ziffern{};
+
+private:
+    void drawOperatorPictures();
+};

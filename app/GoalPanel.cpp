@@ -1,0 +1,82 @@
+#include "app/GoalPanel.h"
+
+#include "platform/TImage.h"
+#include "platform/TShape.h"
+
+#include <QLabel>
+
+#include <array>
+
+namespace {
+
+constexpr QRect PanelBounds{8, 8, 777, 145};
+constexpr QRect CardBounds{0, 0, 681, 145};
+constexpr QRect LetteringBounds{48, 12, 597, 120};
+constexpr QRect ResultBounds{688, 0, 89, 145};
+constexpr int LabelLeft = 8;
+constexpr int FirstLabelTop = 8;
+constexpr int LabelStep = 16;
+constexpr int LabelFontPixels = 13;
+constexpr int FirstAttemptWidth = 73;
+const QColor Navy(0x00, 0x00, 0x80);
+const QColor Red(0xFF, 0x00, 0x00);
+
+constexpr std::array<const char*, 8> InitialTexts = {
+    "von 100", "bearbeiteten", "Aufgaben", "hast Du", "90", "auf Anhieb", "richtig  ge-", "gemacht!",
+};
+constexpr std::size_t FirstAttemptIndex = 4;
+
+} // namespace
+
+GoalPanel::GoalPanel(QWidget* parent, const QString& letteringPicture) : QFrame(parent)
+{
+    setObjectName(QStringLiteral("PZiel"));
+    setGeometry(PanelBounds);
+
+    auto* card = new TShape(this, TShape::Kind::RoundRect);
+    card->setObjectName(QStringLiteral("Shape2"));
+    card->setGeometry(CardBounds);
+    card->setBrushColor(Qt::white);
+    card->setPenWidth(2);
+
+    auto* lettering = new TImage(this);
+    lettering->setObjectName(QStringLiteral("Image7"));
+    lettering->loadPicture(letteringPicture, LetteringBounds.size());
+    lettering->move(LetteringBounds.topLeft());
+
+    auto* results = new QFrame(this);
+    results->setObjectName(QStringLiteral("Panel1"));
+    results->setGeometry(ResultBounds);
+    results->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+
+    for (std::size_t i = 0; i < InitialTexts.size(); ++i) {
+        auto* label = new QLabel(QString::fromUtf8(InitialTexts[i]), results);
+        label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+        QFont font = label->font();
+        font.setPixelSize(LabelFontPixels);
+        QPalette colors = label->palette();
+        colors.setColor(QPalette::WindowText, i == FirstAttemptIndex ? Red : Navy);
+        if (i == FirstAttemptIndex) {
+            font.setBold(true);
+            label->setAlignment(Qt::AlignCenter);
+            label->setFixedWidth(FirstAttemptWidth);
+        }
+        label->setFont(font);
+        label->setPalette(colors);
+        label->move(LabelLeft, FirstLabelTop + LabelStep * static_cast<int>(i));
+        if (i != FirstAttemptIndex)
+            label->adjustSize();
+        if (i == 0)
+            m_worked = label;
+        if (i == FirstAttemptIndex)
+            m_firstAttempt = label;
+    }
+    hide();
+}
+
+void GoalPanel::showResult(int worked, int firstAttempt)
+{
+    m_worked->setText(QStringLiteral("von %1").arg(worked));
+    m_worked->adjustSize();
+    m_firstAttempt->setText(QString::number(firstAttempt));
+}

@@ -1,0 +1,91 @@
+#include "app/ScoreLadder.h"
+
+#include "app/LadderGeometry.h"
+#include "platform/Fonts.h"
+#include "platform/TImage.h"
+#include "platform/TShape.h"
+
+#include <QLabel>
+
+namespace {
+
+constexpr QRect LadderBounds{0, -4, 137, 561};
+constexpr QSize RailSize{6, 545};
+constexpr int RailTop = 8;
+constexpr int LeftRail = 21;
+constexpr int RightRail = 109;
+constexpr QSize RungSize{89, 6};
+constexpr int RungCount = 9;
+constexpr QSize SitSize{79, 54};
+constexpr QSize JumpSize{79, 64};
+constexpr int SitLeft = 30;
+constexpr int JumpLeft = 29;
+constexpr int DigitLeft = 62;
+
+TShape* makeBar(QWidget* parent, const QRect& bounds, const QColor& color)
+{
+    auto* bar = new TShape(parent);
+    bar->setGeometry(bounds);
+    bar->setBrushColor(color);
+    bar->setPenColor(color);
+    return bar;
+}
+
+TImage* makeFrog(QWidget* parent, const QString& name, const QString& picture, int left, const QSize& size)
+{
+    auto* frog = new TImage(parent);
+    frog->setObjectName(name);
+    frog->loadPicture(picture, size);
+    frog->move(left, 0);
+    frog->hide();
+    return frog;
+}
+
+} // namespace
+
+ScoreLadder::ScoreLadder(QWidget* parent, int left, const Look& look) : QFrame(parent)
+{
+    setObjectName(look.panelName);
+    setGeometry(LadderBounds.translated(left, 0));
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+
+    for (const int railLeft : {LeftRail, RightRail})
+        makeBar(this, QRect(QPoint(railLeft, RailTop), RailSize), look.railColor);
+    for (int k = 1; k <= RungCount; ++k)
+        makeBar(this, QRect(QPoint(LeftRail, LadderGeometry::rungTop(k)), RungSize), look.railColor);
+
+    m_sit = makeFrog(this, look.sitName, look.frogSitting, SitLeft, SitSize);
+    m_jump = makeFrog(this, look.jumpName, look.frogJumping, JumpLeft, JumpSize);
+    m_fall = makeFrog(this, look.fallName, look.frogFalling, SitLeft, SitSize);
+
+    m_digit = new QLabel(this);
+    m_digit->setObjectName(look.digitName);
+    m_digit->setFont(uiFont(FontSize::Pt8, true));
+    m_digit->setAlignment(Qt::AlignCenter);
+    m_digit->setAutoFillBackground(true);
+    QPalette colors = m_digit->palette();
+    colors.setColor(QPalette::WindowText, look.digitText);
+    colors.setColor(QPalette::Window, look.digitBackground);
+    m_digit->setPalette(colors);
+    m_digit->move(DigitLeft, 0);
+    m_digit->hide();
+}
+
+void ScoreLadder::rest(int d)
+{
+    m_sit->move(SitLeft, LadderGeometry::sitTop(d));
+    placeDigit(d);
+    m_sit->setVisible(d > 0);
+    m_digit->setVisible(d > 0);
+}
+
+void ScoreLadder::placeDigit(int d)
+{
+    m_digit->setText(QString::number(d));
+    m_digit->adjustSize();
+    m_digit->move(DigitLeft, LadderGeometry::digitTop(d));
+    m_digit->show();
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+// Each runs one test class of the app folder; the result is QTest::qExec's.
+int runMainWindowTest(int argc, char** argv);
+int runExerciseFlowTest(int argc, char** argv);
+int runScoreLaddersTest(int argc, char** argv);

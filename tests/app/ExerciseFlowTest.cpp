@@ -1,0 +1,399 @@
+#include "AppTests.h"
+#include "Program.h"
+
+#include "app/ExercisePanel.h"
+#include "platform/TImage.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+// Only the given level at every point, with the given operations and aids.
+std::function<void(SettingsModel&)> onlyLevel(int level, bool add, bool sub, bool aids = true)
+{
+    return [=](SettingsModel& model) {
+        for (BitBarRow& row : model.BitBar)
+            row.Status.fill(false);
+        model.levelRow(level).Status.fill(true);
+        for (const Aid aid : {Aid::FarbigeZiffern, Aid::KloetzeAufDemZug, Aid::Kran})
+            model.BitBar[static_cast<std::size_t>(aid)].Status.fill(aids);
+        model.AllowAdd[level] = add;
+        model.AllowSub[level] = sub;
+    };
+}
+
+QString digits(const Program& program, int row)
+{
+    QString text;
+    for (int place = 0; place < ExercisePanel::Places; ++place) {
+        const auto* digit = program.find<QLabel>(QStringLiteral("Ziffern%1%2").arg(row).arg(place));
+        if (!digit->isHidden())
+            text += digit->text();
+    }
+    return text;
+}
+
+void type(Program& program, const QString& text)
+{
+    auto* answer = program.find<QLineEdit>(QStringLiteral("EErgebnis"));
+    QTest::keyClicks(answer, text);
+    QTest::keyClick(answer, Qt::Key_Return);
+}
+
+} // namespace
+
+class ExerciseFlowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void drawZahlShowsPlaceValueDigits_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("7") << 7 << QStringList{"", "", "7"};
+        QTest::newRow("40") << 40 << QStringList{"", "4", "0"};
+        QTest::newRow("0") << 0 << QStringList{"", "", "0"};
+        QTest::newRow("100") << 100 << QStringList{"1", "0", "0"};
+        QTest::newRow("105") << 105 << QStringList{"1", "0", "5"};
+    }
+
+    void drawZahlShowsPlaceValueDigits()
+    {
+        QFETCH(int, value);
+        QFETCH(QStringList, texts);
+        QWidget window;
+        ExercisePanel panel(&window);
+        const int width = panel.DrawZahl(value, 1, 30, 100, true);
+
+        const auto& row = panel.Ziffern[1];
+        for (int place = 0; place < ExercisePanel::Places; ++place) {
+            QCOMPARE(row[static_cast<std::size_t>(place)]->text(), texts[place]);
+            QCOMPARE(row[static_cast<std::size_t>(place)]->y(), 30);
+            if (texts[place].isEmpty())
+                QCOMPARE(row[static_cast<std::size_t>(place)]->width(), 1);
+        }
+        // Neighbours overlap by one pixel; the width runs from the left edge to the ones' end.
+        QCOMPARE(row[0]->x(), 100);
+        QCOMPARE(row[1]->x(), row[0]->x() + row[0]->width() - 1);
+        QCOMPARE(row[2]->x(), row[1]->x() + row[1]->width() - 1);
+        QCOMPARE(width, row[2]->x() + row[2]->width() - 100);
+        QCOMPARE(row[2]->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QCOMPARE(row[1]->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        if (value == 7)
+            QCOMPARE(width, row[2]->width()); // the emptied places overlap to nothing
+    }
+
+    void digitsAreBlackWithoutColouredPlaceValues()
+    {
+        QWidget window;
+        ExercisePanel panel(&window);
+        panel.DrawZahl(64, 0, 30, 100, false);
+        for (const QLabel* digit : panel.Ziffern[0])
+            QCOMPARE(digit->palette().color(QPalette::WindowText), QColor(Qt::black));
+    }
+
+    void arithmeticExerciseIsLaidOutFromItsNumbers()
+    {
+        Program program(Preset::EinfacheRechenuebungen, onlyLevel(2, false, true));
+        program.startGame();
+        program.find<QPushButton>(QStringLiteral("BitBtnNeueAufgabe"))->click();
+
+        const ExerciseState& exercise = program.form->exercise();
+        QVERIFY(!exercise.Addition);
+        QCOMPARE(exercise.Loesung, exercise.Zahl1 - exercise.Zahl2);
+        QCOMPARE(digits(program, 0), QString::number(exercise.Zahl1));
+        QCOMPARE(digits(program, 1), QString::number(exercise.Zahl2));
+        QVERIFY(program.shown(QStringLiteral("IMinus")) && !program.shown(QStringLiteral("IPlus")));
+        QVERIFY(program.shown(QStringLiteral("LIstGleich")) && !program.shown(QStringLiteral("LAufgabe1")));
+        const auto* minus = program.find<QWidget>(QStringLiteral("IMinus"));
+        const auto* equals = program.find<QWidget>(QStringLiteral("LIstGleich"));
+        const auto* answer = program.find<QLineEdit>(QStringLiteral("EErgebnis"));
+        QCOMPARE(minus->y(), 38);
+        QCOMPARE(answer->pos(), QPoint(equals->x() + 31, 28));
+        QCOMPARE(program.find<QWidget>(QStringLiteral("BitBtnFertig"))->y(), 28);
+        QVERIFY(!program.shown(QStringLiteral("BitBtnFertig")));
+        QVERIFY(!program.shown(QStringLiteral("BitBtnNeueAufgabe")));
+        QCOMPARE(program.find<QPushButton>(QStringLiteral("BitBtnNeueAufgabe"))->text(), QStringLiteral("Nächste Aufgabe"));
+        QVERIFY(program.find<QPushButton>(QStringLiteral("BitBtnDarstellung"))->isEnabled());
+        QVERIFY(!program.shown(QStringLiteral("LKopfrechnen")));
+        QCOMPARE(program.find<QLabel>(QStringLiteral("LSchwierigkeitsgrad"))->text(), QStringLiteral("Schwierigkeitsstufe: 2"));
+        QCOMPARE(program.form->counters().BearbeiteteAufgaben, 1);
+    }
+
+    void statusListsEveryLevelThatMayBeDrawn()
+    {
+        Program program(Preset::EinfacheRechenuebungen, [](SettingsModel& model) {
+            for (int level = 1; level <= LevelCount; ++level)
+                model.levelRow(level).Status[0] = level == 2 || level == 5;
+        });
+        program.startGame();
+        program.form->BitBtnNeueAufgabeClick();
+        QCOMPARE(program.find<QLabel>(QStringLiteral("LSchwierigkeitsgrad"))->text(), QStringLiteral("Schwierigkeitsstufe: 2/5"));
+    }
+
+    void withoutAidsThePupilCalculatesInTheHead()
+    {
+        Program program(Preset::EinfacheRechenuebungen, onlyLevel(4, true, true, false));
+        program.startGame();
+        program.form->BitBtnNeueAufgabeClick();
+        QVERIFY(!program.find<QPushButton>(QStringLiteral("BitBtnDarstellung"))->isEnabled());
+        QVERIFY(program.shown(QStringLiteral("LKopfrechnen")));
+        QCOMPARE(program.find<QLabel>(QStringLiteral("Ziffern01"))->palette().color(QPalette::WindowText), QColor(Qt::black));
+    }
+
+    void firstNumbersAbove100AreWorkedInTheHead()
+    {
+        Program program(Preset::EinfacheRechenuebungen, onlyLevel(5, false, true));
+        program.startGame();
+        int above100 = 0;
+        for (int i = 0; i < 300 && above100 < 3; ++i) {
+            program.form->BitBtnNeueAufgabeClick();
+            const bool tooMany = program.form->exercise().Zahl1 > 100;
+            above100 += tooMany ? 1 : 0;
+            QCOMPARE(program.find<QPushButton>(QStringLiteral("BitBtnDarstellung"))->isEnabled(), !tooMany);
+            QCOMPARE(program.shown(QStringLiteral("LKopfrechnen")), tooMany);
+            if (tooMany)
+                QCOMPARE(digits(program, 0), QString::number(program.form->exercise().Zahl1)); // three digits
+            program.form->NeuesSpiel(); // the score stays 0, so every press draws at point 1
+        }
+        QVERIFY(above100 > 0);
+    }
+
+    void levelOneExercisesShowTheirTexts_data()
+    {
+        QTest::addColumn<bool>("loading");
+        QTest::newRow("counting") << false;
+        QTest::newRow("loading") << true;
+    }
+
+    void levelOneExercisesShowTheirTexts()
+    {
+        QFETCH(bool, loading);
+        Program program(Preset::ErstesKennenLernen, onlyLevel(1, loading, !loading));
+        program.startGame();
+        program.form->BitBtnNeueAufgabeClick();
+        const ExerciseState& exercise = program.form->exercise();
+        QVERIFY(exercise.Stufe1);
+        QVERIFY(exercise.Zahl1 >= 10 && exercise.Zahl1 <= 99);
+        const QString first = program.find<QLabel>(QStringLiteral("LAufgabe1"))->text();
+        const QString second = program.find<QLabel>(QStringLiteral("LAufgabe2"))->text();
+        if (loading) {
+            QCOMPARE(first, QStringLiteral("Lade mit dem Kran %1").arg(exercise.Zahl2));
+            QCOMPARE(second, QStringLiteral("Klötze auf den Zug!"));
+            QVERIFY(!program.shown(QStringLiteral("EErgebnis")));
+            QVERIFY(program.shown(QStringLiteral("BitBtnFertig")));
+        } else {
+            QCOMPARE(first, QStringLiteral("Wie viele Klötze sind"));
+            QCOMPARE(second, QStringLiteral("auf dem Zug?"));
+            QCOMPARE(exercise.Loesung, exercise.Zahl1);
+            QCOMPARE(program.find<QWidget>(QStringLiteral("EErgebnis"))->pos(), QPoint(266, 48));
+            QVERIFY(!program.shown(QStringLiteral("BitBtnFertig")));
+        }
+        QCOMPARE(program.find<QWidget>(QStringLiteral("BitBtnFertig"))->y(), 48);
+        for (const char* hidden : {"IPlus", "IMinus", "LIstGleich", "BitBtnDarstellung"})
+            QVERIFY2(!program.shown(QString::fromLatin1(hidden)), hidden);
+    }
+
+    void loadingConfirmedWithoutBlocksIsAWrongAttempt()
+    {
+        Program program(Preset::ErstesKennenLernen, [](SettingsModel& model) {
+            onlyLevel(1, true, false)(model);
+            model.Sound = true;
+            model.Punktabzug = true;
+        });
+        QFile(QStringLiteral("F1.WAV")).open(QIODevice::WriteOnly);
+        program.startGame();
+        program.form->setScore({0, 3});
+        program.form->BitBtnNeueAufgabeClick();
+        program.find<QPushButton>(QStringLiteral("BitBtnFertig"))->click();
+
+        QCOMPARE(program.form->score().value(), 2);
+        QCOMPARE(program.sound.played, QStringList{"./F1.WAV"});
+        QVERIFY(!program.shown(QStringLiteral("IFalsch")));
+        QVERIFY(!program.form->exercise().ErsterVersuch);
+    }
+
+    void keyFilterLetsOnlyDigitsAndControlKeysThrough()
+    {
+        Program program(Preset::EinfacheRechenuebungen, onlyLevel(3, true, false));
+        program.startGame();
+        program.form->BitBtnNeueAufgabeClick();
+        auto* answer = program.find<QLineEdit>(QStringLiteral("EErgebnis"));
+        QTest::keyClicks(answer, QStringLiteral("4a-x 2,9"));
+        QCOMPARE(answer->text(), QStringLiteral("429"));
+        QTest::keyClicks(answer, QStringLiteral("7"));
+        QCOMPARE(answer->text(), QStringLiteral("429")); // three characters at most
+        QTest::keyClick(answer, Qt::Key_Backspace);
+        QCOMPARE(answer->text(), QStringLiteral("42"));
+        QVERIFY(program.shown(QStringLiteral("BitBtnFertig"))); // shown once the pupil types
+
+        QChar key(u'x');
+        program.form->EErgebnisKeyPress(key);
+        QVERIFY(key.isNull());
+        key = QChar(8);
+        program.form->EErgebnisKeyPress(key);
+        QCOMPARE(key, QChar(8));
+    }
+
+    void enterInAnEmptyFieldIsNoAttempt()
+    {
+        Program program(Preset::EinfacheRechenuebungen, onlyLevel(3, true, false));
+        program.startGame();
+        program.form->BitBtnNeueAufgabeClick();
+        type(program, QString());
+        QVERIFY(program.form->exercise().ErsterVersuch);
+        type(program, QString::number(program.form->exercise().Loesung));
+        QCOMPARE(program.form->counters().AufAnhiebRichtig, 1);
+        QCOMPARE(program.form->score().value(), 1);
+    }
+
+    void wrongAnswerShowsTheCrossAndKeepsTheExercise()
+    {
+        Program program(Preset::EinfacheRechenuebungen, [](SettingsModel& model) {
+            onlyLevel(4, true, false)(model);
+            model.Sound = true;
+        });
+        QFile(QStringLiteral("F1.WAV")).open(QIODevice::WriteOnly);
+        program.startGame();
+        program.form->BitBtnNeueAufgabeClick();
+        const int zahl1 = program.form->exercise().Zahl1;
+        type(program, QString::number(program.form->exercise().Loesung + 1));
+
+        QVERIFY(program.shown(QStringLiteral("IFalsch")));
+        QVERIFY(!program.shown(QStringLiteral("BitBtnFertig")));
+        auto* answer = program.find<QLineEdit>(QStringLiteral("EErgebnis"));
+        QCOMPARE(answer->selectedText(), answer->text()); // the next digit replaces it
+        QCOMPARE(program.sound.played, QStringList{"./F1.WAV"});
+        QCOMPARE(program.clock.waits(), QList<int>{500});
+        QCOMPARE(program.form->score().value(), 0);
+
+        QTest::keyClicks(answer, QStringLiteral("1"));
+        QVERIFY(!program.shown(QStringLiteral("IFalsch")));
+        QVERIFY(program.shown(QStringLiteral("BitBtnFertig")));
+        QCOMPARE(program.form->exercise().Zahl1, zahl1);
+    }
+
+    void rightAnswerShowsTheResultAndTheTick()
+    {
+        Program program(Preset::EinfacheRechenuebungen, onlyLevel(2, true, false));
+        program.startGame();
+        program.form->BitBtnNeueAufgabeClick();
+        const int loesung = program.form->exercise().Loesung;
+        auto* answer = program.find<QLineEdit>(QStringLiteral("EErgebnis"));
+        const QPoint answerAt = answer->pos();
+        type(program, QString::number(loesung));
+
+        QVERIFY(!program.shown(QStringLiteral("EErgebnis")));
+        QVERIFY(program.shown(QStringLiteral("IRichtig")));
+        QCOMPARE(digits(program, 2), QString::number(loesung));
+        QCOMPARE(program.find<QLabel>(QStringLiteral("Ziffern20"))->pos(), answerAt + QPoint(2, 2));
+        auto* next = program.find<QPushButton>(QStringLiteral("BitBtnNeueAufgabe"));
+        QVERIFY(!next->isHidden());
+        QCOMPARE(program.find<QLabel>(QStringLiteral("LBearbeiteteAufgaben"))->text(), QStringLiteral("bearbeitete Aufgaben: 1"));
+        QCOMPARE(program.find<QLabel>(QStringLiteral("LAufAnhiebRichtig"))->text(), QStringLiteral("auf Anhieb richtig gelöst: 1"));
+    }
+
+    void missingLevelIsReportedAndTheWindowAsksToClose()
+    {
+        Program program(Preset::EinfacheRechenuebungen, [](SettingsModel& model) {
+            for (int level = 1; level <= LevelCount; ++level)
+                model.levelRow(level).Status[4] = false;
+        });
+        program.startGame();
+        program.form->show();
+        program.form->setScore({0, 4});
+        program.form->BitBtnNeueAufgabeClick();
+        QCOMPARE(program.dialogs.texts(), QStringList{"Bei Aufgabe 4 konnte kein Schwierigkeitsgrad ermittelt werden."});
+        QCOMPARE(program.dialogs.questions, QStringList{"Programm beenden?"});
+        QVERIFY(program.form->isVisible()); // "&Nein"
+        QCOMPARE(program.form->counters().BearbeiteteAufgaben, 0);
+    }
+
+    // A pupil plays from 0 to 100, answering every fifth exercise wrongly first.
+    void playThroughToTheGoal_data()
+    {
+        QTest::addColumn<bool>("punktabzug");
+        QTest::newRow("without deduction") << false;
+        QTest::newRow("with deduction") << true;
+    }
+
+    void playThroughToTheGoal()
+    {
+        QFETCH(bool, punktabzug);
+        Program program(Preset::AllgemeineRechenuebungen, [&](SettingsModel& model) {
+            model.Punktabzug = punktabzug;
+            model.Sound = false;
+        });
+        QFile(QStringLiteral("Fanfare.WAV")).open(QIODevice::WriteOnly);
+        program.startGame();
+        auto* next = program.find<QPushButton>(QStringLiteral("BitBtnNeueAufgabe"));
+        int exercises = 0;
+        int firstAttempts = 0;
+        int expectedScore = 0;
+        while (program.form->score().value() < 100) {
+            QVERIFY(exercises < 1000);
+            next->click();
+            ++exercises;
+            const bool wrongFirst = exercises % 5 == 0;
+            if (wrongFirst) {
+                type(program, QString::number(program.form->exercise().Loesung + 1));
+                if (punktabzug && expectedScore > 0)
+                    --expectedScore;
+                QCOMPARE(program.form->score().value(), expectedScore);
+                checkLadders(program);
+            } else {
+                ++firstAttempts;
+            }
+            type(program, QString::number(program.form->exercise().Loesung));
+            ++expectedScore;
+            QCOMPARE(program.form->score().value(), expectedScore);
+            if (expectedScore < 100)
+                checkLadders(program);
+        }
+        QCOMPARE(program.form->counters().BearbeiteteAufgaben, exercises);
+        QCOMPARE(program.form->counters().AufAnhiebRichtig, firstAttempts);
+        QVERIFY(program.shown(QStringLiteral("PZiel")));
+        QCOMPARE(program.find<QLabel>(QStringLiteral("Label1"))->text(), QStringLiteral("von %1").arg(exercises));
+        QCOMPARE(program.find<QLabel>(QStringLiteral("Label5"))->text(), QString::number(firstAttempts));
+        for (const char* hidden : {"PFrosch", "PAufgabe", "PStatus", "LKopfrechnen"})
+            QVERIFY2(!program.shown(QString::fromLatin1(hidden)), hidden);
+        for (const char* disabled : {"BitBtnNeueAufgabe", "BitBtn1", "BitBtn2", "BitBtn3", "BitBtn10"})
+            QVERIFY2(!program.find<QWidget>(QString::fromLatin1(disabled))->isEnabled(), disabled);
+        QVERIFY(program.find<QWidget>(QStringLiteral("BitBtnBeenden"))->isEnabled());
+        QCOMPARE(program.sound.played, QStringList{"./Fanfare.WAV"}); // plays although Sound is off
+        QCOMPARE(program.clock.waits().constLast(), 3000);
+    }
+
+private:
+    // The resting frogs and digits show the score.
+    static void checkLadders(const Program& program)
+    {
+        const Score score = program.form->score();
+        for (const auto& [sit, label, digit] : {std::tuple{"Image5", "LZifferZehner", int(score.PunkteZehner)},
+                                                 std::tuple{"Image3", "LZifferEiner", int(score.PunkteEiner)}}) {
+            const auto* frog = program.find<QWidget>(QString::fromLatin1(sit));
+            const auto* text = program.find<QLabel>(QString::fromLatin1(label));
+            QCOMPARE(!frog->isHidden(), digit > 0);
+            if (digit > 0) {
+                QCOMPARE(frog->y(), 546 - 60 * digit);
+                QCOMPARE(text->y(), 584 - 60 * digit);
+                QCOMPARE(text->text(), QString::number(digit));
+                QVERIFY(!text->isHidden());
+            }
+        }
+        for (const char* moving : {"Image1", "Image2", "Image4", "Image6"})
+            QVERIFY2(program.find<QWidget>(QString::fromLatin1(moving))->isHidden(), moving);
+    }
+};
+
+int runExerciseFlowTest(int argc, char** argv)
+{
+    ExerciseFlowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "ExerciseFlowTest.moc"

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/Startup.h"
+#include "app/Unit1.h"
+#include "settings/Presets.h"
+#include "settings/SettingsModel.h"
+#include "settings/UEinstellungen.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/FakeDialogs.h"
+#include "tests/support/FakeSoundOutput.h"
+#include "tests/support/TempFolder.h"
+
+#include <QFile>
+
+#include <memory>
+
+// A program as main() builds it, in a temporary program folder with a valid settings file
+// written from a preset.
+struct Program
+{
+    explicit Program(Preset preset = Preset::ErstesKennenLernen, const std::function<void(SettingsModel&)>& adjust = {})
+    {
+        SettingsModel model;
+        applyPreset(model, preset);
+        model.AnzahlProgrammstarts = 6;
+        if (adjust)
+            adjust(model);
+        FakeDialogs quiet;
+        QFile(settingsFile()).open(QIODevice::WriteOnly);
+        TFormEinstellungen(model, quiet).SaveSettings();
+    }
+
+    static QString settingsFile() { return QStringLiteral("Quendorla.ini"); }
+
+    // Creates the windows and loads the settings, as the program's start does.
+    bool start()
+    {
+        form = std::make_unique<TForm1>(TForm1Services{settings, einstellungen, dialogs, clock, sound});
+        return loadSettingsAtStart(einstellungen, dialogs);
+    }
+
+    // Started and activated: the pupil sees "S T A R T".
+    void startGame()
+    {
+        if (start())
+            form->FormActivate();
+    }
+
+    template<typename T>
+    T* find(const QString& name) const
+    {
+        return form->findChild<T*>(name);
+    }
+    bool shown(const QString& name) const { return !find<QWidget>(name)->isHidden(); }
+
+    TempFolder folder;
+    FakeClock clock;
+    FakeDialogs dialogs;
+    FakeSoundOutput sound;
+    SettingsModel settings;
+    TFormEinstellungen einstellungen{settings, dialogs};
+    std::unique_ptr<TForm1> form;
+};

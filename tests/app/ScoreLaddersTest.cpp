@@ -1,0 +1,208 @@
+#include "AppTests.h"
+#include "Program.h"
+
+#include "app/LadderGeometry.h"
+
+#include <QLabel>
+#include <QtTest>
+
+namespace {
+
+struct Seen
+{
+    QStringList shown; // pictures shown during the wait, with their tops
+    int score = 0;
+};
+
+// What the ladders show while the program waits.
+QStringList movingPictures(const Program& program)
+{
+    QStringList pictures;
+    for (const char* name : {"Image1", "Image2", "Image3", "Image4", "Image5", "Image6"}) {
+        const auto* picture = program.find<QWidget>(QString::fromLatin1(name));
+        if (!picture->isHidden())
+            pictures << QStringLiteral("%1@%2").arg(QString::fromLatin1(name)).arg(picture->y());
+    }
+    return pictures;
+}
+
+} // namespace
+
+class ScoreLaddersTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void positionsFollowTheDigit()
+    {
+        using namespace LadderGeometry;
+        QCOMPARE(rungTop(1), 536);
+        QCOMPARE(rungTop(9), 56);
+        QCOMPARE(sitTop(1) + 54, rungTop(1) + 4); // the frog's feet on its rung
+        QCOMPARE(digitTop(9), 44);
+        QCOMPARE(jumpTop(0), 537);
+        QCOMPARE(fallTop(9), 58);
+        QCOMPARE(sitTop(9), 6);
+    }
+
+    void laddersHaveRailsAndNineRungs()
+    {
+        Program program;
+        QVERIFY(program.start());
+        for (const char* name : {"PLeiterZehner", "PanelLeiter"}) {
+            const auto* ladder = program.find<QWidget>(QString::fromLatin1(name));
+            QCOMPARE(ladder->size(), QSize(137, 561));
+            QCOMPARE(ladder->y(), -4);
+            QList<int> rungTops;
+            int rails = 0;
+            for (const QWidget* part : ladder->findChildren<QWidget*>()) {
+                if (part->size() == QSize(89, 6))
+                    rungTops << part->y();
+                rails += part->size() == QSize(6, 545) ? 1 : 0;
+            }
+            std::sort(rungTops.begin(), rungTops.end());
+            QCOMPARE(rungTops, (QList<int>{56, 116, 176, 236, 296, 356, 416, 476, 536}));
+            QCOMPARE(rails, 2);
+        }
+        QCOMPARE(program.find<QWidget>(QStringLiteral("PanelLeiter"))->x(), 132);
+    }
+
+    void pointUpAndDownAtTheEdges_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<bool>("up");
+        QTest::addColumn<QStringList>("duringWait");
+        QTest::addColumn<int>("to");
+        QTest::newRow("0 -> 1") << 0 << true << QStringList{"Image2@537"} << 1;
+        QTest::newRow("9 -> 10") << 9 << true << QStringList{"Image4@537"} << 10;
+        QTest::newRow("37 -> 38") << 37 << true << QStringList{"Image2@117", "Image5@366"} << 38;
+        QTest::newRow("10 -> 9") << 10 << false << QStringList{"Image6@538"} << 9;
+        QTest::newRow("1 -> 0") << 1 << false << QStringList{"Image1@538"} << 0;
+        QTest::newRow("50 -> 49") << 50 << false << QStringList{"Image6@298"} << 49;
+    }
+
+    void pointUpAndDownAtTheEdges()
+    {
+        QFETCH(int, from);
+        QFETCH(bool, up);
+        QFETCH(QStringList, duringWait);
+        QFETCH(int, to);
+        Program program(Preset::ErstesKennenLernen, [](SettingsModel& model) { model.Punktabzug = true; });
+        program.startGame();
+        program.form->setScore({static_cast<unsigned char>(from / 10), static_cast<unsigned char>(from % 10)});
+        QStringList seen;
+        program.clock.onWait = [&](int) { seen = movingPictures(program); };
+
+        if (up)
+            program.form->IncFrosch();
+        else
+            program.form->DecFrosch(true);
+
+        QCOMPARE(seen, duringWait);
+        QCOMPARE(program.clock.waits(), QList<int>{500});
+        QCOMPARE(program.form->score().value(), to);
+        const int tens = to / 10;
+        const int ones = to % 10;
+        QStringList resting;
+        if (ones > 0)
+            resting << QStringLiteral("Image3@%1").arg(LadderGeometry::sitTop(ones));
+        if (tens > 0)
+            resting << QStringLiteral("Image5@%1").arg(LadderGeometry::sitTop(tens));
+        QCOMPARE(movingPictures(program), resting);
+        for (const auto& [name, digit] : {std::pair{"LZifferZehner", tens}, std::pair{"LZifferEiner", ones}}) {
+            const auto* label = program.find<QLabel>(QString::fromLatin1(name));
+            if (digit > 0 || !label->isHidden()) // a 0 may stand below the ladder, out of sight
+                QCOMPARE(label->y(), LadderGeometry::digitTop(digit));
+            if (digit > 0)
+                QCOMPARE(label->text(), QString::number(digit));
+        }
+    }
+
+    void wrongAnswerWithoutDeductionOnlySounds_data()
+    {
+        QTest::addColumn<int>("score");
+        QTest::addColumn<bool>("punktabzug");
+        QTest::addColumn<bool>("sound");
+        QTest::newRow("score 0") << 0 << true << true;
+        QTest::newRow("deduction off") << 25 << false << true;
+        QTest::newRow("no error sound asked") << 25 << false << false;
+    }
+
+    void wrongAnswerWithoutDeductionOnlySounds()
+    {
+        QFETCH(int, score);
+        QFETCH(bool, punktabzug);
+        QFETCH(bool, sound);
+        Program program(Preset::ErstesKennenLernen, [&](SettingsModel& model) {
+            model.Punktabzug = punktabzug;
+            model.Sound = true;
+        });
+        QFile(QStringLiteral("F1.WAV")).open(QIODevice::WriteOnly);
+        program.startGame();
+        program.form->setScore({static_cast<unsigned char>(score / 10), static_cast<unsigned char>(score % 10)});
+        program.form->DecFrosch(sound);
+        QCOMPARE(program.form->score().value(), score);
+        QCOMPARE(program.sound.played, sound ? QStringList{"./F1.WAV"} : QStringList{});
+        QCOMPARE(program.clock.waits(), sound ? QList<int>{500} : QList<int>{});
+    }
+
+    void praiseIsChosenAmongTheCountedFiles()
+    {
+        Program program(Preset::ErstesKennenLernen, [](SettingsModel& model) { model.Sound = true; });
+        for (const char* name : {"R1.WAV", "R2.WAV", "R3.WAV", "R5.WAV"})
+            QFile(QString::fromLatin1(name)).open(QIODevice::WriteOnly);
+        program.startGame();
+        QCOMPARE(program.form->AnzahlR(), 3);
+        QCOMPARE(program.form->AnzahlF(), 0);
+        for (int i = 0; i < 60; ++i)
+            program.form->IncFrosch();
+        QCOMPARE(QSet<QString>(program.sound.played.begin(), program.sound.played.end()),
+                 (QSet<QString>{"./R1.WAV", "./R2.WAV", "./R3.WAV"}));
+    }
+
+    void soundOffStillPausesAfterAPoint()
+    {
+        Program program(Preset::ErstesKennenLernen, [](SettingsModel& model) { model.Sound = false; });
+        QFile(QStringLiteral("R1.WAV")).open(QIODevice::WriteOnly);
+        program.startGame();
+        program.form->IncFrosch();
+        QVERIFY(program.sound.played.isEmpty());
+        QCOMPARE(program.clock.waits(), QList<int>{500});
+    }
+
+    void renderedLaddersShowTheDigitsOnTheirRungs_data()
+    {
+        QTest::addColumn<int>("score");
+        QTest::newRow("37") << 37;
+        QTest::newRow("9") << 9;
+        QTest::newRow("60") << 60;
+    }
+
+    void renderedLaddersShowTheDigitsOnTheirRungs()
+    {
+        QFETCH(int, score);
+        Program program;
+        program.startGame();
+        program.form->setScore({static_cast<unsigned char>(score / 10), static_cast<unsigned char>(score % 10)});
+        const QImage image = program.form->grab().toImage();
+        // The digit labels' backgrounds, in window coordinates: PFrosch at (8, 8), ladders at top -4.
+        const QColor tensLabel(173, 231, 140);
+        const QColor onesLabel(255, 255, 115);
+        for (int d = 1; d <= 9; ++d) {
+            const int y = 8 - 4 + LadderGeometry::digitTop(d) + 3;
+            QCOMPARE(image.pixelColor(8 + 62 + 1, y) == tensLabel, d == score / 10);
+            QCOMPARE(image.pixelColor(8 + 132 + 62 + 1, y) == onesLabel, d == score % 10);
+        }
+        // The rails in their place-value colours.
+        QCOMPARE(image.pixelColor(8 + 21 + 3, 300), QColor(255, 0, 0));
+        QCOMPARE(image.pixelColor(8 + 132 + 109 + 3, 300), QColor(0, 0, 255));
+    }
+};
+
+int runScoreLaddersTest(int argc, char** argv)
+{
+    ScoreLaddersTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "ScoreLaddersTest.moc"
