@@ -1,0 +1,4 @@
+#pragma once
+
+// Each runs one test class of the sound folder; the result is QTest::qExec's.
+int runPlayWavTest(int argc, char** argv);
