@@ -2,3 +2,4 @@
 
 // Each runs one test class of the sound folder; the result is QTest::qExec's.
 int runPlayWavTest(int argc, char** argv);
+int runSoundRuleTest(int argc, char** argv);
