@@ -5,3 +5,4 @@ int runPlayWavTest(int argc, char** argv);
 int runSoundRuleTest(int argc, char** argv);
 int runWavReaderTest(int argc, char** argv);
 int runQtSoundOutputTest(int argc, char** argv);
+int runSoundFilesTest(int argc, char** argv);
