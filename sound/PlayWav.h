@@ -1,0 +1,22 @@
+#pragma once
+
+#include "sound/SoundOutput.h"
+
+#include <QString>
+
+// The program's one sound player: accepts only WAV names of a bounded length and hands them to
+// the sound output without waiting for the sound to end.
+class TPlayWav
+{
+public:
+    explicit TPlayWav(SoundOutput& output) : m_output(output) {}
+
+    // Nothing happens unless the upper-cased extension is ".WAV" and the name has at most
+    // maxFileNameLength characters.
+    void Play(const QString& FileName);
+
+    static constexpr int maxFileNameLength = 250;
+
+private:
+    SoundOutput& m_output;
+};

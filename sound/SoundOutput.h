@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// Where TPlayWav sends a sound. The program uses QtSoundOutput; tests record the names.
+class SoundOutput
+{
+public:
+    virtual ~SoundOutput() = default;
+
+    // Starts playing the WAV file and returns at once; a new sound cuts off one still playing.
+    virtual void play(const QString& fileName) = 0;
+};

@@ -1,0 +1,49 @@
+#include "sound/SoundRule.h"
+
+#include "platform/Files.h"
+#include "platform/Random.h"
+#include "sound/PlayWav.h"
+#include "sound/SoundFiles.h"
+
+#include <QFileInfo>
+
+namespace {
+
+QString numberedSound(const QString& prefix, int number)
+{
+    return prefix + QString::number(number) + SoundFile::numberedSuffix;
+}
+
+bool soundFileExists(const QString& name)
+{
+    return QFileInfo(localFile(name)).isFile();
+}
+
+} // namespace
+
+int countNumberedSounds(const QString& prefix)
+{
+    int count = 0;
+    while (soundFileExists(numberedSound(prefix, count + 1)))
+        ++count;
+    return count;
+}
+
+QString chooseNumberedSound(const QString& prefix, int count, RandomGenerator& random)
+{
+    return numberedSound(prefix, random.next(count) + 1);
+}
+
+bool playSound(TPlayWav& player, bool soundOn, const QString& name)
+{
+    if (!soundOn || !soundFileExists(name))
+        return false;
+    player.Play(localFile(name));
+    return true;
+}
+
+bool playGoalFanfare(TPlayWav& player)
+{
+    constexpr bool whateverTheSetting = true;
+    return playSound(player, whateverTheSetting, SoundFile::fanfare);
+}

@@ -1,0 +1,6 @@
+#include "FakeSoundOutput.h"
+
+void FakeSoundOutput::play(const QString& fileName)
+{
+    played.append(fileName);
+}
