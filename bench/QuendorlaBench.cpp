@@ -7,6 +7,7 @@
 #include "settings/Presets.h"
 #include "settings/SettingsModel.h"
 #include "settings/UEinstellungen.h"
+#include "sound/SoundOutput.h"
 #include "storage/LumoStringGrid.h"
 
 #include <QApplication>
@@ -59,6 +60,12 @@ public:
     int execModal(QDialog&) override { return 0; }
     QString getOpenFileName(const FileDialogRequest&) override { return {}; }
     QString getSaveFileName(const FileDialogRequest&) override { return {}; }
+};
+
+class SilentSound final : public SoundOutput
+{
+public:
+    void play(const QString&) override {}
 };
 
 void writeSettingsFile()
@@ -119,12 +126,13 @@ int startupChild(int argc, char** argv, StartupWindow kind)
     QApplication app(argc, argv);
     FirstPaint firstPaint(sinceStart);
     SilentDialogs dialogs;
+    SilentSound sound;
     SettingsModel settings;
     std::unique_ptr<QWidget> window;
     std::unique_ptr<TFormEinstellungen> einstellungen;
     if (kind == StartupWindow::Main) {
         einstellungen = std::make_unique<TFormEinstellungen>(settings, dialogs);
-        window = std::make_unique<TForm1>(TForm1Services{settings, *einstellungen, dialogs, Clock::system()});
+        window = std::make_unique<TForm1>(TForm1Services{settings, *einstellungen, dialogs, Clock::system(), sound});
         if (!loadSettingsAtStart(*einstellungen, dialogs))
             return 1;
     } else {

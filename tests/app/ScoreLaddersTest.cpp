@@ -189,7 +189,7 @@ private slots:
         const QColor tensLabel(173, 231, 140);
         const QColor onesLabel(255, 255, 115);
         for (int d = 1; d <= 9; ++d) {
-            const int y = 8 - 4 + LadderGeometry::digitTop(d) + 3;
+            const int y = 8 - 4 + LadderGeometry::digitTop(d) + 1; // above the glyph
             QCOMPARE(image.pixelColor(8 + 62 + 1, y) == tensLabel, d == score / 10);
             QCOMPARE(image.pixelColor(8 + 132 + 62 + 1, y) == onesLabel, d == score % 10);
         }
