@@ -1,6 +1,7 @@
 #include "app/ExercisePanel.h"
 
 #include "assets/PictureNames.h"
+#include "platform/Colors.h"
 #include "platform/Fonts.h"
 #include "platform/TImage.h"
 #include "platform/TShape.h"
@@ -34,13 +35,6 @@ QLabel* makeText(QWidget* parent, const QString& name, const QPoint& at, const Q
     label->move(at);
     label->adjustSize();
     return label;
-}
-
-void setTextColor(QLabel* label, const QColor& color)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/GoalPanel.h"
 
+#include "platform/Colors.h"
 #include "platform/TImage.h"
 #include "platform/TShape.h"
 
@@ -54,15 +55,13 @@ GoalPanel::GoalPanel(QWidget* parent, const QString& letteringPicture) : QFrame(
         label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
         QFont font = label->font();
         font.setPixelSize(LabelFontPixels);
-        QPalette colors = label->palette();
-        colors.setColor(QPalette::WindowText, i == FirstAttemptIndex ? Red : Navy);
+        setTextColor(label, i == FirstAttemptIndex ? Red : Navy);
         if (i == FirstAttemptIndex) {
             font.setBold(true);
             label->setAlignment(Qt::AlignCenter);
             label->setFixedWidth(FirstAttemptWidth);
         }
         label->setFont(font);
-        label->setPalette(colors);
         label->move(LabelLeft, FirstLabelTop + LabelStep * static_cast<int>(i));
         if (i != FirstAttemptIndex)
             label->adjustSize();

@@ -1,6 +1,7 @@
 #include "app/ScoreLadder.h"
 
 #include "app/LadderGeometry.h"
+#include "platform/Colors.h"
 #include "platform/Fonts.h"
 #include "platform/TImage.h"
 #include "platform/TShape.h"
@@ -47,10 +48,7 @@ ScoreLadder::ScoreLadder(QWidget* parent, int left, const Look& look) : QFrame(p
 {
     setObjectName(look.panelName);
     setGeometry(LadderBounds.translated(left, 0));
-    setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    setBackground(this, Qt::white);
 
     for (const int railLeft : {LeftRail, RightRail})
         makeBar(this, QRect(QPoint(railLeft, RailTop), RailSize), look.railColor);
@@ -65,11 +63,8 @@ ScoreLadder::ScoreLadder(QWidget* parent, int left, const Look& look) : QFrame(p
     m_digit->setObjectName(look.digitName);
     m_digit->setFont(uiFont(FontSize::Pt8, true));
     m_digit->setAlignment(Qt::AlignCenter);
-    m_digit->setAutoFillBackground(true);
-    QPalette colors = m_digit->palette();
-    colors.setColor(QPalette::WindowText, look.digitText);
-    colors.setColor(QPalette::Window, look.digitBackground);
-    m_digit->setPalette(colors);
+    setTextColor(m_digit, look.digitText);
+    setBackground(m_digit, look.digitBackground);
     m_digit->move(DigitLeft, 0);
     m_digit->hide();
 }

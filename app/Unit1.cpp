@@ -7,6 +7,7 @@
 #include "assets/PictureNames.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/Colors.h"
 #include "platform/Fonts.h"
 #include "platform/Random.h"
 #include "platform/TImage.h"
@@ -102,13 +103,6 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QRect& bound
     button->setIcon(QIcon(QString::fromLatin1(picture)));
     button->setIconSize(pictureSize);
     return button;
-}
-
-void setTextColor(QWidget* widget, const QColor& color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    widget->setPalette(palette);
 }
 
 } // namespace
