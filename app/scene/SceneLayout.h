@@ -81,6 +81,7 @@ constexpr int sockelLinks(int stapel) { return MauerStapelAbstand * stapel + Soc
 // Frames outline the first number's stacks on the train; r blocks, 10 for a full stack.
 inline constexpr int RahmenImWaggon = 9;
 inline constexpr int RahmenBreite = 27;
+inline constexpr int RahmenStift = 1;
 inline constexpr int RahmenUnten = 343; // top of the frame around a single block
 constexpr int rahmenHoehe(int r) { return KlotzSeite * r + 2 + luecke(r); }
 constexpr int rahmenTop(int r) { return RahmenUnten - KlotzSeite * (r - 1) - luecke(r); }
@@ -94,6 +95,7 @@ inline constexpr int LadeBoden = 7;
 inline constexpr int BodenAbstandUnten = 16;
 inline constexpr int BodenstreifenHoehe = 2;
 inline constexpr int ObersterStreifenHoehe = 4;
+inline constexpr int ObersterStreifenStift = 2;
 inline constexpr std::array<QRgb, 7> BodenFarben{
     qRgb(0xFF, 0xAC, 0x11), qRgb(0xFF, 0xA6, 0x00), qRgb(0xEE, 0x9B, 0x00), qRgb(0xDD, 0x8F, 0x00),
     qRgb(0xCC, 0x85, 0x00), qRgb(0xBB, 0x79, 0x00), qRgb(0xAA, 0x6F, 0x00),

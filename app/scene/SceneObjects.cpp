@@ -229,7 +229,7 @@ void SceneObjects::makeObjects(MouseWiring& mouse)
     }
     // The top line is the rail bed: two pixels higher and twice as thick.
     Bodenstreifen[0]->setGeometry(0, bodenTop - BodenstreifenHoehe, PanelGeometry.width(), ObersterStreifenHoehe);
-    Bodenstreifen[0]->setPenWidth(2);
+    Bodenstreifen[0]->setPenWidth(ObersterStreifenStift);
 
     for (std::size_t i = 0; i < Schienenpunkte.size(); ++i) {
         const QRect punkt(SchienenpunktAbstand * static_cast<int>(i) + 1, SchienenTop, SchienenpunktGroesse,
@@ -246,7 +246,7 @@ void SceneObjects::makeObjects(MouseWiring& mouse)
 
     for (std::size_t t = 0; t < Rahmen.size(); ++t) {
         Rahmen[t] = makeOutline(panel, indexed("Rahmen", t),
-                                {Geparkt, rahmenTop(StapelGroesse), RahmenBreite, rahmenHoehe(StapelGroesse)}, RahmenFarbe, 1);
+                                {Geparkt, rahmenTop(StapelGroesse), RahmenBreite, rahmenHoehe(StapelGroesse)}, RahmenFarbe, RahmenStift);
         Rahmen[t]->hide();
         ohne(Rahmen[t]);
     }

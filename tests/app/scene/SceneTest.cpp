@@ -17,6 +17,33 @@ const QString OhneKran = QStringLiteral("Der Kran steht jetzt nicht zur Verfügu
 
 enum class Fahrt { Einfahrt, Abfahrt };
 
+struct Delivery
+{
+    MouseHandler handler;
+    QString sender;
+    QPoint pos;
+
+    bool operator==(const Delivery&) const = default;
+};
+
+class RecordingReceiver final : public SceneMouseReceiver
+{
+public:
+    void handle(MouseHandler handler, QWidget& sender, QPoint pos) override
+    {
+        deliveries.append({handler, sender.objectName(), pos});
+    }
+
+    QList<Delivery> deliveries;
+};
+
+void send(QWidget* widget, QEvent::Type type, QPoint pos)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, QPointF(pos), QPointF(widget->mapToGlobal(pos)), button, button, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
 } // namespace
 
 class SceneTest : public QObject
@@ -37,6 +64,8 @@ private slots:
     void wrongCraneResultBringsTheTrainBack();
     void answerCheckClosesTheSceneWithoutDeparture();
     void quitButtonReachesTheHost();
+    void mouseEventsGoToTheObjectsCurrentHandler();
+    void goalArrivalCarriesTheYellowFrog();
 };
 
 void SceneTest::darstellungOffersWhatTheExerciseNeeds_data()
@@ -353,6 +382,56 @@ void SceneTest::quitButtonReachesTheHost()
     SceneFixture f;
     f.o().BitBtn4->click();
     QCOMPARE(f.host.calls, QStringList{QStringLiteral("BitBtnBeendenClick")});
+}
+
+void SceneTest::mouseEventsGoToTheObjectsCurrentHandler()
+{
+    SceneFixture f;
+    RecordingReceiver receiver;
+    f.scene.mouse().connectReceiver(&receiver);
+    f.scene.Darstellung(SceneFixture::exercise(37, 12, false, false, true));
+
+    send(f.block(Seite::Zug, 5), QEvent::MouseMove, {3, 4});
+    send(f.block(Seite::Mauer, 5), QEvent::MouseMove, {6, 7});
+    send(f.o().PDarstellung, QEvent::MouseMove, {100, 50});
+    send(f.o().SPunkt, QEvent::MouseButtonPress, {12, 12});
+    send(f.o().SPunkt, QEvent::MouseMove, {13, 12}); // no drag handler before the first grab
+    send(f.o().SPunkt, QEvent::MouseButtonRelease, {13, 12});
+    send(f.o().Waggons[2], QEvent::MouseButtonPress, {1, 1}); // no press handler at all
+    QCOMPARE(receiver.deliveries, (QList<Delivery>{
+                                      {MouseHandler::OnKlotzMouseMove, QStringLiteral("Kloetze[0][5]"), {3, 4}},
+                                      {MouseHandler::OhneMouseMove, QStringLiteral("Kloetze[1][5]"), {6, 7}},
+                                      {MouseHandler::PDarstellungMouseMove, QStringLiteral("PDarstellung"), {100, 50}},
+                                      {MouseHandler::PunktMouseDown, QStringLiteral("SPunkt"), {12, 12}},
+                                      {MouseHandler::PunktMouseUp, QStringLiteral("SPunkt"), {13, 12}},
+                                  }));
+
+    f.scene.mouse().connectReceiver(nullptr);
+    send(f.block(Seite::Zug, 5), QEvent::MouseMove, {3, 4});
+    QCOMPARE(receiver.deliveries.size(), 5);
+}
+
+void SceneTest::goalArrivalCarriesTheYellowFrog()
+{
+    SceneFixture f;
+    TImage* gelb = f.o().IFroschSchlussGelb;
+    TImage* gruen = f.o().IFroschSchlussGruen;
+    // As the goal sequence sets the arrival up: the green frog cannot be grabbed yet.
+    f.scene.mouse().setDown(*gruen, MouseHandler::Keiner);
+    f.scene.exercise().KranErlaubt = true;
+    f.scene.setSchlussmodus(true);
+    f.scene.startArrival();
+
+    f.arrivalTick(1400);
+    QCOMPARE(gelb->x(), f.wagonLeft(0) + FroschAufWaggon);
+    QCOMPARE(f.scene.mouse().handlers(*gruen).down, MouseHandler::Keiner);
+    f.arrive();
+    QCOMPARE(gelb->x(), ZugStehend + LokGroesse.width() + FroschAufWaggon);
+    QCOMPARE(f.scene.mouse().handlers(*gruen).down, MouseHandler::IFroschSchlussGruenMouseDown);
+    QVERIFY(!f.o().SSeil->isHidden());
+    QCOMPARE(f.host.played, QStringList{QStringLiteral("Lok2.WAV")});
+    QCOMPARE(f.block(Seite::Zug, 0)->x(), Geparkt); // no blocks on this train
+    QCOMPARE(f.o().Klammern[Seite::Zug][0]->x(), Geparkt);
 }
 
 int runSceneTest(int argc, char** argv)
