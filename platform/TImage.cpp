@@ -18,14 +18,17 @@ void TImage::setPicture(const QImage& picture)
 void TImage::loadPicture(const QString& svgPath, const QSize& size)
 {
     resize(size);
-    const qreal ratio = devicePixelRatioF();
-    QImage picture(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    setPicture(renderPicture(svgPath, size, devicePixelRatioF()));
+}
+
+QImage TImage::renderPicture(const QString& svgPath, const QSize& size, qreal pixelRatio)
+{
+    QImage picture(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
-    picture.setDevicePixelRatio(ratio);
+    picture.setDevicePixelRatio(pixelRatio);
     QPainter painter(&picture);
     QSvgRenderer(svgPath).render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    painter.end();
-    setPicture(picture);
+    return picture;
 }
 
 void TImage::paintEvent(QPaintEvent*)

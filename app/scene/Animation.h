@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QtGlobal>
+
+class Clock;
+
+// The clock of the running train animation. Positions follow the elapsed clock time, not the
+// number of ticks, so an animation takes its fixed duration however often its timer fires.
+class Animation
+{
+public:
+    explicit Animation(Clock& clock) : m_clock(clock) {}
+
+    // AnimStart := now, AnimEnde := now + duration, AnimFertig := false.
+    void start(int durationMs);
+
+    // x from a to b for the current clock time; b and AnimFertig once the clock is past the end.
+    int PositionAbbremsend(int a, int b);   // sin: fast start, slowing to a stop
+    int PositionBeschleunigt(int a, int b); // 1 - cos: slow start, speeding up
+    int PositionLinear(int a, int b);
+
+    bool AnimFertig() const { return m_fertig; }
+
+private:
+    template<typename Curve>
+    int position(int a, int b, Curve curve);
+
+    Clock& m_clock;
+    // Milliseconds since the epoch: local clock time without the jumps of daylight saving.
+    qint64 m_animStart = 0;
+    qint64 m_animEnde = 0;
+    bool m_fertig = false;
+};

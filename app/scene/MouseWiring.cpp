@@ -1,0 +1,31 @@
+#include "app/scene/MouseWiring.h"
+
+#include <QMouseEvent>
+#include <QWidget>
+
+void MouseWiring::watch(QWidget& object)
+{
+    object.setMouseTracking(true);
+    object.installEventFilter(this);
+    m_handlers.insert(&object, Handlers{});
+}
+
+bool MouseWiring::eventFilter(QObject* watched, QEvent* event)
+{
+    const auto found = m_handlers.constFind(static_cast<const QWidget*>(watched));
+    if (found == m_handlers.constEnd())
+        return false;
+    MouseHandler handler = MouseHandler::Keiner;
+    switch (event->type()) {
+    case QEvent::MouseMove: handler = found->move; break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: handler = found->down; break;
+    case QEvent::MouseButtonRelease: handler = found->up; break;
+    default: return false;
+    }
+    if (handler != MouseHandler::Keiner && m_receiver) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        m_receiver->handle(handler, *static_cast<QWidget*>(watched), mouse->position().toPoint());
+    }
+    return true;
+}

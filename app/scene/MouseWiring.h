@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPoint>
+
+class QWidget;
+
+// The scene's mouse handlers by name. Each scene object has at most one per event kind, and
+// the scene changes them as an exercise goes on.
+enum class MouseHandler {
+    Keiner,
+    OhneMouseMove,
+    OnKlotzMouseMove,
+    SSeilMouseMove,
+    PDarstellungMouseMove,
+    NewPunktMouseMove,
+    PunktMouseDown,
+    PunktMouseUp,
+    IFroschSchlussGruenMouseDown,
+    IFroschSchlussGruenMouseMove,
+    IFroschSchlussGruenMouseUp,
+};
+
+// Whoever carries out the handlers (the crane, the goal sequence).
+class SceneMouseReceiver
+{
+public:
+    virtual ~SceneMouseReceiver() = default;
+    // pos is relative to sender, as the handlers expect.
+    virtual void handle(MouseHandler handler, QWidget& sender, QPoint pos) = 0;
+};
+
+// Which handler each scene object has for moves, presses and releases, and the delivery of
+// its mouse events to the receiver. An object's events never reach the objects below it or
+// the panel, even without a handler.
+class MouseWiring : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Handlers
+    {
+        MouseHandler move = MouseHandler::Keiner;
+        MouseHandler down = MouseHandler::Keiner;
+        MouseHandler up = MouseHandler::Keiner;
+    };
+
+    // Starts watching the object's mouse events; it gets its handlers through the setters.
+    void watch(QWidget& object);
+    void setMove(QWidget& object, MouseHandler handler) { m_handlers[&object].move = handler; }
+    void setDown(QWidget& object, MouseHandler handler) { m_handlers[&object].down = handler; }
+    void setUp(QWidget& object, MouseHandler handler) { m_handlers[&object].up = handler; }
+    Handlers handlers(const QWidget& object) const { return m_handlers.value(&object); }
+
+    // Nothing is delivered while no receiver is connected.
+    void connectReceiver(SceneMouseReceiver* receiver) { m_receiver = receiver; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QHash<const QWidget*, Handlers> m_handlers;
+    SceneMouseReceiver* m_receiver = nullptr;
+};

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "app/scene/Animation.h"
+#include "app/scene/BlockCounts.h"
+#include "app/scene/MouseWiring.h"
+#include "app/scene/SceneHost.h"
+#include "app/scene/SceneObjects.h"
+
+#include <QColor>
+#include <QTimer>
+
+class QString;
+class QWidget;
+
+// The train-and-crane scene of the main window: its panel and objects, the blocks of both
+// sides, and the train's arrival and departure. It reaches the main window only through
+// SceneHost.
+class Scene
+{
+public:
+    static constexpr int ArrivalMs = 2800;
+    static constexpr int DepartureMs = 3400;
+    static constexpr int TickMs = 40;
+
+    // Makes the scene panel as a child of window, with all its objects; the panel is hidden.
+    Scene(SceneHost& host, QWidget& window);
+
+    // Sets the scene up for the exercise, shows it and starts the train's arrival.
+    void Darstellung(const SceneExercise& exercise);
+    // Lays out all blocks, stack counts, clamps and cursors of one side from its KlotzAnzahl.
+    void ZeichneKloetze(Seite s);
+    // Gives the blocks of a side the cursors that say which blocks can be lifted.
+    void KloetzeSetzeCursor(Seite s);
+    // Places the whole train from the locomotive's left edge x.
+    void Zugposition(int x);
+
+    void startArrival();
+    void startDeparture();
+    // Clears the scene down to the train before it leaves.
+    void VorbereitungAbfahrt();
+    void Timer1Timer(); // arrival tick
+    void Timer2Timer(); // departure tick
+    // Hides the rope, both trolley wheels and the crane beam.
+    void hideCrane();
+
+    // For the answer check: a right crane result sends the train off with the blocks; the
+    // point follows when the departure has ended.
+    void departAfterRightResult();
+    // For the answer check: closes the scene at once, without a departure.
+    void closeWithoutDeparture();
+    bool isShown() const;
+    int movedBlocks() const;
+    void setCaption(const QString& text, const QColor& color);
+
+    // For the crane and the goal sequence.
+    SceneObjects& objects() { return m_objects; }
+    BlockCounts& counts() { return m_counts; }
+    const BlockCounts& counts() const { return m_counts; }
+    // The exercise as the scene shows it: no first number when loading in level 1, no crane
+    // when counting.
+    SceneExercise& exercise() { return m_exercise; }
+    const SceneExercise& exercise() const { return m_exercise; }
+    MouseWiring& mouse() { return m_mouse; }
+    Animation& animation() { return m_animation; }
+    bool NachAbfahrtWiederholen() const { return m_nachAbfahrtWiederholen; }
+    void setNachAbfahrtWiederholen(bool repeat) { m_nachAbfahrtWiederholen = repeat; }
+    bool Schlussmodus() const { return m_schlussmodus; }
+    void setSchlussmodus(bool on) { m_schlussmodus = on; }
+    bool arriving() const { return Timer1.isActive(); }
+    bool departing() const { return Timer2.isActive(); }
+
+private:
+    void parkTrain();
+    void showFrames();
+    void paintLoadSpace(std::size_t wagon, QRgb sides, QRgb floor);
+    void carryBlocks(std::size_t wagon, int count);
+    int wagonLeft(std::size_t wagon) const;
+
+    SceneHost& m_host;
+    QWidget& m_window;
+    MouseWiring m_mouse;
+    SceneObjects m_objects;
+    BlockCounts m_counts;
+    SceneExercise m_exercise;
+    Animation m_animation;
+    QTimer Timer1;
+    QTimer Timer2;
+    bool m_nachAbfahrtWiederholen = false;
+    bool m_schlussmodus = false;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+class Clock;
+class QString;
+
+// The exercise the scene shows, as the exercise generator drew it.
+struct SceneExercise
+{
+    int Zahl1 = 0;           // first number: the blocks the train brings
+    int Zahl2 = 0;           // second number: the blocks to load or unload
+    bool Addition = true;    // addition or, in level 1, loading; else subtraction or counting
+    bool Stufe1 = false;     // a level-1 exercise
+    bool KranErlaubt = false; // the crane may be used
+};
+
+// The scene's way to the main window, which implements it.
+class SceneHost
+{
+public:
+    virtual ~SceneHost() = default;
+
+    virtual Clock& clock() = 0;                           // animation clock and blocking wait
+    virtual bool playSound(const QString& file) = 0;      // plays when Sound is on and the file exists; true if it played
+    virtual void hideSymbolicButton() = 0;                // hides "Symbolisch Rechnen" (BitBtnDarstellung)
+    virtual void focusAnswer(bool loading) = 0;           // loading: "Fertig" if shown; else the answer field EErgebnis
+    virtual void showLadders(bool shown) = 0;             // shows or hides the frog ladders PFrosch
+    virtual void showSmallMenu(bool shown) = 0;           // shows or hides the small menu PMenuKlein
+    virtual void departureEnded() = 0;                    // the point is gained: IncFrosch, then AufgabeFertig below 100
+    virtual void BitBtnBeendenClick() = 0;                // "Programm Beenden" in the scene
+};

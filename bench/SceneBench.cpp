@@ -1,0 +1,127 @@
+// Prints median timings of the train-and-crane scene: one arrival tick with a full train,
+// painted, and the making of the scene with its 458 objects.
+#include "app/scene/Scene.h"
+#include "platform/Clock.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QImage>
+#include <QPainter>
+#include <QTextStream>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int TickRuns = 2000;
+constexpr int MakeRuns = 40;
+
+double median(std::vector<double> samples)
+{
+    std::nth_element(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(samples.size() / 2), samples.end());
+    return samples[samples.size() / 2];
+}
+
+double medianMilliseconds(int runs, const std::function<void(int)>& prepare, const std::function<void()>& work)
+{
+    std::vector<double> samples;
+    QElapsedTimer timer;
+    for (int i = 0; i < runs; ++i) {
+        prepare(i);
+        timer.start();
+        work();
+        samples.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    }
+    return median(samples);
+}
+
+void report(const QString& what, double milliseconds)
+{
+    QTextStream(stdout) << what << QStringLiteral(": median %1 ms\n").arg(milliseconds, 0, 'f', 3);
+}
+
+// Time stands where the bench puts it, so that every tick finds the train somewhere else.
+class BenchClock final : public Clock
+{
+public:
+    QDateTime now() const override { return m_now; }
+    int msecsOfUtcDay() const override { return m_now.time().msecsSinceStartOfDay(); }
+    void Warte(int ms) override { m_now = m_now.addMSecs(ms); }
+    void set(const QDateTime& now) { m_now = now; }
+
+private:
+    QDateTime m_now = QDateTime::currentDateTime();
+};
+
+class SilentHost final : public SceneHost
+{
+public:
+    Clock& clock() override { return benchClock; }
+    bool playSound(const QString&) override { return false; }
+    void hideSymbolicButton() override {}
+    void focusAnswer(bool) override {}
+    void showLadders(bool) override {}
+    void showSmallMenu(bool) override {}
+    void departureEnded() override {}
+    void BitBtnBeendenClick() override {}
+
+    BenchClock benchClock;
+};
+
+void benchArrivalTick()
+{
+    SilentHost host;
+    QWidget window;
+    window.resize(792, 573);
+    Scene scene(host, window);
+    window.show(); // so that every move marks the panel for repainting, as on screen
+    QFrame* panel = scene.objects().PDarstellung;
+    QImage image(panel->size(), QImage::Format_ARGB32_Premultiplied);
+
+    const QDateTime start = host.benchClock.now();
+    scene.Darstellung(SceneExercise{100, 40, false, false, true});
+    // Ticks spread over the arrival, never past its end.
+    const int ticksPerArrival = Scene::ArrivalMs / Scene::TickMs;
+    const auto atTick = [&](int i) { host.benchClock.set(start.addMSecs((i % ticksPerArrival) * Scene::TickMs)); };
+
+    report(QStringLiteral("arrival tick, 100 blocks on the train, scene painted (%1 ticks)").arg(TickRuns),
+           medianMilliseconds(TickRuns, atTick, [&] {
+               scene.Timer1Timer();
+               QPainter painter(&image);
+               panel->render(&painter);
+           }));
+    report(QStringLiteral("arrival tick alone, without painting (%1 ticks)").arg(TickRuns),
+           medianMilliseconds(TickRuns, atTick, [&] { scene.Timer1Timer(); }));
+}
+
+void benchMakingTheScene()
+{
+    SilentHost host;
+    std::unique_ptr<QWidget> window;
+    std::unique_ptr<Scene> scene;
+    report(QStringLiteral("scene made: panel, fixed components and %1 objects (%2 runs)")
+               .arg(SceneObjects::MadeObjects)
+               .arg(MakeRuns),
+           medianMilliseconds(
+               MakeRuns,
+               [&](int) {
+                   scene.reset();
+                   window = std::make_unique<QWidget>();
+               },
+               [&] { scene = std::make_unique<Scene>(host, *window); }));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchMakingTheScene();
+    benchArrivalTick();
+    return 0;
+}

@@ -1,0 +1,185 @@
+#include "SceneTests.h"
+
+#include "app/scene/BlockCounts.h"
+
+#include <QtTest>
+
+#include <numeric>
+#include <set>
+
+namespace {
+
+using Heights = std::array<int, StapelAnzahl>;
+
+QList<int> asList(const Heights& heights)
+{
+    return {heights.begin(), heights.end()};
+}
+
+// The train with the given stacks, as a crane may leave it.
+BlockCounts train(const Heights& heights, int teilstapel)
+{
+    BlockCounts counts;
+    counts.StapelHoehe[Seite::Zug] = heights;
+    counts.KlotzAnzahl[Seite::Zug] = std::accumulate(heights.begin(), heights.end(), 0);
+    counts.Teilstapel[Seite::Zug] = teilstapel;
+    return counts;
+}
+
+} // namespace
+
+class BlockCountsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void canonicalOrderStacksTensThenOnes_data();
+    void canonicalOrderStacksTensThenOnes();
+    void cursorsTellWhichBlocksCanBeLifted_data();
+    void cursorsTellWhichBlocksCanBeLifted();
+    void movedBlocksCountFromTheSideTheyWentTo_data();
+    void movedBlocksCountFromTheSideTheyWentTo();
+};
+
+void BlockCountsTest::canonicalOrderStacksTensThenOnes_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QList<int>>("stacks");
+    QTest::addColumn<int>("teilstapel");
+    QTest::addColumn<int>("redBlocks");
+    QTest::addColumn<QList<int>>("clamps");
+
+    QTest::newRow("100") << 100 << QList<int>{10, 10, 10, 10, 10, 10, 10, 10, 10, 10} << -1 << 100
+                         << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    QTest::newRow("37") << 37 << QList<int>{10, 10, 10, 7, 0, 0, 0, 0, 0, 0} << 3 << 30 << QList<int>{0, 1, 2, 3};
+    QTest::newRow("40") << 40 << QList<int>{10, 10, 10, 10, 0, 0, 0, 0, 0, 0} << -1 << 40 << QList<int>{0, 1, 2, 3};
+    QTest::newRow("15: five ones need no clamp") << 15 << QList<int>{10, 5, 0, 0, 0, 0, 0, 0, 0, 0} << 1 << 10
+                                                 << QList<int>{0};
+    QTest::newRow("7") << 7 << QList<int>{7, 0, 0, 0, 0, 0, 0, 0, 0, 0} << 0 << 0 << QList<int>{0};
+    QTest::newRow("0") << 0 << QList<int>(10, 0) << -1 << 0 << QList<int>{};
+}
+
+void BlockCountsTest::canonicalOrderStacksTensThenOnes()
+{
+    QFETCH(int, n);
+    QFETCH(QList<int>, stacks);
+    QFETCH(int, teilstapel);
+    QFETCH(int, redBlocks);
+    QFETCH(QList<int>, clamps);
+
+    // Start from a train out of order, as loading leaves it.
+    BlockCounts counts = train({0, 0, 0, 0, 0, 0, 0, 4, 0, 10}, 7);
+    counts.KlotzAnzahl[Seite::Zug] = n;
+    counts.ordne(Seite::Zug);
+
+    QCOMPARE(asList(counts.StapelHoehe[Seite::Zug]), stacks);
+    QCOMPARE(counts.Teilstapel[Seite::Zug], teilstapel);
+    int red = 0;
+    for (int i = 0; i < KloetzeProSeite; ++i)
+        red += BlockCounts::gehoertZuZehner(n, i) ? 1 : 0;
+    QCOMPARE(red, redBlocks);
+    QVERIFY(!BlockCounts::gehoertZuZehner(n, redBlocks));
+    QList<int> shown;
+    for (int t = 0; t < StapelAnzahl; ++t) {
+        if (counts.klammerSichtbar(Seite::Zug, t))
+            shown << t;
+    }
+    QCOMPARE(shown, clamps);
+    // The wall is a side of its own.
+    QCOMPARE(asList(counts.StapelHoehe[Seite::Mauer]), QList<int>(10, 0));
+}
+
+void BlockCountsTest::cursorsTellWhichBlocksCanBeLifted_data()
+{
+    QTest::addColumn<Heights>("heights");
+    QTest::addColumn<int>("teilstapel");
+    QTest::addColumn<QList<int>>("hand");      // every other block of a filled stack: no entry
+    QTest::addColumn<QList<int>>("unchanged"); // blocks that keep their cursor
+
+    QList<int> all(KloetzeProSeite);
+    std::iota(all.begin(), all.end(), 0);
+    QList<int> above37;
+    for (int i = 37; i < KloetzeProSeite; ++i)
+        above37 << i;
+
+    QTest::newRow("100: any block") << Heights{10, 10, 10, 10, 10, 10, 10, 10, 10, 10} << -1 << all << QList<int>{};
+    QTest::newRow("30: any block, the empty stacks too") << Heights{10, 10, 10, 0, 0, 0, 0, 0, 0, 0} << -1 << all
+                                                         << QList<int>{};
+    QTest::newRow("37: tens only whole, ones any")
+        << Heights{10, 10, 10, 7, 0, 0, 0, 0, 0, 0} << 3 << QList<int>{0, 10, 20, 30, 31, 32, 33, 34, 35, 36}
+        << above37;
+    QList<int> opened{0, 20, 10, 11, 12};
+    QList<int> openedUnchanged;
+    for (int i = 13; i < 20; ++i)
+        openedUnchanged << i;
+    for (int i = 30; i < KloetzeProSeite; ++i)
+        openedUnchanged << i;
+    QTest::newRow("30 after lifting 7 from the middle ten")
+        << Heights{10, 3, 10, 0, 0, 0, 0, 0, 0, 0} << 1 << opened << openedUnchanged;
+    QList<int> loadedUnchanged;
+    for (int i = 10; i < KloetzeProSeite; ++i) {
+        if (i < 70 || i > 73)
+            loadedUnchanged << i;
+    }
+    QTest::newRow("ones loaded on wagon 7 of a train of 10")
+        << Heights{10, 0, 0, 0, 0, 0, 0, 4, 0, 0} << 7 << QList<int>{0, 70, 71, 72, 73} << loadedUnchanged;
+}
+
+void BlockCountsTest::cursorsTellWhichBlocksCanBeLifted()
+{
+    QFETCH(Heights, heights);
+    QFETCH(int, teilstapel);
+    QFETCH(QList<int>, hand);
+    QFETCH(QList<int>, unchanged);
+
+    const BlockCounts counts = train(heights, teilstapel);
+    const std::set<int> handSet(hand.begin(), hand.end());
+    const std::set<int> unchangedSet(unchanged.begin(), unchanged.end());
+    for (int i = 0; i < KloetzeProSeite; ++i) {
+        KlotzCursor expected = KlotzCursor::Verboten;
+        if (handSet.count(i))
+            expected = KlotzCursor::Hand;
+        else if (unchangedSet.count(i))
+            expected = KlotzCursor::Unveraendert;
+        QVERIFY2(counts.cursor(Seite::Zug, i) == expected, qPrintable(QStringLiteral("block %1").arg(i)));
+    }
+}
+
+void BlockCountsTest::movedBlocksCountFromTheSideTheyWentTo_data()
+{
+    QTest::addColumn<bool>("addition");
+    QTest::addColumn<bool>("kranErlaubt");
+    QTest::addColumn<int>("train");
+    QTest::addColumn<int>("wall");
+    QTest::addColumn<int>("moved");
+
+    QTest::newRow("loaded 7 from the full wall") << true << true << 44 << 93 << 7;
+    QTest::newRow("nothing loaded yet") << true << true << 37 << 100 << 0;
+    QTest::newRow("no crane: nothing to load") << true << false << 37 << 0 << 0;
+    QTest::newRow("unloaded 12 onto the wall") << false << true << 25 << 12 << 12;
+    QTest::newRow("counting moves nothing") << false << false << 13 << 0 << 0;
+}
+
+void BlockCountsTest::movedBlocksCountFromTheSideTheyWentTo()
+{
+    QFETCH(bool, addition);
+    QFETCH(bool, kranErlaubt);
+    QFETCH(int, train);
+    QFETCH(int, wall);
+    QFETCH(int, moved);
+
+    BlockCounts counts;
+    counts.QuellSeite = addition ? Seite::Mauer : Seite::Zug;
+    counts.AblageSeite = addition ? Seite::Zug : Seite::Mauer;
+    counts.KlotzAnzahl[Seite::Zug] = train;
+    counts.KlotzAnzahl[Seite::Mauer] = wall;
+    QCOMPARE(counts.bewegt(addition, kranErlaubt), moved);
+}
+
+int runBlockCountsTest(int argc, char** argv)
+{
+    BlockCountsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "BlockCountsTest.moc"

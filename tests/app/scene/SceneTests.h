@@ -1,0 +1,7 @@
+#pragma once
+
+// Each runs one test class of the scene folder; the result is QTest::qExec's.
+int runBlockCountsTest(int argc, char** argv);
+int runAnimationTest(int argc, char** argv);
+int runSceneTest(int argc, char** argv);
+int runSceneDrawingTest(int argc, char** argv);
