@@ -4,6 +4,7 @@
 #include "app/GoalPanel.h"
 #include "app/LadderGeometry.h"
 #include "app/ScoreLadder.h"
+#include "app/scene/Scene.h"
 #include "assets/PictureNames.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -22,6 +23,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 
 namespace {
@@ -57,6 +59,7 @@ constexpr int AnswerGap = 31;
 constexpr int AnswerTop = 28;
 constexpr int ResultOffset = 2;
 constexpr int CrossingLevel = 5;
+const QColor RightCraneText(128, 0, 0);
 
 enum class Bevel { None, Raised, Sunken, Border };
 
@@ -132,9 +135,12 @@ TForm1::TForm1(const TForm1Services& services, QWidget* parent)
     PAufgabe->EErgebnis->installEventFilter(this);
     connect(PAufgabe->BitBtnFertig, &QPushButton::clicked, this, &TForm1::PruefeErgebnis);
     connect(BitBtnNeueAufgabe, &QPushButton::clicked, this, &TForm1::BitBtnNeueAufgabeClick);
+    connect(BitBtnDarstellung, &QPushButton::clicked, this, &TForm1::BitBtnDarstellungClick);
 
     FormCreate();
 }
+
+TForm1::~TForm1() = default;
 
 void TForm1::buildLadders()
 {
@@ -214,6 +220,7 @@ void TForm1::FormCreate()
     setWindowTitle(Entwuerfeln(QString::fromLatin1(StoredTitle), QString::fromLatin1(TitleKey)));
     m_anzahlR = countNumberedSounds(SoundFile::praisePrefix);
     m_anzahlF = countNumberedSounds(SoundFile::errorPrefix);
+    m_scene = std::make_unique<Scene>(*this, *this);
     LKommentar->setText(Entwuerfeln(QString(), QString::fromLatin1(TitleKey)));
     m_ersteAktivierung = true;
 }
@@ -308,7 +315,13 @@ void TForm1::BitBtnNeueAufgabeClick()
         if (loading)
             PAufgabe->BitBtnFertig->show();
         BitBtnDarstellung->hide();
+        BitBtnDarstellungClick();
     }
+}
+
+void TForm1::BitBtnDarstellungClick()
+{
+    m_scene->Darstellung({m_exercise.Zahl1, m_exercise.Zahl2, m_exercise.Addition, m_exercise.Stufe1, m_exercise.KranErlaubt});
 }
 
 void TForm1::showLevel1Texts()
@@ -378,7 +391,9 @@ void TForm1::PruefeErgebnis()
     const bool first = m_exercise.ErsterVersuch;
     m_exercise.ErsterVersuch = false;
 
-    bool correct = false;
+    const int moved = m_scene->movedBlocks();
+    const bool trainRight = moved == m_exercise.Zahl2;
+    bool correct = trainRight;
     if (!loading) {
         bool isNumber = false;
         const int typed = answer->text().toInt(&isNumber, 10);
@@ -386,33 +401,64 @@ void TForm1::PruefeErgebnis()
             return;
         correct = typed == m_exercise.Loesung;
     }
-    // A loading exercise is right only when the train holds the asked blocks.
 
     if (correct) {
         if (first)
             ++m_counters.AufAnhiebRichtig;
-        PAufgabe->BitBtnFertig->hide();
-        answer->hide();
-        if (!loading)
-            PAufgabe->DrawZahl(m_exercise.Loesung, 2, answer->y() + ResultOffset, answer->x() + ResultOffset,
-                               m_exercise.FarbigeZiffern);
-        PAufgabe->IRichtig->show();
-        PFrosch->show();
-        PMenuKlein->hide();
-        repaint();
-        m_clock.Warte(FrogPause);
-        IncFrosch();
-        if (m_score.value() < Goal)
-            AufgabeFertig();
+        answeredRight(loading, moved, trainRight);
+    } else {
+        answeredWrong(loading, moved, trainRight);
+    }
+}
+
+void TForm1::answeredRight(bool loading, int moved, bool trainRight)
+{
+    QLineEdit* answer = PAufgabe->EErgebnis;
+    PAufgabe->BitBtnFertig->hide();
+    answer->hide();
+    if (!loading)
+        PAufgabe->DrawZahl(m_exercise.Loesung, 2, answer->y() + ResultOffset, answer->x() + ResultOffset,
+                           m_exercise.FarbigeZiffern);
+    PAufgabe->IRichtig->show();
+
+    if (m_scene->isShown() && trainRight) {
+        // The pupil calculated with the crane: the train leaves with the blocks, then the point.
+        const QString verb = m_exercise.Addition ? QStringLiteral("aufgeladen") : QStringLiteral("abgeladen");
+        m_scene->setCaption(moved == 1 ? QStringLiteral("RICHTIG! Du hast 1 Klotz %1!").arg(verb)
+                                       : QStringLiteral("RICHTIG! Du hast %1 Klötze %2!").arg(moved).arg(verb),
+                            RightCraneText);
+        m_scene->departAfterRightResult();
         return;
     }
+    m_scene->closeWithoutDeparture();
+    PFrosch->show();
+    PMenuKlein->hide();
+    repaint();
+    m_clock.Warte(FrogPause);
+    departureEnded();
+}
 
+void TForm1::answeredWrong(bool loading, int moved, bool trainRight)
+{
     if (!loading) {
         PAufgabe->BitBtnFertig->hide();
         PAufgabe->IFalsch->show();
         PAufgabe->repaint();
     }
-    DecFrosch(true);
+    const bool counting = m_exercise.Stufe1 && !m_exercise.Addition;
+    if (m_scene->isShown() && !counting) {
+        if (trainRight) {
+            DecFrosch(true);
+            m_dialogs.showMessage(MessageKind::Plain, QStringLiteral("Falsche Eingabe !!!"),
+                                  QStringLiteral("Der Zug ist richtig beladen aber das eingegebene Ergebnis ist falsch."));
+        } else {
+            // With blocks moved the scene's own sounds tell the pupil.
+            DecFrosch(moved == 0);
+        }
+    } else {
+        DecFrosch(true);
+    }
+    QLineEdit* answer = PAufgabe->EErgebnis;
     if (!answer->isHidden()) {
         answer->selectAll();
         answer->setFocus();
@@ -448,7 +494,7 @@ void TForm1::IncFrosch()
     }
     PFrosch->repaint();
 
-    playSound(PlayWav, m_settings.Sound, chooseNumberedSound(SoundFile::praisePrefix, m_anzahlR, processRandom()));
+    playSound(chooseNumberedSound(SoundFile::praisePrefix, m_anzahlR, processRandom()));
     m_clock.Warte(FrogPause);
 
     if (m_score.PunkteEiner < 9) {
@@ -486,7 +532,7 @@ void TForm1::DecFrosch(bool sound)
     const QString errorSound = chooseNumberedSound(SoundFile::errorPrefix, m_anzahlF, processRandom());
     if (m_score.value() == 0 || !m_settings.Punktabzug) {
         if (sound) {
-            playSound(PlayWav, m_settings.Sound, errorSound);
+            playSound(errorSound);
             m_clock.Warte(FrogPause);
         }
         return;
@@ -506,7 +552,7 @@ void TForm1::DecFrosch(bool sound)
     }
     PFrosch->repaint();
     if (sound) {
-        playSound(PlayWav, m_settings.Sound, errorSound);
+        playSound(errorSound);
         m_clock.Warte(FrogPause);
     }
 
@@ -526,6 +572,41 @@ void TForm1::DecFrosch(bool sound)
         PanelLeiter->sit()->show();
     }
     PanelLeiter->placeDigit(m_score.PunkteEiner);
+}
+
+bool TForm1::playSound(const QString& file)
+{
+    return ::playSound(PlayWav, m_settings.Sound, file);
+}
+
+void TForm1::hideSymbolicButton()
+{
+    BitBtnDarstellung->hide();
+}
+
+void TForm1::focusAnswer(bool loading)
+{
+    if (!loading)
+        PAufgabe->EErgebnis->setFocus();
+    else if (!PAufgabe->BitBtnFertig->isHidden())
+        PAufgabe->BitBtnFertig->setFocus();
+}
+
+void TForm1::showLadders(bool shown)
+{
+    PFrosch->setVisible(shown);
+}
+
+void TForm1::showSmallMenu(bool shown)
+{
+    PMenuKlein->setVisible(shown);
+}
+
+void TForm1::departureEnded()
+{
+    IncFrosch();
+    if (m_score.value() < Goal)
+        AufgabeFertig();
 }
 
 void TForm1::BitBtnBeendenClick()

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "app/ExerciseGenerator.h"
+#include "app/scene/SceneHost.h"
 #include "sound/PlayWav.h"
 
 #include <QWidget>
+
+#include <memory>
 
 class Clock;
 class Dialogs;
@@ -12,6 +15,7 @@ class GoalPanel;
 class QFrame;
 class QLabel;
 class QPushButton;
+class Scene;
 class ScoreLadder;
 class SoundOutput;
 class TFormEinstellungen;
@@ -58,17 +62,20 @@ struct ExerciseState
     bool ErsterVersuch = false;
 };
 
-// The pupil's main window: exercise panel, frog ladders, status line and menus.
-class TForm1 : public QWidget
+// The pupil's main window: exercise panel, frog ladders, status line, menus, and the
+// train-and-crane scene.
+class TForm1 : public QWidget, public SceneHost
 {
     Q_OBJECT
 
 public:
     explicit TForm1(const TForm1Services& services, QWidget* parent = nullptr);
+    ~TForm1() override;
 
     void FormActivate();
     void NeuesSpiel();
     void BitBtnNeueAufgabeClick();
+    void BitBtnDarstellungClick();
     // Key is the typed character; a null character swallows it.
     void EErgebnisKeyPress(QChar& Key);
     void EErgebnisChange();
@@ -77,8 +84,19 @@ public:
     void IncFrosch();
     // sound: whether the error sound is played and the pause is made.
     void DecFrosch(bool sound);
-    void BitBtnBeendenClick();
+    void BitBtnBeendenClick() override;
     void FormCloseQuery(bool& CanClose);
+
+    // What the scene asks of the main window.
+    Clock& clock() override { return m_clock; }
+    bool playSound(const QString& file) override;
+    void hideSymbolicButton() override;
+    void focusAnswer(bool loading) override;
+    void showLadders(bool shown) override;
+    void showSmallMenu(bool shown) override;
+    void departureEnded() override;
+
+    Scene& scene() { return *m_scene; }
 
     const Score& score() const { return m_score; }
     // As loading a score file does.
@@ -107,6 +125,8 @@ private:
     void showLevel1Texts();
     void showArithmetic();
     void reachGoal();
+    void answeredRight(bool loading, int moved, bool trainRight);
+    void answeredWrong(bool loading, int moved, bool trainRight);
     int scoreIndex() const { return m_score.value(); }
 
     SettingsModel& m_settings;
@@ -115,6 +135,7 @@ private:
     Clock& m_clock;
     TPlayWav PlayWav;
     ExerciseGenerator m_generator;
+    std::unique_ptr<Scene> m_scene;
 
     Score m_score;
     Counters m_counters;
