@@ -4,3 +4,4 @@
 int runMainWindowTest(int argc, char** argv);
 int runExerciseFlowTest(int argc, char** argv);
 int runScoreLaddersTest(int argc, char** argv);
+int runSceneFlowTest(int argc, char** argv);

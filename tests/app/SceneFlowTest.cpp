@@ -1,0 +1,235 @@
+#include "AppTests.h"
+#include "Program.h"
+
+#include "app/scene/Scene.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+// Only the given level at every point, with sound and all aids but perhaps the crane.
+std::function<void(SettingsModel&)> onlyLevel(int level, bool add, bool sub, bool crane = true)
+{
+    return [=](SettingsModel& model) {
+        for (BitBarRow& row : model.BitBar)
+            row.Status.fill(false);
+        model.levelRow(level).Status.fill(true);
+        model.BitBar[static_cast<std::size_t>(Aid::KloetzeAufDemZug)].Status.fill(true);
+        model.BitBar[static_cast<std::size_t>(Aid::Kran)].Status.fill(crane);
+        model.AllowAdd[level] = add;
+        model.AllowSub[level] = sub;
+        model.Sound = true;
+    };
+}
+
+void createSoundFiles()
+{
+    for (const char* name : {"F1.WAV", "R1.WAV", "Lok1.WAV", "Lok2.WAV", "Lok3.WAV"})
+        QFile(QString::fromLatin1(name)).open(QIODevice::WriteOnly);
+}
+
+void type(Program& program, const QString& text)
+{
+    auto* answer = program.find<QLineEdit>(QStringLiteral("EErgebnis"));
+    QTest::keyClicks(answer, text);
+    QTest::keyClick(answer, Qt::Key_Return);
+}
+
+// Lets the train finish its arrival.
+void arrive(Program& program)
+{
+    program.clock.advance(Scene::ArrivalMs + Scene::TickMs);
+    program.form->scene().Timer1Timer();
+}
+
+// Puts the blocks where a pupil with the crane would have put them.
+void moveBlocks(Program& program, int moved)
+{
+    BlockCounts& counts = program.form->scene().counts();
+    counts.KlotzAnzahl[Seite::Mauer] = program.form->exercise().Addition ? KloetzeProSeite - moved : moved;
+}
+
+} // namespace
+
+class SceneFlowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void symbolicCalculationOpensTheSceneAndTheTrainComesIn()
+    {
+        Program program(Preset::EinfacheRechenuebungen, onlyLevel(4, true, false));
+        createSoundFiles();
+        program.startGame();
+        program.form->BitBtnNeueAufgabeClick();
+        program.find<QPushButton>(QStringLiteral("BitBtnDarstellung"))->click();
+
+        QVERIFY(program.shown(QStringLiteral("PDarstellung")));
+        QVERIFY(!program.shown(QStringLiteral("PFrosch")));
+        QVERIFY(program.shown(QStringLiteral("PMenuKlein")));
+        QVERIFY(!program.shown(QStringLiteral("BitBtnDarstellung")));
+        QCOMPARE(program.form->scene().counts().KlotzAnzahl[Seite::Zug], program.form->exercise().Zahl1);
+        QCOMPARE(program.find<QLabel>(QStringLiteral("LDarstellung"))->text(), QStringLiteral("Lade mit dem Kran Klötze auf den Zug!"));
+        QCOMPARE(program.sound.played, QStringList{"./Lok1.WAV"});
+
+        arrive(program);
+        QVERIFY(!program.form->scene().arriving());
+        QCOMPARE(program.sound.played, (QStringList{"./Lok1.WAV", "./Lok2.WAV"}));
+    }
+
+    void rightResultWithTheRightTrainDepartsBeforeThePoint_data()
+    {
+        QTest::addColumn<bool>("addition");
+        QTest::addColumn<bool>("oneBlock");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("loaded") << true << false << "RICHTIG! Du hast %1 Klötze aufgeladen!";
+        QTest::newRow("unloaded") << false << false << "RICHTIG! Du hast %1 Klötze abgeladen!";
+        QTest::newRow("one block unloaded") << false << true << "RICHTIG! Du hast 1 Klotz abgeladen!";
+    }
+
+    void rightResultWithTheRightTrainDepartsBeforeThePoint()
+    {
+        QFETCH(bool, addition);
+        QFETCH(bool, oneBlock);
+        QFETCH(QString, caption);
+        Program program(Preset::EinfacheRechenuebungen, onlyLevel(2, addition, !addition));
+        createSoundFiles();
+        program.startGame();
+        program.form->BitBtnNeueAufgabeClick();
+        for (int i = 0; oneBlock && program.form->exercise().Zahl2 != 1; ++i) {
+            QVERIFY(i < 500);
+            program.form->BitBtnNeueAufgabeClick();
+        }
+        program.form->BitBtnDarstellungClick();
+        arrive(program);
+        const int zahl2 = program.form->exercise().Zahl2;
+        moveBlocks(program, zahl2);
+        program.sound.played.clear();
+        type(program, QString::number(program.form->exercise().Loesung));
+
+        auto* line = program.find<QLabel>(QStringLiteral("LDarstellung"));
+        QCOMPARE(line->text(), caption.contains(QLatin1String("%1")) ? caption.arg(zahl2) : caption);
+        QCOMPARE(line->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+        QVERIFY(program.form->scene().departing());
+        QCOMPARE(program.sound.played, QStringList{"./Lok3.WAV"});
+        QCOMPARE(program.form->score().value(), 0); // the point comes with the end of the ride
+        QVERIFY(program.shown(QStringLiteral("IRichtig")));
+
+        program.clock.advance(Scene::DepartureMs + Scene::TickMs);
+        program.form->scene().Timer2Timer();
+        QVERIFY(!program.shown(QStringLiteral("PDarstellung")));
+        QVERIFY(program.shown(QStringLiteral("PFrosch")));
+        QVERIFY(!program.shown(QStringLiteral("PMenuKlein")));
+        QCOMPARE(program.form->score().value(), 1);
+        QCOMPARE(program.form->counters().AufAnhiebRichtig, 1);
+        QVERIFY(program.shown(QStringLiteral("BitBtnNeueAufgabe")));
+    }
+
+    void rightResultWithAWrongTrainClosesTheSceneAtOnce()
+    {
+        Program program(Preset::EinfacheRechenuebungen, onlyLevel(3, true, false));
+        program.startGame();
+        program.form->BitBtnNeueAufgabeClick();
+        program.form->BitBtnDarstellungClick();
+        arrive(program);
+        moveBlocks(program, program.form->exercise().Zahl2 + 1);
+        type(program, QString::number(program.form->exercise().Loesung));
+
+        QVERIFY(!program.shown(QStringLiteral("PDarstellung")));
+        QVERIFY(!program.form->scene().departing());
+        QVERIFY(program.shown(QStringLiteral("PFrosch")));
+        QCOMPARE(program.form->score().value(), 1);
+        QCOMPARE(program.clock.waits(), (QList<int>{500, 500})); // before the point, and the jump
+    }
+
+    void wrongResultWithTheRightTrainIsReported()
+    {
+        Program program(Preset::EinfacheRechenuebungen, onlyLevel(4, false, true));
+        createSoundFiles();
+        program.startGame();
+        program.form->setScore({1, 2});
+        program.settings.Punktabzug = true;
+        program.form->BitBtnNeueAufgabeClick();
+        program.form->BitBtnDarstellungClick();
+        arrive(program);
+        moveBlocks(program, program.form->exercise().Zahl2);
+        program.sound.played.clear();
+        type(program, QString::number(program.form->exercise().Loesung + 1));
+
+        QCOMPARE(program.dialogs.boxes.size(), 1);
+        QCOMPARE(program.dialogs.boxes.constFirst().kind, MessageKind::Plain);
+        QCOMPARE(program.dialogs.boxes.constFirst().title, QStringLiteral("Falsche Eingabe !!!"));
+        QCOMPARE(program.dialogs.boxes.constFirst().text,
+                 QStringLiteral("Der Zug ist richtig beladen aber das eingegebene Ergebnis ist falsch."));
+        QCOMPARE(program.sound.played, QStringList{"./F1.WAV"});
+        QCOMPARE(program.form->score().value(), 11);
+        QVERIFY(program.shown(QStringLiteral("PDarstellung")));
+        QVERIFY(program.shown(QStringLiteral("IFalsch")));
+    }
+
+    void wrongResultWithoutTheCraneOnlyCostsTheError()
+    {
+        Program program(Preset::EinfacheRechenuebungen, onlyLevel(4, true, false, false));
+        createSoundFiles();
+        program.startGame();
+        program.form->BitBtnNeueAufgabeClick();
+        program.form->BitBtnDarstellungClick();
+        QCOMPARE(program.find<QLabel>(QStringLiteral("LDarstellung"))->text(), QStringLiteral("Der Kran steht jetzt nicht zur Verfügung!"));
+        arrive(program);
+        program.sound.played.clear();
+        type(program, QString::number(program.form->exercise().Loesung + 1));
+
+        QCOMPARE(program.sound.played, QStringList{"./F1.WAV"});
+        QVERIFY(program.shown(QStringLiteral("IFalsch")));
+        QVERIFY(program.shown(QStringLiteral("PDarstellung")));
+        QVERIFY(!program.form->scene().departing());
+        QVERIFY(program.dialogs.boxes.isEmpty());
+    }
+
+    void levelOneCountingIsPlayedInTheScene()
+    {
+        Program program(Preset::ErstesKennenLernen, onlyLevel(1, false, true));
+        createSoundFiles();
+        program.startGame();
+        program.form->BitBtnNeueAufgabeClick();
+
+        QVERIFY(program.shown(QStringLiteral("PDarstellung")));
+        QVERIFY(!program.shown(QStringLiteral("BitBtnDarstellung")));
+        const int blocks = program.form->exercise().Zahl1;
+        QCOMPARE(program.form->scene().counts().KlotzAnzahl[Seite::Zug], blocks);
+        QCOMPARE(program.find<QLabel>(QStringLiteral("LDarstellung"))->text(), QString());
+        arrive(program);
+
+        type(program, QString::number(blocks + 1));
+        QVERIFY(program.shown(QStringLiteral("IFalsch")));
+        QVERIFY(program.shown(QStringLiteral("PDarstellung")));
+        QVERIFY(program.sound.played.contains(QStringLiteral("./F1.WAV")));
+
+        type(program, QString::number(blocks)); // the wrong answer is selected, so typing replaces it
+        QVERIFY(!program.shown(QStringLiteral("PDarstellung")));
+        QCOMPARE(program.form->score().value(), 1);
+        QCOMPARE(program.form->counters().AufAnhiebRichtig, 0);
+    }
+
+    void levelOneLoadingArrivesEmpty()
+    {
+        Program program(Preset::ErstesKennenLernen, onlyLevel(1, true, false));
+        program.startGame();
+        program.form->BitBtnNeueAufgabeClick();
+        QVERIFY(program.shown(QStringLiteral("PDarstellung")));
+        QCOMPARE(program.form->scene().counts().KlotzAnzahl[Seite::Zug], 0);
+        QCOMPARE(program.form->scene().counts().KlotzAnzahl[Seite::Mauer], 100);
+        QVERIFY(program.form->exercise().Zahl1 >= 10); // the drawn number stays the main window's
+    }
+};
+
+int runSceneFlowTest(int argc, char** argv)
+{
+    SceneFlowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "SceneFlowTest.moc"
