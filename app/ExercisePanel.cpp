@@ -1,5 +1,6 @@
 #include "app/ExercisePanel.h"
 
+#include "app/Widgets.h"
 #include "assets/PictureNames.h"
 #include "platform/Colors.h"
 #include "platform/Fonts.h"
@@ -70,12 +71,8 @@ ExercisePanel::ExercisePanel(QWidget* parent) : QFrame(parent)
     EErgebnis->setFont(uiFont(FontSize::Pt24));
     EErgebnis->setMaxLength(AnswerLength);
 
-    BitBtnFertig = new QPushButton(QStringLiteral("Fertig"), this);
-    BitBtnFertig->setObjectName(QStringLiteral("BitBtnFertig"));
-    BitBtnFertig->setGeometry(384, 48, 89, 39);
-    BitBtnFertig->setFont(uiFont(FontSize::Pt10, true));
-    BitBtnFertig->setLayoutDirection(Qt::RightToLeft);
-    BitBtnFertig->setIcon(QIcon(QString::fromLatin1(Bilder::KnopfFertig)));
+    BitBtnFertig = makeButton(this, QStringLiteral("BitBtnFertig"), {384, 48, 89, 39}, QStringLiteral("Fertig"),
+                              Bilder::KnopfFertig, {20, 20});
 
     IRichtig = new TImage(this);
     IRichtig->setObjectName(QStringLiteral("IRichtig"));

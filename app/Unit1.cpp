@@ -4,6 +4,7 @@
 #include "app/GoalPanel.h"
 #include "app/LadderGeometry.h"
 #include "app/ScoreLadder.h"
+#include "app/Widgets.h"
 #include "app/scene/Scene.h"
 #include "assets/PictureNames.h"
 #include "platform/Clock.h"
@@ -23,7 +24,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 
 namespace {
@@ -44,7 +44,6 @@ constexpr int OnesLadderLeft = 132;
 constexpr int SitLeft = 30;
 constexpr int JumpLeft = 29;
 constexpr int NineRestTop = LadderGeometry::sitTop(9);
-constexpr QSize MenuPictureSize{32, 32};
 
 // Level-1 and arithmetic layout of the exercise panel.
 constexpr int Level1ButtonTop = 48;
@@ -60,53 +59,6 @@ constexpr int AnswerTop = 28;
 constexpr int ResultOffset = 2;
 constexpr int CrossingLevel = 5;
 const QColor RightCraneText(128, 0, 0);
-
-enum class Bevel { None, Raised, Sunken, Border };
-
-QFrame* makePanel(QWidget* parent, const QString& name, const QRect& bounds, Bevel bevel)
-{
-    auto* panel = new QFrame(parent);
-    panel->setObjectName(name);
-    panel->setGeometry(bounds);
-    switch (bevel) {
-    case Bevel::None: break;
-    case Bevel::Raised: panel->setFrameStyle(QFrame::Panel | QFrame::Raised); break;
-    case Bevel::Sunken: panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken); break;
-    case Bevel::Border: panel->setFrameStyle(QFrame::Box | QFrame::Plain); break;
-    }
-    panel->hide();
-    return panel;
-}
-
-QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& bounds, const QString& text = {})
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(bounds);
-    return label;
-}
-
-QLabel* makeStatusBox(QWidget* parent, const QString& name, const QRect& bounds, const QString& text = {})
-{
-    QLabel* label = makeLabel(parent, name, bounds, text);
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
-
-// A button with its picture to the right of the caption.
-QPushButton* makeButton(QWidget* parent, const QString& name, const QRect& bounds, const QString& caption,
-                        const char* picture, QSize pictureSize = MenuPictureSize)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(bounds);
-    button->setFont(uiFont(FontSize::Pt10, true));
-    button->setLayoutDirection(Qt::RightToLeft);
-    button->setIcon(QIcon(QString::fromLatin1(picture)));
-    button->setIconSize(pictureSize);
-    return button;
-}
 
 } // namespace
 

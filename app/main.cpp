@@ -16,7 +16,7 @@ int main(int argc, char** argv)
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
     SettingsModel settings;
-    TFormEinstellungen einstellungen(settings, dialogs);
+    TFormEinstellungen einstellungen(settings, dialogs, Clock::system());
     QtSoundOutput soundOutput;
     TForm1 form({settings, einstellungen, dialogs, Clock::system(), soundOutput});
     dialogs.setParent(&form);

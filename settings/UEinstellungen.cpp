@@ -2,6 +2,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
+#include "platform/Random.h"
 #include "settings/SettingsModel.h"
 #include "settings/SettingsRows.h"
 
@@ -18,8 +19,8 @@ QString settingsFileText()
 
 } // namespace
 
-TFormEinstellungen::TFormEinstellungen(SettingsModel& model, Dialogs& dialogs, QWidget* parent)
-    : QDialog(parent), m_model(model), m_dialogs(dialogs)
+TFormEinstellungen::TFormEinstellungen(SettingsModel& model, Dialogs& dialogs, Clock& clock, QWidget* parent)
+    : QDialog(parent), m_model(model), m_dialogs(dialogs), m_grid(clock, processRandom())
 {
     setObjectName(QStringLiteral("FormEinstellungen"));
     setWindowTitle(QStringLiteral("  Einstellungen für das Programm Quendorla"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Clock.h"
 #include "storage/LumoStringGrid.h"
 
 #include <QDialog>
@@ -14,7 +15,8 @@ class TFormEinstellungen : public QDialog
     Q_OBJECT
 
 public:
-    TFormEinstellungen(SettingsModel& model, Dialogs& dialogs, QWidget* parent = nullptr);
+    // The clock times the cipher of the settings file.
+    TFormEinstellungen(SettingsModel& model, Dialogs& dialogs, Clock& clock = Clock::system(), QWidget* parent = nullptr);
 
     // False after a fatal fault, whose message has been shown. Grid failures and a start
     // count that is no integer are thrown on to the general error handler.

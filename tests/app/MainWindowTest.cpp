@@ -195,6 +195,12 @@ private slots:
         QCOMPARE(image.pixelColor(296 + 4 + 80, 8 + 14), face);
         // The menu's buttons stand out from the panel.
         QVERIFY(image.pixelColor(296 + 16 + 2, 440 + 16 + 20) != image.pixelColor(296 + 8, 440 + 64));
+
+        program.form->BitBtnNeueAufgabeClick();
+        const QImage exercise = program.form->grab().toImage();
+        QCOMPARE(exercise.pixelColor(296 + 40, 50 + 48), QColor(255, 255, 200)); // the light yellow card
+        QCOMPARE(exercise.pixelColor(296 + 244, 50 + 1), QColor(Qt::black));     // its outline
+        QCOMPARE(exercise.pixelColor(296 + 1, 50 + 1), face);                     // outside the round corner
     }
 
 private:

@@ -27,7 +27,7 @@ struct Program
             adjust(model);
         FakeDialogs quiet;
         QFile(settingsFile()).open(QIODevice::WriteOnly);
-        TFormEinstellungen(model, quiet).SaveSettings();
+        TFormEinstellungen(model, quiet, clock).SaveSettings();
     }
 
     static QString settingsFile() { return QStringLiteral("Quendorla.ini"); }
@@ -58,6 +58,6 @@ struct Program
     FakeDialogs dialogs;
     FakeSoundOutput sound;
     SettingsModel settings;
-    TFormEinstellungen einstellungen{settings, dialogs};
+    TFormEinstellungen einstellungen{settings, dialogs, clock};
     std::unique_ptr<TForm1> form;
 };

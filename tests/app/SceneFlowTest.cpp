@@ -99,7 +99,7 @@ private slots:
         createSoundFiles();
         program.startGame();
         program.form->BitBtnNeueAufgabeClick();
-        for (int i = 0; oneBlock && program.form->exercise().Zahl2 != 1; ++i) {
+        for (int i = 0; (program.form->exercise().Zahl2 == 1) != oneBlock; ++i) {
             QVERIFY(i < 500);
             program.form->BitBtnNeueAufgabeClick();
         }

@@ -1,0 +1,52 @@
+#include "app/Widgets.h"
+
+#include "platform/Fonts.h"
+
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+
+QFrame* makePanel(QWidget* parent, const QString& name, const QRect& bounds, Bevel bevel)
+{
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(name);
+    panel->setGeometry(bounds);
+    switch (bevel) {
+    case Bevel::None: break;
+    case Bevel::Raised: panel->setFrameStyle(QFrame::Panel | QFrame::Raised); break;
+    case Bevel::Sunken: panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken); break;
+    case Bevel::Border: panel->setFrameStyle(QFrame::Box | QFrame::Plain); break;
+    }
+    panel->hide();
+    return panel;
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& bounds, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(bounds);
+    return label;
+}
+
+QLabel* makeStatusBox(QWidget* parent, const QString& name, const QRect& bounds, const QString& text)
+{
+    QLabel* label = makeLabel(parent, name, bounds, text);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QRect& bounds, const QString& caption,
+                        const char* picture, QSize pictureSize)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(bounds);
+    button->setFont(uiFont(FontSize::Pt10, true));
+    button->setLayoutDirection(Qt::RightToLeft);
+    button->setIcon(QIcon(QString::fromLatin1(picture)));
+    button->setIconSize(pictureSize);
+    return button;
+}
