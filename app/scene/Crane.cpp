@@ -14,7 +14,7 @@ using namespace SceneLayout;
 namespace {
 
 constexpr auto Lok4 = "Lok4.WAV"; // the train leaves after too many blocks
-constexpr auto Lok5 = "Lok5.WAV";
+constexpr auto Lok5 = "Lok5.WAV"; // and as it rolls off
 const QString FehlerTitel = QStringLiteral("Fehler!!!");
 
 std::size_t index(int i)
