@@ -2,6 +2,7 @@
 // painted, and the making of the scene with its 458 objects.
 #include "app/scene/Scene.h"
 #include "platform/Clock.h"
+#include "platform/Dialogs.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -61,6 +62,7 @@ class SilentHost final : public SceneHost
 {
 public:
     Clock& clock() override { return benchClock; }
+    Dialogs& dialogs() override { return boxes; } // the bench never reaches a box
     bool playSound(const QString&) override { return false; }
     void hideSymbolicButton() override {}
     void focusAnswer(bool) override {}
@@ -70,6 +72,7 @@ public:
     void BitBtnBeendenClick() override {}
 
     BenchClock benchClock;
+    QtDialogs boxes;
 };
 
 void benchArrivalTick()

@@ -55,6 +55,7 @@ Scene::Scene(SceneHost& host, QWidget& window)
     QObject::connect(&Timer1, &QTimer::timeout, &Timer1, [this] { Timer1Timer(); });
     QObject::connect(&Timer2, &QTimer::timeout, &Timer2, [this] { Timer2Timer(); });
     QObject::connect(m_objects.BitBtn4, &QPushButton::clicked, m_objects.BitBtn4, [this] { m_host.BitBtnBeendenClick(); });
+    m_mouse.connectReceiver(&m_crane);
 }
 
 int Scene::wagonLeft(std::size_t wagon) const
@@ -62,9 +63,18 @@ int Scene::wagonLeft(std::size_t wagon) const
     return m_objects.Waggons[wagon]->x();
 }
 
+std::array<int, StapelAnzahl> Scene::waggonLinks() const
+{
+    std::array<int, StapelAnzahl> links{};
+    for (std::size_t t = 0; t < links.size(); ++t)
+        links[t] = wagonLeft(t);
+    return links;
+}
+
 void Scene::Darstellung(const SceneExercise& exercise)
 {
     m_exercise = exercise;
+    m_crane.reset();
     SceneObjects& o = m_objects;
     const bool laden = m_exercise.Stufe1 && m_exercise.Addition;
     const bool zaehlen = m_exercise.Stufe1 && !m_exercise.Addition;
@@ -225,8 +235,15 @@ void Scene::startDeparture()
 
 void Scene::hideCrane()
 {
-    for (TShape* kran : {m_objects.SSeil, m_objects.SKreis1, m_objects.SKreis2, m_objects.SKran})
+    m_crane.loslassen();
+    for (QWidget* kran : std::initializer_list<QWidget*>{m_objects.SSeil, m_objects.SKreis1, m_objects.SKreis2,
+                                                         m_objects.SKran, m_objects.SPunkt, m_objects.PAmpel})
         kran->hide();
+}
+
+void Scene::DarstellungFalsch()
+{
+    m_crane.DarstellungFalsch();
 }
 
 void Scene::carryBlocks(std::size_t wagon, int count)

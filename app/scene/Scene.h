@@ -2,6 +2,7 @@
 
 #include "app/scene/Animation.h"
 #include "app/scene/BlockCounts.h"
+#include "app/scene/Crane.h"
 #include "app/scene/MouseWiring.h"
 #include "app/scene/SceneHost.h"
 #include "app/scene/SceneObjects.h"
@@ -40,8 +41,13 @@ public:
     void VorbereitungAbfahrt();
     void Timer1Timer(); // arrival tick
     void Timer2Timer(); // departure tick
-    // Hides the rope, both trolley wheels and the crane beam.
+    // Hides the rope, both trolley wheels and the crane beam, and with them the handle and the
+    // traffic light; blocks still carried go home.
     void hideCrane();
+    // Too many blocks moved: the error text, and the train leaves and comes back with the same
+    // exercise. The answer check calls it after a wrong result; nothing happens while no block
+    // was moved.
+    void DarstellungFalsch();
 
     // For the answer check: a right crane result sends the train off with the blocks; the
     // point follows when the departure has ended.
@@ -61,6 +67,9 @@ public:
     SceneExercise& exercise() { return m_exercise; }
     const SceneExercise& exercise() const { return m_exercise; }
     MouseWiring& mouse() { return m_mouse; }
+    Crane& crane() { return m_crane; }
+    // The left edges of the ten wagons, where the train stands now.
+    std::array<int, StapelAnzahl> waggonLinks() const;
     Animation& animation() { return m_animation; }
     bool NachAbfahrtWiederholen() const { return m_nachAbfahrtWiederholen; }
     void setNachAbfahrtWiederholen(bool repeat) { m_nachAbfahrtWiederholen = repeat; }
@@ -87,4 +96,5 @@ private:
     QTimer Timer2;
     bool m_nachAbfahrtWiederholen = false;
     bool m_schlussmodus = false;
+    Crane m_crane{*this, m_host};
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 class Clock;
+class Dialogs;
 class QString;
 
 // The exercise the scene shows, as the exercise generator drew it.
@@ -20,6 +21,7 @@ public:
     virtual ~SceneHost() = default;
 
     virtual Clock& clock() = 0;                           // animation clock and blocking wait
+    virtual Dialogs& dialogs() = 0;                       // the crane's "Fehler!!!" boxes
     virtual bool playSound(const QString& file) = 0;      // plays when Sound is on and the file exists; true if it played
     virtual void hideSymbolicButton() = 0;                // hides "Symbolisch Rechnen" (BitBtnDarstellung)
     virtual void focusAnswer(bool loading) = 0;           // loading: "Fertig" if shown; else the answer field EErgebnis

@@ -86,6 +86,10 @@ inline constexpr int RahmenUnten = 343; // top of the frame around a single bloc
 constexpr int rahmenHoehe(int r) { return KlotzSeite * r + 2 + luecke(r); }
 constexpr int rahmenTop(int r) { return RahmenUnten - KlotzSeite * (r - 1) - luecke(r); }
 
+// A rope end between these offsets from a wagon's left edge lies over its load space.
+inline constexpr int WaggonZielVon = KlotzImWaggon;
+inline constexpr int WaggonZielBis = 35;
+
 // The U drawn on a wagon's own picture: its load space spans x 9..35 above the floor line.
 inline constexpr int LadeLinks = 9;
 inline constexpr int LadeRechts = 35;
@@ -110,6 +114,14 @@ inline constexpr QRect KranGeometrie{-1, 15, 800, 5};
 inline constexpr int KranRadGroesse = 16;
 inline constexpr QSize SeilGroesse{3, 420};
 inline constexpr int PunktGroesse = 25;
+// The crane hangs from the rope end (x, y): the rope ends just above y, the trolley wheels sit
+// left and right of it on the beam, the traffic light's right edge touches the left wheel.
+inline constexpr int SeilVorEnde = 1;     // rope left = x - 1
+inline constexpr int Rad1VorEnde = 17;    // SKreis1 left = x - 17
+inline constexpr int Rad2NachEnde = 2;    // SKreis2 left = x + 2
+inline constexpr int AmpelVorEnde = 107;  // PAmpel left = x - 107
+inline constexpr int SeilAusweichen = 2;  // the rope steps up off the pointer
+inline constexpr int GriffMitte = 12;     // the centre of a block or of the handle
 inline constexpr QRect LDarstellungGeometrie{272, 32, 497, 33};
 inline constexpr int LDarstellungSchrift = 19;
 inline constexpr QSize AmpelGroesse{90, 30};
@@ -137,6 +149,10 @@ inline constexpr QRgb KranFarbe = qRgb(0xFF, 0xFF, 0x00);
 inline constexpr QRgb SeilFarbe = qRgb(0x00, 0x00, 0x00);
 inline constexpr QRgb RahmenFarbe = qRgb(0xFF, 0xFF, 0xFF);
 inline constexpr QRgb LampeAusFarbe = qRgb(0xFF, 0xFF, 0xFF);
+inline constexpr QRgb LampeRotFarbe = qRgb(0xFF, 0x00, 0x00);
+inline constexpr QRgb LampeGelbFarbe = qRgb(0xFF, 0xFF, 0x00);
+inline constexpr QRgb LampeGruenFarbe = qRgb(0x00, 0xFF, 0x00);
 inline constexpr QRgb AnweisungFarbe = qRgb(0x00, 0x00, 0x80);
+inline constexpr QRgb FehlerFarbe = qRgb(0x80, 0x00, 0x00); // maroon: too many blocks moved
 
 } // namespace SceneLayout

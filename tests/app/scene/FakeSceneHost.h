@@ -2,6 +2,7 @@
 
 #include "app/scene/SceneHost.h"
 #include "tests/support/FakeClock.h"
+#include "tests/support/FakeDialogs.h"
 
 #include <QSet>
 #include <QStringList>
@@ -12,6 +13,7 @@ class FakeSceneHost final : public SceneHost
 {
 public:
     Clock& clock() override { return fakeClock; }
+    Dialogs& dialogs() override { return fakeDialogs; }
     bool playSound(const QString& file) override;
     void hideSymbolicButton() override { calls << QStringLiteral("hideSymbolicButton"); }
     void focusAnswer(bool loading) override;
@@ -21,6 +23,7 @@ public:
     void BitBtnBeendenClick() override { calls << QStringLiteral("BitBtnBeendenClick"); }
 
     FakeClock fakeClock;
+    FakeDialogs fakeDialogs;
     QSet<QString> available{QStringLiteral("Lok1.WAV"), QStringLiteral("Lok2.WAV"), QStringLiteral("Lok3.WAV")};
     QStringList played;
     QStringList calls;

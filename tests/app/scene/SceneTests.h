@@ -5,3 +5,7 @@ int runBlockCountsTest(int argc, char** argv);
 int runAnimationTest(int argc, char** argv);
 int runSceneTest(int argc, char** argv);
 int runSceneDrawingTest(int argc, char** argv);
+int runCraneRuleTest(int argc, char** argv);
+int runCraneTest(int argc, char** argv);
+int runCraneSteeringTest(int argc, char** argv);
+int runCraneMouseTest(int argc, char** argv);

@@ -6,7 +6,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     int failures = 0;
-    for (const auto run : {runBlockCountsTest, runAnimationTest, runSceneTest, runSceneDrawingTest})
+    for (const auto run : {runBlockCountsTest, runAnimationTest, runSceneTest, runSceneDrawingTest, runCraneRuleTest,
+                           runCraneTest, runCraneSteeringTest, runCraneMouseTest})
         failures += run(argc, argv) != 0 ? 1 : 0;
     return failures;
 }

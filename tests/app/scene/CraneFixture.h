@@ -1,0 +1,61 @@
+#pragma once
+
+#include "SceneFixture.h"
+
+#include <QList>
+
+// A standing train with the crane usable, and the pupil's hand on it: hovering a block,
+// grabbing the handle, dragging the rope end to a point of the panel and dropping there.
+struct CraneFixture : SceneFixture
+{
+    // Zahl2 large enough that no drop counts as too many blocks, unless a test says otherwise.
+    static constexpr int ReichlichZahl2 = 100;
+
+    void prepare(int zahl1, bool addition, int zahl2 = ReichlichZahl2)
+    {
+        scene.Darstellung(exercise(zahl1, zahl2, addition, false, true));
+        arrive();
+    }
+
+    Crane& crane() { return scene.crane(); }
+    BlockCounts& counts() { return scene.counts(); }
+    Seite quelle() { return counts().QuellSeite; }
+    Seite ablage() { return counts().AblageSeite; }
+
+    // The pointer on block i of the source side, at the block's centre.
+    void hover(int i)
+    {
+        crane().OnKlotzMouseMove(*block(quelle(), i), {SceneLayout::GriffMitte, SceneLayout::GriffMitte});
+    }
+    void grab() { crane().PunktMouseDown(*o().SPunkt, {SceneLayout::GriffMitte, SceneLayout::GriffMitte}); }
+    // The rope end to (x, y) of the panel while carrying.
+    void dragTo(int x, int y) { crane().NewPunktMouseMove(onHandle(x, y)); }
+    void dropAt(int x, int y) { crane().PunktMouseUp(onHandle(x, y)); }
+    // Lifts block i (with what the rule takes along) and puts it down at x on the target side.
+    void move(int i, int x)
+    {
+        hover(i);
+        grab();
+        dragTo(x, DropY);
+        dropAt(x, DropY);
+    }
+
+    // The middle of a wagon's load space, and a point over the wall.
+    int overWagon(int w) { return wagonLeft(w) + SceneLayout::KlotzImWaggon + SceneLayout::GriffMitte; }
+    static constexpr int OverWall = 150;
+    static constexpr int DropY = 250;
+
+    QPoint onHandle(int x, int y)
+    {
+        const TShape* griff = o().SPunkt;
+        return {x - griff->x(), y - griff->y()};
+    }
+
+    QList<int> stacks(Seite s)
+    {
+        const auto& hoehe = counts().StapelHoehe[s];
+        return QList<int>(hoehe.begin(), hoehe.end());
+    }
+    QColor color(Seite s, int i) { return block(s, i)->brushColor(); }
+    QColor lamp(TShape* shape) { return shape->brushColor(); }
+};

@@ -1,0 +1,175 @@
+#include "SceneTests.h"
+
+#include "app/scene/CraneRule.h"
+#include "app/scene/SceneLayout.h"
+
+#include <QtTest>
+
+namespace {
+
+// A side laid out from its stack heights, with its partly filled stack named.
+BlockCounts sides(const QList<int>& train, const QList<int>& wall, bool loading)
+{
+    BlockCounts counts;
+    counts.QuellSeite = loading ? Seite::Mauer : Seite::Zug;
+    counts.AblageSeite = loading ? Seite::Zug : Seite::Mauer;
+    for (const auto& [s, heights] : {std::pair{Seite::Zug, train}, std::pair{Seite::Mauer, wall}}) {
+        counts.KlotzAnzahl[s] = 0;
+        counts.Teilstapel[s] = -1;
+        for (int t = 0; t < heights.size(); ++t) {
+            counts.StapelHoehe[s][static_cast<std::size_t>(t)] = heights[t];
+            counts.KlotzAnzahl[s] += heights[t];
+            if (heights[t] > 0 && heights[t] < StapelGroesse)
+                counts.Teilstapel[s] = t;
+        }
+    }
+    return counts;
+}
+
+const QList<int> FullWall{10, 10, 10, 10, 10, 10, 10, 10, 10, 10};
+
+} // namespace
+
+class CraneRuleTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void loadingAcceptsByPlaceValue_data();
+    void loadingAcceptsByPlaceValue();
+    void handleAndLiftFollowTheSourceStacks_data();
+    void handleAndLiftFollowTheSourceStacks();
+    void wagonUnderTheRopeEnd_data();
+    void wagonUnderTheRopeEnd();
+    void unloadingIsGreenOverTheWall_data();
+    void unloadingIsGreenOverTheWall();
+};
+
+void CraneRuleTest::loadingAcceptsByPlaceValue_data()
+{
+    QTest::addColumn<QList<int>>("train");
+    QTest::addColumn<int>("carried");
+    QTest::addColumn<QList<int>>("greenWagons");
+
+    const QList<int> train23{10, 10, 3};
+    QTest::newRow("23, five ones: only the partly filled wagon") << train23 << 5 << QList<int>{2};
+    QTest::newRow("23, seven ones complete the ten") << train23 << 7 << QList<int>{2};
+    QTest::newRow("23, eight ones fit nowhere") << train23 << 8 << QList<int>{};
+    QTest::newRow("23, a ten: the partly filled and every empty wagon") << train23 << 10
+                                                                        << QList<int>{2, 3, 4, 5, 6, 7, 8, 9};
+    const QList<int> train95{10, 10, 10, 10, 10, 10, 10, 10, 10, 5};
+    QTest::newRow("95, a ten: the train would hold more than 100") << train95 << 10 << QList<int>{};
+    QTest::newRow("95, five ones") << train95 << 5 << QList<int>{9};
+    QTest::newRow("90, a ten onto the last wagon") << QList<int>{10, 10, 10, 10, 10, 10, 10, 10, 10} << 10
+                                                   << QList<int>{9};
+    QTest::newRow("20, ones onto any empty wagon") << QList<int>{10, 10} << 4 << QList<int>{2, 3, 4, 5, 6, 7, 8, 9};
+    QTest::newRow("empty train, nine ones anywhere") << QList<int>{} << 9 << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    QTest::newRow("out of order: a ten left of the ones") << QList<int>{0, 4, 0, 10} << 10
+                                                          << QList<int>{0, 1, 2, 4, 5, 6, 7, 8, 9};
+    QTest::newRow("out of order: ones only onto the partly filled wagon") << QList<int>{0, 4, 0, 10} << 6
+                                                                          << QList<int>{1};
+}
+
+void CraneRuleTest::loadingAcceptsByPlaceValue()
+{
+    QFETCH(QList<int>, train);
+    QFETCH(int, carried);
+    QFETCH(QList<int>, greenWagons);
+
+    const BlockCounts counts = sides(train, FullWall, true);
+    for (int w = 0; w < StapelAnzahl; ++w) {
+        const bool green = greenWagons.contains(w);
+        QCOMPARE(CraneRule::ladenErlaubt(counts, w, carried), green);
+        QCOMPARE(CraneRule::ampelLaden(counts, w, carried), green ? Ampelstand::Gruen : Ampelstand::Rot);
+    }
+    QCOMPARE(CraneRule::ampelLaden(counts, CraneRule::KeinWaggon, carried), Ampelstand::Gelb);
+}
+
+void CraneRuleTest::handleAndLiftFollowTheSourceStacks_data()
+{
+    QTest::addColumn<bool>("loading");
+    QTest::addColumn<QList<int>>("source");
+    QTest::addColumn<int>("hovered");
+    QTest::addColumn<int>("handle");
+    QTest::addColumn<int>("lifted");
+    QTest::addColumn<bool>("opensTen");
+
+    QTest::newRow("full wall, top block: one") << true << FullWall << 39 << 39 << 1 << false;
+    QTest::newRow("full wall, bottom block: the ten") << true << FullWall << 30 << 30 << 10 << false;
+    QTest::newRow("full wall, the sixth block: five") << true << FullWall << 35 << 35 << 5 << false;
+    const QList<int> wall99{10, 10, 10, 10, 10, 10, 10, 10, 10, 9};
+    QTest::newRow("wall of 99, a full ten only whole") << true << wall99 << 35 << 30 << 10 << false;
+    QTest::newRow("wall of 99, its last stack apart") << true << wall99 << 93 << 93 << 6 << false;
+    const QList<int> train30{10, 10, 10};
+    QTest::newRow("train of 30, the fourth block opens the ten") << false << train30 << 13 << 13 << 7 << true;
+    QTest::newRow("train of 30, the bottom block lifts it whole") << false << train30 << 10 << 10 << 10 << false;
+    const QList<int> train37{10, 10, 10, 7};
+    QTest::newRow("train of 37, a ten only whole") << false << train37 << 15 << 10 << 10 << false;
+    QTest::newRow("train of 37, ones from the partly filled stack") << false << train37 << 34 << 34 << 3 << false;
+}
+
+void CraneRuleTest::handleAndLiftFollowTheSourceStacks()
+{
+    QFETCH(bool, loading);
+    QFETCH(QList<int>, source);
+    QFETCH(int, hovered);
+    QFETCH(int, handle);
+    QFETCH(int, lifted);
+    QFETCH(bool, opensTen);
+
+    const BlockCounts counts = loading ? sides({}, source, true) : sides(source, {}, false);
+    QCOMPARE(CraneRule::griffKlotz(counts, hovered), handle);
+    QCOMPARE(CraneRule::griffAnzahl(counts, handle), lifted);
+    QCOMPARE(CraneRule::oeffnetZehner(counts, handle), opensTen);
+}
+
+void CraneRuleTest::wagonUnderTheRopeEnd_data()
+{
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("wagon");
+
+    // The standing train: wagons at 323, 367, ..., 499, 553 (after the coupling), ..., 729.
+    QTest::newRow("left of the first load space") << 332 << CraneRule::KeinWaggon;
+    QTest::newRow("first wagon, left end") << 333 << 0;
+    QTest::newRow("first wagon, right end") << 358 << 0;
+    QTest::newRow("between wagons 0 and 1") << 359 << CraneRule::KeinWaggon;
+    QTest::newRow("wagon 4") << 520 << 4;
+    QTest::newRow("over the coupling") << 545 << CraneRule::KeinWaggon;
+    QTest::newRow("wagon 5 after the coupling") << 563 << 5;
+    QTest::newRow("last wagon, right end") << 764 << 9;
+    QTest::newRow("over the wall") << 150 << CraneRule::KeinWaggon;
+}
+
+void CraneRuleTest::wagonUnderTheRopeEnd()
+{
+    QFETCH(int, x);
+    QFETCH(int, wagon);
+    QCOMPARE(CraneRule::waggonUnter(x, SceneLayout::zugAb(SceneLayout::ZugStehend).waggons), wagon);
+}
+
+void CraneRuleTest::unloadingIsGreenOverTheWall_data()
+{
+    QTest::addColumn<int>("x");
+    QTest::addColumn<Ampelstand>("light");
+
+    const int mauerRechts = SceneLayout::MauerGeometrie.x() + SceneLayout::MauerGeometrie.width();
+    QTest::newRow("over the wall") << 100 << Ampelstand::Gruen;
+    QTest::newRow("last pixel of the wall") << mauerRechts - 1 << Ampelstand::Gruen;
+    QTest::newRow("right edge of the wall") << mauerRechts << Ampelstand::Gelb;
+    QTest::newRow("over the train") << 500 << Ampelstand::Gelb;
+}
+
+void CraneRuleTest::unloadingIsGreenOverTheWall()
+{
+    QFETCH(int, x);
+    QFETCH(Ampelstand, light);
+    QCOMPARE(CraneRule::ampelAbladen(x, SceneLayout::MauerGeometrie.x() + SceneLayout::MauerGeometrie.width()), light);
+}
+
+int runCraneRuleTest(int argc, char** argv)
+{
+    CraneRuleTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "CraneRuleTest.moc"

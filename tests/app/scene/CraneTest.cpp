@@ -1,0 +1,385 @@
+#include "SceneTests.h"
+
+#include "CraneFixture.h"
+
+#include <QLabel>
+#include <QtTest>
+
+using namespace SceneLayout;
+
+namespace {
+
+const QColor Rot(ZehnerFarbe);
+const QColor Blau(EinerFarbe);
+const QColor Weiss(MauerKlotzFarbe);
+const QColor Aus(LampeAusFarbe);
+
+// Colours of the train blocks stack by stack: red for a full ten, blue for ones.
+void verifyTrainColours(CraneFixture& f)
+{
+    for (int t = 0; t < StapelAnzahl; ++t) {
+        const int h = f.counts().StapelHoehe[Seite::Zug][static_cast<std::size_t>(t)];
+        for (int j = 0; j < h; ++j)
+            QCOMPARE(f.color(Seite::Zug, t * StapelGroesse + j), h == StapelGroesse ? Rot : Blau);
+    }
+}
+
+} // namespace
+
+class CraneTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lampsShowWhereBlocksMayGo_data();
+    void lampsShowWhereBlocksMayGo();
+    void loadingDropsByPlaceValue_data();
+    void loadingDropsByPlaceValue();
+    void theWallGivesOneBlockOrAWholeTen();
+    void unloadingOpensTensAndReturnsRefusedBlocks_data();
+    void unloadingOpensTensAndReturnsRefusedBlocks();
+    void grabIsJudgedWhereItIsNotOnTheLastDragsLamps_data();
+    void grabIsJudgedWhereItIsNotOnTheLastDragsLamps();
+    void tooManyBlocksSendTheTrainAwayAndBack_data();
+    void tooManyBlocksSendTheTrainAwayAndBack();
+    void darstellungFalschWithNothingMovedDoesNothing();
+};
+
+void CraneTest::lampsShowWhereBlocksMayGo_data()
+{
+    QTest::addColumn<int>("zahl1");
+    QTest::addColumn<int>("wallBlock");
+    QTest::addColumn<int>("carried");
+    QTest::addColumn<QList<int>>("greenWagons");
+
+    QTest::newRow("23, five ones") << 23 << 5 << 5 << QList<int>{2};
+    QTest::newRow("23, eight ones") << 23 << 2 << 8 << QList<int>{};
+    QTest::newRow("23, a ten") << 23 << 0 << 10 << QList<int>{2, 3, 4, 5, 6, 7, 8, 9};
+    QTest::newRow("95, a ten") << 95 << 0 << 10 << QList<int>{};
+    QTest::newRow("20, ones") << 20 << 7 << 3 << QList<int>{2, 3, 4, 5, 6, 7, 8, 9};
+}
+
+void CraneTest::lampsShowWhereBlocksMayGo()
+{
+    QFETCH(int, zahl1);
+    QFETCH(int, wallBlock);
+    QFETCH(int, carried);
+    QFETCH(QList<int>, greenWagons);
+
+    CraneFixture f;
+    f.prepare(zahl1, true);
+    f.hover(wallBlock);
+    f.grab();
+    QCOMPARE(f.crane().GriffAnzahl(), carried);
+    QVERIFY(!f.o().PAmpel->isHidden());
+
+    for (int w = 0; w < StapelAnzahl; ++w) {
+        f.dragTo(f.overWagon(w), CraneFixture::DropY);
+        const bool green = greenWagons.contains(w);
+        QCOMPARE(f.lamp(f.o().SAmpelGruen), green ? QColor(LampeGruenFarbe) : Aus);
+        QCOMPARE(f.lamp(f.o().SAmpelRot), green ? Aus : QColor(LampeRotFarbe));
+        QCOMPARE(f.lamp(f.o().SAmpelGelb), Aus);
+        const QColor traegt = green ? (carried == StapelGroesse ? Rot : Blau) : Weiss;
+        for (int j = 0; j < carried; ++j)
+            QCOMPARE(f.color(Seite::Mauer, wallBlock + j), traegt);
+    }
+    f.dragTo(CraneFixture::OverWall, CraneFixture::DropY);
+    QCOMPARE(f.lamp(f.o().SAmpelGelb), QColor(LampeGelbFarbe));
+    QCOMPARE(f.lamp(f.o().SAmpelGruen), Aus);
+    QCOMPARE(f.lamp(f.o().SAmpelRot), Aus);
+    // The light rides on the trolley, its right edge at the left wheel.
+    QCOMPARE(f.o().PAmpel->geometry().right() + 1, f.o().SKreis1->x());
+    QCOMPARE(f.o().SKreis1->x(), CraneFixture::OverWall - Rad1VorEnde);
+}
+
+void CraneTest::loadingDropsByPlaceValue_data()
+{
+    QTest::addColumn<int>("zahl1");
+    QTest::addColumn<int>("wallBlock");
+    QTest::addColumn<int>("wagon");
+    QTest::addColumn<QList<int>>("stacks");
+    QTest::addColumn<int>("teilstapel");
+    QTest::addColumn<int>("wall");
+
+    QTest::newRow("a ten onto the partly filled wagon: 33 in canonical order")
+        << 23 << 0 << 2 << QList<int>{10, 10, 10, 3, 0, 0, 0, 0, 0, 0} << 3 << 90;
+    QTest::newRow("a ten onto an empty wagon further right")
+        << 23 << 0 << 6 << QList<int>{10, 10, 3, 0, 0, 0, 10, 0, 0, 0} << 2 << 90;
+    QTest::newRow("five ones onto the partly filled wagon")
+        << 23 << 5 << 2 << QList<int>{10, 10, 8, 0, 0, 0, 0, 0, 0, 0} << 2 << 95;
+    QTest::newRow("completing the ten turns it red")
+        << 23 << 3 << 2 << QList<int>{10, 10, 10, 0, 0, 0, 0, 0, 0, 0} << -1 << 93;
+    QTest::newRow("ones onto an empty wagon make it the partly filled one")
+        << 20 << 6 << 7 << QList<int>{10, 10, 0, 0, 0, 0, 0, 4, 0, 0} << 7 << 96;
+    QTest::newRow("eight ones are refused")
+        << 23 << 2 << 2 << QList<int>{10, 10, 3, 0, 0, 0, 0, 0, 0, 0} << 2 << 100;
+    QTest::newRow("a ten onto a train of 95 is refused")
+        << 95 << 0 << 9 << QList<int>{10, 10, 10, 10, 10, 10, 10, 10, 10, 5} << 9 << 100;
+}
+
+void CraneTest::loadingDropsByPlaceValue()
+{
+    QFETCH(int, zahl1);
+    QFETCH(int, wallBlock);
+    QFETCH(int, wagon);
+    QFETCH(QList<int>, stacks);
+    QFETCH(int, teilstapel);
+    QFETCH(int, wall);
+
+    CraneFixture f;
+    f.prepare(zahl1, true);
+    f.move(wallBlock, f.overWagon(wagon));
+
+    QCOMPARE(f.stacks(Seite::Zug), stacks);
+    QCOMPARE(f.counts().Teilstapel[Seite::Zug], teilstapel);
+    QCOMPARE(f.counts().KlotzAnzahl[Seite::Zug], zahl1 + 100 - wall);
+    QCOMPARE(f.counts().KlotzAnzahl[Seite::Mauer], wall);
+    QCOMPARE(f.visibleBlocks(Seite::Zug), zahl1 + 100 - wall);
+    for (int t = 0; t < StapelAnzahl; ++t) {
+        const int h = stacks[t];
+        for (int j = 0; j < StapelGroesse; ++j)
+            QCOMPARE(!f.block(Seite::Zug, t * StapelGroesse + j)->isHidden(), j < h);
+        QCOMPARE(!f.o().Klammern[Seite::Zug][static_cast<std::size_t>(t)]->isHidden(), h > KlammerAb);
+    }
+    verifyTrainColours(f);
+    // The wall stands in canonical order, white and at home.
+    for (int i = 0; i < KloetzeProSeite; ++i) {
+        QCOMPARE(!f.block(Seite::Mauer, i)->isHidden(), i < wall);
+        QCOMPARE(f.block(Seite::Mauer, i)->pos(), QPoint(mauerKlotzLinks(i / 10), mauerKlotzTop(i % 10)));
+        QCOMPARE(f.color(Seite::Mauer, i), Weiss);
+    }
+    QCOMPARE(f.crane().GriffKlotz(), Crane::KeinGriff);
+    QVERIFY(f.o().PAmpel->isHidden());
+    QVERIFY(f.o().SPunkt->isHidden());
+    QVERIFY(f.host.fakeDialogs.boxes.isEmpty());
+}
+
+void CraneTest::theWallGivesOneBlockOrAWholeTen()
+{
+    CraneFixture f;
+    f.prepare(0, true);
+    f.hover(49);
+    QCOMPARE(f.o().SPunkt->pos(), f.block(Seite::Mauer, 49)->pos());
+    QCOMPARE(f.o().SSeil->geometry().bottom() + 1, f.block(Seite::Mauer, 49)->y() + GriffMitte);
+    f.hover(40);
+    f.grab();
+    QCOMPARE(f.crane().GriffAnzahl(), 10);
+    f.dropAt(CraneFixture::OverWall, CraneFixture::DropY); // refused: the ten goes home
+    QCOMPARE(f.counts().KlotzAnzahl[Seite::Mauer], 100);
+    QVERIFY(!f.o().Klammern[Seite::Mauer][4]->isHidden());
+
+    f.move(49, f.overWagon(0));
+    QCOMPARE(f.counts().KlotzAnzahl[Seite::Mauer], 99);
+    QCOMPARE(f.stacks(Seite::Mauer), (QList<int>{10, 10, 10, 10, 10, 10, 10, 10, 10, 9}));
+    QCOMPARE(f.counts().Teilstapel[Seite::Mauer], 9);
+    // Only the last stack can be taken apart now; a full ten waits on its bottom block.
+    const QPoint pointer(7, 3);
+    f.crane().OnKlotzMouseMove(*f.block(Seite::Mauer, 45), pointer);
+    QCOMPARE(f.o().SPunkt->pos(), f.block(Seite::Mauer, 40)->pos());
+    QCOMPARE(f.o().SSeil->geometry().bottom() + 1, f.block(Seite::Mauer, 45)->y() + pointer.y());
+    QCOMPARE(f.block(Seite::Mauer, 45)->cursor().shape(), Qt::ForbiddenCursor);
+    f.hover(93);
+    QCOMPARE(f.o().SPunkt->pos(), f.block(Seite::Mauer, 93)->pos());
+    QCOMPARE(f.block(Seite::Mauer, 93)->cursor().shape(), Qt::PointingHandCursor);
+}
+
+void CraneTest::unloadingOpensTensAndReturnsRefusedBlocks_data()
+{
+    QTest::addColumn<int>("zahl1");
+    QTest::addColumn<int>("hovered");
+    QTest::addColumn<int>("lifted");
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<int>("dropX");
+    QTest::addColumn<QList<int>>("stacks");
+    QTest::addColumn<int>("teilstapel");
+
+    QTest::newRow("30: seven of a ten over the wall") << 30 << 13 << 7 << true << CraneFixture::OverWall
+                                                       << QList<int>{10, 3, 10, 0, 0, 0, 0, 0, 0, 0} << 1;
+    QTest::newRow("30: seven of a ten right of the wall go back")
+        << 30 << 13 << 7 << true << 325 << QList<int>{10, 10, 10, 0, 0, 0, 0, 0, 0, 0} << -1;
+    QTest::newRow("37: a whole ten leaves the partly filled wagon") << 37 << 15 << 10 << false << CraneFixture::OverWall
+                                                                    << QList<int>{10, 0, 10, 7, 0, 0, 0, 0, 0, 0} << 3;
+    QTest::newRow("37: all ones empty the partly filled wagon") << 37 << 30 << 7 << false << 20
+                                                                << QList<int>{10, 10, 10, 0, 0, 0, 0, 0, 0, 0} << -1;
+}
+
+void CraneTest::unloadingOpensTensAndReturnsRefusedBlocks()
+{
+    QFETCH(int, zahl1);
+    QFETCH(int, hovered);
+    QFETCH(int, lifted);
+    QFETCH(bool, opened);
+    QFETCH(int, dropX);
+    QFETCH(QList<int>, stacks);
+    QFETCH(int, teilstapel);
+
+    CraneFixture f;
+    f.prepare(zahl1, false);
+    const int stapel = hovered / StapelGroesse;
+    f.hover(hovered);
+    f.grab();
+    QCOMPARE(f.crane().GriffAnzahl(), lifted);
+    QCOMPARE(f.crane().ZehnerAufgeloest(), opened);
+    if (opened) {
+        for (int j = 0; j < StapelGroesse; ++j)
+            QCOMPARE(f.color(Seite::Zug, stapel * StapelGroesse + j), Blau);
+    }
+    f.dragTo(dropX, CraneFixture::DropY);
+    const bool accepted = dropX < MauerGeometrie.x() + MauerGeometrie.width();
+    QCOMPARE(f.lamp(f.o().SAmpelGruen), accepted ? QColor(LampeGruenFarbe) : Aus);
+    QCOMPARE(f.lamp(f.o().SAmpelGelb), accepted ? Aus : QColor(LampeGelbFarbe));
+    QCOMPARE(f.lamp(f.o().SAmpelRot), Aus);
+    f.dropAt(dropX, CraneFixture::DropY);
+
+    QCOMPARE(f.stacks(Seite::Zug), stacks);
+    QCOMPARE(f.counts().Teilstapel[Seite::Zug], teilstapel);
+    const int unloaded = accepted ? lifted : 0;
+    QCOMPARE(f.counts().KlotzAnzahl[Seite::Mauer], unloaded);
+    QCOMPARE(f.visibleBlocks(Seite::Mauer), unloaded);
+    QCOMPARE(f.visibleBlocks(Seite::Zug), zahl1 - unloaded);
+    QCOMPARE(f.scene.movedBlocks(), unloaded);
+    verifyTrainColours(f);
+    for (int t = 0; t < StapelAnzahl; ++t) {
+        const auto h = stacks[t];
+        QCOMPARE(!f.o().Klammern[Seite::Zug][static_cast<std::size_t>(t)]->isHidden(), h > KlammerAb);
+        for (int j = 0; j < h; ++j)
+            QCOMPARE(f.block(Seite::Zug, t * StapelGroesse + j)->pos(),
+                     QPoint(f.wagonLeft(t) + KlotzImWaggon, zugKlotzTop(j)));
+    }
+}
+
+void CraneTest::grabIsJudgedWhereItIsNotOnTheLastDragsLamps_data()
+{
+    QTest::addColumn<bool>("addition");
+    QTest::newRow("loading") << true;
+    QTest::newRow("unloading") << false;
+}
+
+void CraneTest::grabIsJudgedWhereItIsNotOnTheLastDragsLamps()
+{
+    QFETCH(bool, addition);
+
+    CraneFixture f;
+    f.prepare(30, addition);
+    // An accepted drop leaves the green lamp on; the next grab is released without moving.
+    f.move(addition ? 9 : 29, addition ? f.overWagon(3) : CraneFixture::OverWall);
+    const int moved = f.scene.movedBlocks();
+    QCOMPARE(moved, 1);
+    QCOMPARE(f.lamp(f.o().SAmpelGruen), QColor(LampeGruenFarbe));
+
+    f.hover(addition ? 98 : 19);
+    f.grab();
+    QCOMPARE(f.lamp(f.o().SAmpelGruen), Aus);
+    QCOMPARE(f.lamp(f.o().SAmpelGelb), QColor(LampeGelbFarbe));
+    f.crane().PunktMouseUp({GriffMitte, GriffMitte});
+    QCOMPARE(f.scene.movedBlocks(), moved);
+    QCOMPARE(f.crane().GriffKlotz(), Crane::KeinGriff);
+    QVERIFY(f.o().PAmpel->isHidden());
+    QVERIFY(f.host.fakeDialogs.boxes.isEmpty());
+}
+
+void CraneTest::tooManyBlocksSendTheTrainAwayAndBack_data()
+{
+    QTest::addColumn<bool>("addition");
+    QTest::addColumn<int>("zahl2");
+    QTest::addColumn<int>("sourceBlock");
+    QTest::addColumn<bool>("lok4");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("loading one more, Lok4 plays") << true << 4 << 5 << true
+                                                  << QStringLiteral("FEHLER! Du hast 5 Klötze aufgeladen!");
+    QTest::newRow("loading one more, no Lok4") << true << 4 << 5 << false
+                                               << QStringLiteral("FEHLER! Du hast 5 Klötze aufgeladen!");
+    QTest::newRow("loading one block of none") << true << 0 << 9 << false
+                                               << QStringLiteral("FEHLER! Du hast 1 Klotz aufgeladen!");
+    QTest::newRow("unloading a ten of nine, Lok4 plays") << false << 9 << 10 << true
+                                                         << QStringLiteral("FEHLER! Du hast 10 Klötze abgeladen!");
+    QTest::newRow("unloading one block of none") << false << 0 << 29 << false
+                                                 << QStringLiteral("FEHLER! Du hast 1 Klotz abgeladen!");
+}
+
+void CraneTest::tooManyBlocksSendTheTrainAwayAndBack()
+{
+    QFETCH(bool, addition);
+    QFETCH(int, zahl2);
+    QFETCH(int, sourceBlock);
+    QFETCH(bool, lok4);
+    QFETCH(QString, caption);
+
+    CraneFixture f;
+    f.host.available << QStringLiteral("Lok5.WAV");
+    if (lok4)
+        f.host.available << QStringLiteral("Lok4.WAV");
+    f.prepare(30, addition, zahl2);
+    f.host.played.clear();
+    bool departingDuringWait = true;
+    QString captionDuringWait;
+    f.host.fakeClock.onWait = [&](int) {
+        departingDuringWait = f.scene.departing();
+        captionDuringWait = f.o().LDarstellung->text();
+    };
+
+    const int dropX = addition ? f.overWagon(4) : CraneFixture::OverWall;
+    f.hover(sourceBlock);
+    f.grab();
+    f.dragTo(dropX, CraneFixture::DropY);
+    const QPoint rope = f.o().SSeil->pos();
+    f.dropAt(dropX, CraneFixture::DropY);
+
+    QCOMPARE(f.o().LDarstellung->text(), caption);
+    QCOMPARE(f.o().LDarstellung->palette().color(QPalette::WindowText), QColor(FehlerFarbe));
+    QVERIFY(f.scene.departing());
+    QVERIFY(f.scene.NachAbfahrtWiederholen());
+    for (QWidget* kran : std::initializer_list<QWidget*>{f.o().SSeil, f.o().SKreis1, f.o().SKreis2, f.o().SKran,
+                                                         f.o().IMauer, f.o().SPunkt, f.o().PAmpel})
+        QVERIFY(kran->isHidden());
+    QStringList sounds{QStringLiteral("Lok5.WAV")};
+    if (lok4) {
+        sounds.prepend(QStringLiteral("Lok4.WAV"));
+        QCOMPARE(f.host.fakeClock.waits(), QList<int>{Crane::Lok4PauseMs});
+        QVERIFY(!departingDuringWait);
+        QCOMPARE(captionDuringWait, caption);
+    } else {
+        QVERIFY(f.host.fakeClock.waits().isEmpty());
+    }
+    QCOMPARE(f.host.played, sounds);
+
+    // The same exercise comes back, the rope where the pupil left it.
+    f.depart();
+    QVERIFY(f.scene.arriving());
+    QVERIFY(!f.host.calls.contains(QStringLiteral("departureEnded")));
+    QCOMPARE(f.scene.movedBlocks(), 0);
+    QCOMPARE(f.scene.exercise().Zahl2, zahl2);
+    QCOMPARE(f.o().SSeil->pos(), rope);
+    f.arrive();
+    QCOMPARE(f.visibleBlocks(Seite::Zug), 30);
+    QVERIFY(!f.o().SSeil->isHidden());
+}
+
+void CraneTest::darstellungFalschWithNothingMovedDoesNothing()
+{
+    CraneFixture f;
+    f.host.available << QStringLiteral("Lok4.WAV") << QStringLiteral("Lok5.WAV");
+    f.prepare(30, true, 5);
+    const QString caption = f.o().LDarstellung->text();
+    f.host.played.clear();
+    f.scene.DarstellungFalsch();
+    QCOMPARE(f.o().LDarstellung->text(), caption);
+    QVERIFY(!f.scene.departing());
+    QVERIFY(f.host.played.isEmpty());
+    QVERIFY(!f.o().SSeil->isHidden());
+
+    // Exactly Zahl2 moved is no error either.
+    f.move(5, f.overWagon(3));
+    QCOMPARE(f.scene.movedBlocks(), 5);
+    QVERIFY(!f.scene.departing());
+    QCOMPARE(f.o().LDarstellung->text(), caption);
+}
+
+int runCraneTest(int argc, char** argv)
+{
+    CraneTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "CraneTest.moc"
