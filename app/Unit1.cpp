@@ -406,6 +406,7 @@ void TForm1::answeredWrong(bool loading, int moved, bool trainRight)
         } else {
             // With blocks moved the scene's own sounds tell the pupil.
             DecFrosch(moved == 0);
+            m_scene->DarstellungFalsch();
         }
     } else {
         DecFrosch(true);

@@ -89,6 +89,7 @@ public:
 
     // What the scene asks of the main window.
     Clock& clock() override { return m_clock; }
+    Dialogs& dialogs() override { return m_dialogs; }
     bool playSound(const QString& file) override;
     void hideSymbolicButton() override;
     void focusAnswer(bool loading) override;
