@@ -1,7 +1,11 @@
 #include "AppTests.h"
 #include "Program.h"
 
+#include "app/scene/Crane.h"
+#include "app/scene/CraneRule.h"
 #include "app/scene/Scene.h"
+#include "app/scene/SceneLayout.h"
+#include "platform/TShape.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -50,6 +54,36 @@ void moveBlocks(Program& program, int moved)
 {
     BlockCounts& counts = program.form->scene().counts();
     counts.KlotzAnzahl[Seite::Mauer] = program.form->exercise().Addition ? KloetzeProSeite - moved : moved;
+}
+
+// The pupil's hand on the crane: lifts the top block of the source side, one at a time, and
+// puts it where the traffic light allows: on the wagon that may take it, or on the wall.
+void moveWithTheCrane(Program& program, int blocks)
+{
+    Scene& scene = program.form->scene();
+    Crane& crane = scene.crane();
+    constexpr QPoint middle{SceneLayout::GriffMitte, SceneLayout::GriffMitte};
+    constexpr int overWall = 150;
+    constexpr int dropY = 250;
+    for (int n = 0; n < blocks; ++n) {
+        const BlockCounts& counts = scene.counts();
+        const Seite source = counts.QuellSeite;
+        TShape* top = scene.objects().Kloetze[source][static_cast<std::size_t>(counts.KlotzAnzahl[source] - 1)];
+        crane.OnKlotzMouseMove(*top, middle);
+        crane.PunktMouseDown(*scene.objects().SPunkt, middle);
+        QCOMPARE(crane.GriffAnzahl(), 1);
+
+        int x = overWall;
+        if (source == Seite::Mauer) {
+            int wagon = 0;
+            while (!CraneRule::ladenErlaubt(counts, wagon, 1))
+                ++wagon;
+            x = scene.waggonLinks()[static_cast<std::size_t>(wagon)] + SceneLayout::KlotzImWaggon + SceneLayout::GriffMitte;
+        }
+        const TShape* handle = scene.objects().SPunkt;
+        crane.NewPunktMouseMove({x - handle->x(), dropY - handle->y()});
+        crane.PunktMouseUp({x - handle->x(), dropY - handle->y()});
+    }
 }
 
 } // namespace
@@ -212,6 +246,68 @@ private slots:
         QVERIFY(!program.shown(QStringLiteral("PDarstellung")));
         QCOMPARE(program.form->score().value(), 1);
         QCOMPARE(program.form->counters().AufAnhiebRichtig, 0);
+    }
+
+    void pupilCalculatesWithTheCrane_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("addition");
+        QTest::addColumn<QString>("verb");
+        QTest::newRow("addition") << 5 << true << "aufgeladen";
+        QTest::newRow("subtraction") << 5 << false << "abgeladen";
+        QTest::newRow("level-1 loading") << 1 << true << "aufgeladen";
+    }
+
+    void pupilCalculatesWithTheCrane()
+    {
+        QFETCH(int, level);
+        QFETCH(bool, addition);
+        QFETCH(QString, verb);
+        Program program(Preset::EinfacheRechenuebungen, onlyLevel(level, addition, !addition));
+        createSoundFiles();
+        program.startGame();
+        program.form->BitBtnNeueAufgabeClick();
+        while (program.form->exercise().Zahl1 > 100 || program.form->exercise().Zahl2 < 2)
+            program.form->BitBtnNeueAufgabeClick(); // a first number the train can carry
+        if (level != 1)
+            program.find<QPushButton>(QStringLiteral("BitBtnDarstellung"))->click();
+        arrive(program);
+
+        const int zahl2 = program.form->exercise().Zahl2;
+        moveWithTheCrane(program, zahl2);
+        QCOMPARE(program.form->scene().movedBlocks(), zahl2);
+        if (level == 1)
+            program.find<QPushButton>(QStringLiteral("BitBtnFertig"))->click();
+        else
+            type(program, QString::number(program.form->exercise().Loesung));
+
+        QCOMPARE(program.find<QLabel>(QStringLiteral("LDarstellung"))->text(),
+                 QStringLiteral("RICHTIG! Du hast %1 Klötze %2!").arg(zahl2).arg(verb));
+        QVERIFY(program.form->scene().departing());
+        program.clock.advance(Scene::DepartureMs + Scene::TickMs);
+        program.form->scene().Timer2Timer();
+        QCOMPARE(program.form->score().value(), 1);
+        QVERIFY(program.shown(QStringLiteral("PFrosch")));
+        QVERIFY(program.dialogs.boxes.isEmpty()); // no "Fehler!!!" on the way
+    }
+
+    void oneBlockTooManySendsTheTrainAwayAndBack()
+    {
+        Program program(Preset::EinfacheRechenuebungen, onlyLevel(2, false, true));
+        createSoundFiles();
+        program.startGame();
+        program.form->BitBtnNeueAufgabeClick();
+        program.form->BitBtnDarstellungClick();
+        arrive(program);
+        const int zahl1 = program.form->exercise().Zahl1;
+        moveWithTheCrane(program, program.form->exercise().Zahl2 + 1);
+
+        QVERIFY(program.form->scene().departing()); // the train leaves with the blocks it has
+        program.clock.advance(Scene::DepartureMs + Scene::TickMs);
+        program.form->scene().Timer2Timer();
+        QVERIFY(program.form->scene().arriving()); // and brings the same exercise again
+        QCOMPARE(program.form->scene().counts().KlotzAnzahl[Seite::Zug], zahl1);
+        QCOMPARE(program.form->score().value(), 0);
     }
 
     void levelOneLoadingArrivesEmpty()
