@@ -10,6 +10,8 @@
 #include "sound/SoundOutput.h"
 #include "storage/LumoStringGrid.h"
 
+#include "bench/Timing.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -27,29 +29,6 @@
 namespace {
 
 constexpr int StartupRuns = 15;
-
-double median(std::vector<double> samples)
-{
-    std::nth_element(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(samples.size() / 2), samples.end());
-    return samples[samples.size() / 2];
-}
-
-double medianMilliseconds(int runs, const std::function<void()>& work)
-{
-    std::vector<double> samples;
-    QElapsedTimer timer;
-    for (int i = 0; i < runs; ++i) {
-        timer.start();
-        work();
-        samples.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-    }
-    return median(samples);
-}
-
-void report(const QString& what, double milliseconds)
-{
-    QTextStream(stdout) << what << QStringLiteral(": median %1 ms\n").arg(milliseconds, 0, 'f', 3);
-}
 
 // Answers every box with its default and stays silent.
 class SilentDialogs final : public Dialogs

@@ -4,6 +4,8 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 
+#include "bench/Timing.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFrame>
@@ -20,30 +22,6 @@ namespace {
 
 constexpr int TickRuns = 2000;
 constexpr int MakeRuns = 40;
-
-double median(std::vector<double> samples)
-{
-    std::nth_element(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(samples.size() / 2), samples.end());
-    return samples[samples.size() / 2];
-}
-
-double medianMilliseconds(int runs, const std::function<void(int)>& prepare, const std::function<void()>& work)
-{
-    std::vector<double> samples;
-    QElapsedTimer timer;
-    for (int i = 0; i < runs; ++i) {
-        prepare(i);
-        timer.start();
-        work();
-        samples.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-    }
-    return median(samples);
-}
-
-void report(const QString& what, double milliseconds)
-{
-    QTextStream(stdout) << what << QStringLiteral(": median %1 ms\n").arg(milliseconds, 0, 'f', 3);
-}
 
 // Time stands where the bench puts it, so that every tick finds the train somewhere else.
 class BenchClock final : public Clock
