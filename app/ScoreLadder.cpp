@@ -1,6 +1,7 @@
 #include "app/ScoreLadder.h"
 
 #include "app/LadderGeometry.h"
+#include "assets/PictureNames.h"
 #include "platform/Colors.h"
 #include "platform/Fonts.h"
 #include "platform/TImage.h"
@@ -23,6 +24,32 @@ constexpr int SitLeft = 30;
 constexpr int JumpLeft = 29;
 constexpr int DigitLeft = 62;
 
+struct Look
+{
+    const char* panelName;
+    int left;
+    QColor railColor;
+    const char* frogSitting;
+    const char* frogJumping;
+    const char* frogFalling;
+    const char* sitName;
+    const char* jumpName;
+    const char* fallName;
+    const char* digitName;
+    QColor digitBackground;
+};
+
+Look lookOf(ScoreLadder::Place place)
+{
+    const QColor red(255, 0, 0);
+    const QColor blue(0, 0, 255);
+    if (place == ScoreLadder::Place::Tens)
+        return {"PLeiterZehner", 0, red, Bilder::FroschGruenSitzend, Bilder::FroschGruenSpringend, Bilder::FroschGruenFallend,
+                "Image5", "Image4", "Image6", "LZifferZehner", QColor(173, 231, 140)};
+    return {"PanelLeiter", 132, blue, Bilder::FroschGelbSitzend, Bilder::FroschGelbSpringend, Bilder::FroschGelbFallend,
+            "Image3", "Image2", "Image1", "LZifferEiner", QColor(255, 255, 115)};
+}
+
 TShape* makeBar(QWidget* parent, const QRect& bounds, const QColor& color)
 {
     auto* bar = new TShape(parent);
@@ -32,11 +59,11 @@ TShape* makeBar(QWidget* parent, const QRect& bounds, const QColor& color)
     return bar;
 }
 
-TImage* makeFrog(QWidget* parent, const QString& name, const QString& picture, int left, const QSize& size)
+TImage* makeFrog(QWidget* parent, const char* name, const char* picture, int left, const QSize& size)
 {
     auto* frog = new TImage(parent);
-    frog->setObjectName(name);
-    frog->loadPicture(picture, size);
+    frog->setObjectName(QString::fromLatin1(name));
+    frog->loadPicture(QString::fromLatin1(picture), size);
     frog->move(left, 0);
     frog->hide();
     return frog;
@@ -44,10 +71,11 @@ TImage* makeFrog(QWidget* parent, const QString& name, const QString& picture, i
 
 } // namespace
 
-ScoreLadder::ScoreLadder(QWidget* parent, int left, const Look& look) : QFrame(parent)
+ScoreLadder::ScoreLadder(QWidget* parent, Place place) : QFrame(parent)
 {
-    setObjectName(look.panelName);
-    setGeometry(LadderBounds.translated(left, 0));
+    const Look look = lookOf(place);
+    setObjectName(QString::fromLatin1(look.panelName));
+    setGeometry(LadderBounds.translated(look.left, 0));
     setBackground(this, Qt::white);
 
     for (const int railLeft : {LeftRail, RightRail})
@@ -60,10 +88,10 @@ ScoreLadder::ScoreLadder(QWidget* parent, int left, const Look& look) : QFrame(p
     m_fall = makeFrog(this, look.fallName, look.frogFalling, SitLeft, SitSize);
 
     m_digit = new QLabel(this);
-    m_digit->setObjectName(look.digitName);
+    m_digit->setObjectName(QString::fromLatin1(look.digitName));
     m_digit->setFont(uiFont(FontSize::Pt8, true));
     m_digit->setAlignment(Qt::AlignCenter);
-    setTextColor(m_digit, look.digitText);
+    setTextColor(m_digit, look.railColor);
     setBackground(m_digit, look.digitBackground);
     m_digit->move(DigitLeft, 0);
     m_digit->hide();

@@ -12,16 +12,10 @@ class ScoreLadder : public QFrame
     Q_OBJECT
 
 public:
-    struct Look
-    {
-        QString panelName;
-        QColor railColor;
-        QString frogSitting, frogJumping, frogFalling; // picture paths
-        QString sitName, jumpName, fallName, digitName;
-        QColor digitText, digitBackground;
-    };
+    // The red tens ladder with the green frog, or the blue ones ladder with the yellow frog.
+    enum class Place { Tens, Ones };
 
-    ScoreLadder(QWidget* parent, int left, const Look& look);
+    ScoreLadder(QWidget* parent, Place place);
 
     TImage* sit() const { return m_sit; }
     TImage* jump() const { return m_jump; }

@@ -33,14 +33,9 @@ constexpr auto StoredTitle = "Ukreeuboh - Disuvozbdpfhh fyf 100";
 
 const QColor CommentColor(255, 0, 0);
 const QColor HeadMathsColor(128, 128, 128);
-const QColor TensRed(255, 0, 0);
-const QColor OnesBlue(0, 0, 255);
-const QColor TensDigitBackground(173, 231, 140);
-const QColor OnesDigitBackground(255, 255, 115);
 
 constexpr int FrogPause = 500;
 constexpr int GoalPause = 3000;
-constexpr int OnesLadderLeft = 132;
 constexpr int SitLeft = 30;
 constexpr int JumpLeft = 29;
 constexpr int NineRestTop = LadderGeometry::sitTop(9);
@@ -97,16 +92,8 @@ TForm1::~TForm1() = default;
 void TForm1::buildLadders()
 {
     PFrosch = makePanel(this, QStringLiteral("PFrosch"), {8, 8, 273, 561}, Bevel::Border);
-    PLeiterZehner = new ScoreLadder(PFrosch, 0,
-                                    {QStringLiteral("PLeiterZehner"), TensRed, QString::fromLatin1(Bilder::FroschGruenSitzend),
-                                     QString::fromLatin1(Bilder::FroschGruenSpringend), QString::fromLatin1(Bilder::FroschGruenFallend),
-                                     QStringLiteral("Image5"), QStringLiteral("Image4"), QStringLiteral("Image6"),
-                                     QStringLiteral("LZifferZehner"), TensRed, TensDigitBackground});
-    PanelLeiter = new ScoreLadder(PFrosch, OnesLadderLeft,
-                                  {QStringLiteral("PanelLeiter"), OnesBlue, QString::fromLatin1(Bilder::FroschGelbSitzend),
-                                   QString::fromLatin1(Bilder::FroschGelbSpringend), QString::fromLatin1(Bilder::FroschGelbFallend),
-                                   QStringLiteral("Image3"), QStringLiteral("Image2"), QStringLiteral("Image1"),
-                                   QStringLiteral("LZifferEiner"), OnesBlue, OnesDigitBackground});
+    PLeiterZehner = new ScoreLadder(PFrosch, ScoreLadder::Place::Tens);
+    PanelLeiter = new ScoreLadder(PFrosch, ScoreLadder::Place::Ones);
     // The frame of PFrosch stays visible over the ladders.
     PFrosch->setFrameStyle(QFrame::NoFrame);
     auto* border = new QFrame(PFrosch);
