@@ -43,6 +43,17 @@ void TShape::setPenWidth(int width)
 void TShape::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    // Most scene objects are plain rectangles: filling beats stroking a pen.
+    if (m_kind == Kind::Rectangle && m_penWidth == 1) {
+        const QRect area = rect();
+        const QRect inside = area.adjusted(1, 1, -1, -1);
+        if (m_brushClear)
+            painter.setClipRegion(QRegion(area).subtracted(QRegion(inside)));
+        painter.fillRect(area, m_pen);
+        if (!m_brushClear)
+            painter.fillRect(inside, m_brush);
+        return;
+    }
     if (m_penWidth > 0)
         painter.setPen(QPen(m_pen, m_penWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     else
