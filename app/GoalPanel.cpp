@@ -29,7 +29,8 @@ constexpr std::size_t FirstAttemptIndex = 4;
 
 } // namespace
 
-GoalPanel::GoalPanel(QWidget* parent, const QString& letteringPicture) : QFrame(parent)
+GoalPanel::GoalPanel(QWidget* parent, const QString& letteringPicture)
+    : QFrame(parent), m_letteringPicture(letteringPicture)
 {
     setObjectName(QStringLiteral("PZiel"));
     setGeometry(PanelBounds);
@@ -40,10 +41,9 @@ GoalPanel::GoalPanel(QWidget* parent, const QString& letteringPicture) : QFrame(
     card->setBrushColor(Qt::white);
     card->setPenWidth(2);
 
-    auto* lettering = new TImage(this);
-    lettering->setObjectName(QStringLiteral("Image7"));
-    lettering->loadPicture(letteringPicture, LetteringBounds.size());
-    lettering->move(LetteringBounds.topLeft());
+    m_lettering = new TImage(this);
+    m_lettering->setObjectName(QStringLiteral("Image7"));
+    m_lettering->setGeometry(LetteringBounds);
 
     auto* results = new QFrame(this);
     results->setObjectName(QStringLiteral("Panel1"));
@@ -71,6 +71,13 @@ GoalPanel::GoalPanel(QWidget* parent, const QString& letteringPicture) : QFrame(
             m_firstAttempt = label;
     }
     hide();
+}
+
+void GoalPanel::showEvent(QShowEvent* event)
+{
+    QFrame::showEvent(event);
+    if (m_lettering->picture().isNull())
+        m_lettering->loadPicture(m_letteringPicture, LetteringBounds.size());
 }
 
 void GoalPanel::showResult(int worked, int firstAttempt)

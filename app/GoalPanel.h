@@ -3,6 +3,7 @@
 #include <QFrame>
 
 class QLabel;
+class TImage;
 
 // The goal panel: congratulations and how many of the exercises worked were solved at the
 // first attempt.
@@ -15,7 +16,13 @@ public:
 
     void showResult(int worked, int firstAttempt);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // The lettering is drawn when the panel is first shown: a pupil sees it once per game.
+    TImage* m_lettering = nullptr;
+    QString m_letteringPicture;
     QLabel* m_worked = nullptr;       // Label1
     QLabel* m_firstAttempt = nullptr; // Label5
 };
