@@ -2,6 +2,7 @@
 
 #include "app/scene/SceneLayout.h"
 #include "platform/Clock.h"
+#include "platform/Colors.h"
 #include "platform/TImage.h"
 #include "platform/TShape.h"
 
@@ -380,7 +381,5 @@ void Scene::setCaption(const QString& text, const QColor& color)
 {
     QLabel* label = m_objects.LDarstellung;
     label->setText(text);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
+    setTextColor(label, color);
 }

@@ -3,6 +3,7 @@
 #include "app/scene/MouseWiring.h"
 #include "app/scene/SceneLayout.h"
 #include "assets/PictureNames.h"
+#include "platform/Colors.h"
 #include "platform/Fonts.h"
 #include "platform/TImage.h"
 #include "platform/TShape.h"
@@ -89,10 +90,7 @@ SceneObjects::SceneObjects(QWidget& window, MouseWiring& mouse)
     PDarstellung->setGeometry(PanelGeometry);
     PDarstellung->setFrameStyle(QFrame::Box | QFrame::Plain);
     PDarstellung->setLineWidth(1);
-    QPalette palette = PDarstellung->palette();
-    palette.setColor(QPalette::Window, QColor(Himmel));
-    PDarstellung->setPalette(palette);
-    PDarstellung->setAutoFillBackground(true);
+    setBackground(PDarstellung, QColor(Himmel));
     PDarstellung->hide();
     mouse.watch(*PDarstellung);
     mouse.setMove(*PDarstellung, MouseHandler::PDarstellungMouseMove);
@@ -129,9 +127,7 @@ void SceneObjects::makeFixedComponents(MouseWiring& mouse)
     QFont font = uiFont(FontSize::Pt10, true);
     font.setPixelSize(LDarstellungSchrift);
     LDarstellung->setFont(font);
-    QPalette palette = LDarstellung->palette();
-    palette.setColor(QPalette::WindowText, QColor(AnweisungFarbe));
-    LDarstellung->setPalette(palette);
+    setTextColor(LDarstellung, QColor(AnweisungFarbe));
 
     PAmpel = new QFrame(panel);
     PAmpel->setObjectName(QStringLiteral("PAmpel"));
