@@ -330,7 +330,7 @@ void Crane::reset()
 void Crane::DarstellungFalsch()
 {
     const int n = m_scene.movedBlocks();
-    if (n == 0)
+    if (n == 0 || m_scene.departing())
         return;
     m_scene.setCaption(fehlerText(n, m_scene.exercise().Addition), QColor(FehlerFarbe));
     m_scene.VorbereitungAbfahrt();

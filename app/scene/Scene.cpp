@@ -363,6 +363,10 @@ void Scene::departAfterRightResult()
 
 void Scene::closeWithoutDeparture()
 {
+    // A train leaving after too many blocks must not bring the solved exercise back.
+    Timer2.stop();
+    m_nachAbfahrtWiederholen = false;
+    hideCrane();
     VorbereitungAbfahrt();
     m_objects.PDarstellung->hide();
 }

@@ -46,13 +46,14 @@ public:
     void hideCrane();
     // Too many blocks moved: the error text, and the train leaves and comes back with the same
     // exercise. The answer check calls it after a wrong result; nothing happens while no block
-    // was moved.
+    // was moved or while the train is already leaving.
     void DarstellungFalsch();
 
     // For the answer check: a right crane result sends the train off with the blocks; the
     // point follows when the departure has ended.
     void departAfterRightResult();
-    // For the answer check: closes the scene at once, without a departure.
+    // For the answer check: closes the scene at once, without a departure; a train already
+    // leaving stops and does not come back, and carried blocks go home.
     void closeWithoutDeparture();
     bool isShown() const;
     int movedBlocks() const;

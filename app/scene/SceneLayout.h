@@ -83,8 +83,9 @@ inline constexpr int RahmenImWaggon = 9;
 inline constexpr int RahmenBreite = 27;
 inline constexpr int RahmenStift = 1;
 inline constexpr int RahmenUnten = 343; // top of the frame around a single block
-constexpr int rahmenHoehe(int r) { return KlotzSeite * r + 2 + luecke(r); }
-constexpr int rahmenTop(int r) { return RahmenUnten - KlotzSeite * (r - 1) - luecke(r); }
+// The gap above the fifth block counts once the frame reaches past it, to its r-th block.
+constexpr int rahmenHoehe(int r) { return KlotzSeite * r + 2 + luecke(r - 1); }
+constexpr int rahmenTop(int r) { return RahmenUnten - KlotzSeite * (r - 1) - luecke(r - 1); }
 
 // A rope end between these offsets from a wagon's left edge lies over its load space.
 inline constexpr int WaggonZielVon = KlotzImWaggon;

@@ -191,6 +191,7 @@ void SceneObjects::makeGoalComponents(MouseWiring& mouse)
     BitBtn4->setLayoutDirection(Qt::RightToLeft); // picture right of the caption
     BitBtn4->setIcon(QIcon(QString::fromLatin1(Bilder::KnopfBeenden)));
     BitBtn4->setIconSize({KnopfBildGroesse, KnopfBildGroesse});
+    BitBtn4->setAutoDefault(true); // Enter clicks it when focused
     BitBtn4->hide();
 }
 

@@ -5,12 +5,16 @@
 #include "app/scene/CraneRule.h"
 #include "app/scene/Scene.h"
 #include "app/scene/SceneLayout.h"
+#include "platform/TImage.h"
 #include "platform/TShape.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QWindow>
 #include <QtTest>
+
+#include <cmath>
 
 namespace {
 
@@ -85,6 +89,50 @@ void moveWithTheCrane(Program& program, int blocks)
         crane.PunktMouseUp({x - handle->x(), dropY - handle->y()});
     }
 }
+
+// The pupil at the shown main window: the mouse and the keyboard through Qt's whole input path.
+struct Pupil
+{
+    explicit Pupil(Program& p) : program(p) {}
+
+    QWindow* window() const { return program.form->windowHandle(); }
+    QPoint inWindow(const QWidget* widget, QPoint at) const { return widget->mapTo(program.form.get(), at); }
+    QPoint inScene(QPoint at) const { return inWindow(program.form->scene().objects().PDarstellung, at); }
+
+    void click(const QString& button) const
+    {
+        const auto* target = program.find<QPushButton>(button);
+        QTest::mouseClick(window(), Qt::LeftButton, {}, inWindow(target, target->rect().center()));
+    }
+    void type(const QString& text) const
+    {
+        for (const QChar key : text)
+            QTest::keyClick(window(), key.toLatin1());
+        QTest::keyClick(window(), Qt::Key_Return);
+    }
+    // Takes the top block of the train and puts it down on the wall.
+    void unloadOneBlock() const
+    {
+        Scene& scene = program.form->scene();
+        const TShape* top = scene.objects().Kloetze[Seite::Zug][static_cast<std::size_t>(scene.counts().KlotzAnzahl[Seite::Zug] - 1)];
+        const QPoint grip = top->pos() + QPoint(SceneLayout::GriffMitte, SceneLayout::GriffMitte);
+        const QPoint wall(150, 250);
+        QTest::mouseMove(window(), inScene({500, 100}));
+        QTest::mouseMove(window(), inScene(grip + QPoint(3, -4)));
+        QTest::mousePress(window(), Qt::LeftButton, {}, inScene(grip));
+        QTest::mouseMove(window(), inScene((grip + wall) / 2));
+        QTest::mouseMove(window(), inScene(wall));
+        QTest::mouseRelease(window(), Qt::LeftButton, {}, inScene(wall));
+    }
+    // Lets the program's own timers see the clock moved on.
+    void waitFor(int ms) const
+    {
+        program.clock.advance(ms);
+        QTest::qWait(3 * Scene::TickMs);
+    }
+
+    Program& program;
+};
 
 } // namespace
 
@@ -308,6 +356,56 @@ private slots:
         QVERIFY(program.form->scene().arriving()); // and brings the same exercise again
         QCOMPARE(program.form->scene().counts().KlotzAnzahl[Seite::Zug], zahl1);
         QCOMPARE(program.form->score().value(), 0);
+    }
+
+    // The train leaves after too many blocks, and the pupil types the right result before it is
+    // back: the point is given once, and the solved exercise does not come back.
+    void rightResultWhileTheTrainLeavesEndsTheExercise()
+    {
+        Program program(Preset::EinfacheRechenuebungen, onlyLevel(2, false, true));
+        createSoundFiles();
+        for (const char* name : {"Lok4.WAV", "Lok5.WAV"})
+            QFile(QString::fromLatin1(name)).open(QIODevice::WriteOnly);
+        program.startGame();
+        program.form->show();
+        QVERIFY(QTest::qWaitForWindowActive(program.form.get()));
+        Pupil pupil(program);
+        Scene& scene = program.form->scene();
+
+        QTest::keyClick(pupil.window(), Qt::Key_Return); // "S T A R T"
+        while (program.form->exercise().Zahl1 % 10 <= program.form->exercise().Zahl2)
+            program.form->BitBtnNeueAufgabeClick(); // every block to unload stands on the ones' wagon
+        pupil.click(QStringLiteral("BitBtnDarstellung"));
+        pupil.waitFor(Scene::ArrivalMs + Scene::TickMs);
+        QVERIFY(!scene.arriving());
+        for (int n = 0; n <= program.form->exercise().Zahl2; ++n)
+            pupil.unloadOneBlock();
+        QVERIFY(scene.departing());
+        QVERIFY(scene.NachAbfahrtWiederholen());
+
+        // A wrong result on the way does not start the ride again.
+        pupil.waitFor(1000);
+        pupil.type(QString::number(program.form->exercise().Loesung + 1));
+        pupil.waitFor(1000);
+        QCOMPARE(scene.objects().IZugVorne->x(), 132 - qRound((1 - std::cos(2.0 / 3.4 * M_PI / 2)) * 790));
+        QCOMPARE(program.sound.played.count(QStringLiteral("./Lok5.WAV")), 1);
+
+        pupil.type(QString::number(program.form->exercise().Loesung));
+        QCOMPARE(program.form->score().value(), 1);
+        pupil.waitFor(Scene::DepartureMs + Scene::TickMs);
+        QVERIFY(!program.shown(QStringLiteral("PDarstellung")));
+        QVERIFY(!scene.arriving() && !scene.departing());
+        QVERIFY(program.shown(QStringLiteral("PFrosch")));
+        QVERIFY(program.shown(QStringLiteral("IRichtig")));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("BitBtnNeueAufgabe"));
+
+        // The next exercise's scene is its own, and brings no second point.
+        QTest::keyClick(pupil.window(), Qt::Key_Return);
+        pupil.click(QStringLiteral("BitBtnDarstellung"));
+        pupil.waitFor(Scene::ArrivalMs + Scene::TickMs);
+        QCOMPARE(scene.counts().KlotzAnzahl[Seite::Zug], program.form->exercise().Zahl1);
+        QCOMPARE(scene.movedBlocks(), 0);
+        QCOMPARE(program.form->score().value(), 1);
     }
 
     void levelOneLoadingArrivesEmpty()

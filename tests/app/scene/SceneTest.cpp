@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <cmath>
+
 using namespace SceneLayout;
 
 namespace {
@@ -63,6 +65,9 @@ private slots:
     void departureCarriesWhatEachWagonHolds();
     void wrongCraneResultBringsTheTrainBack();
     void answerCheckClosesTheSceneWithoutDeparture();
+    void answerCheckStopsATrainThatWouldComeBack();
+    void framesOutlineTheFirstNumbersStacks_data();
+    void framesOutlineTheFirstNumbersStacks();
     void quitButtonReachesTheHost();
     void mouseEventsGoToTheObjectsCurrentHandler();
     void goalArrivalCarriesTheYellowFrog();
@@ -375,6 +380,57 @@ void SceneTest::answerCheckClosesTheSceneWithoutDeparture()
     QVERIFY(f.o().IMauer->isHidden());
     QVERIFY(f.o().SSeil->isHidden());
     QVERIFY(!f.scene.departing());
+}
+
+void SceneTest::answerCheckStopsATrainThatWouldComeBack()
+{
+    SceneFixture f;
+    f.scene.Darstellung(SceneFixture::exercise(37, 5, false, false, true));
+    f.arrive();
+    f.scene.counts().KlotzAnzahl[Seite::Mauer] = 6;
+    f.scene.DarstellungFalsch();
+    QVERIFY(f.scene.departing());
+    f.departureTick(1000);
+
+    // A second wrong answer while the train is on its way does not start the ride again.
+    f.scene.DarstellungFalsch();
+    f.departureTick(1000);
+    QCOMPARE(f.o().IZugVorne->x(), 132 - qRound((1 - std::cos(2.0 / 3.4 * M_PI / 2)) * 790));
+
+    // The right result closes the scene: the train stays away and the exercise is not shown again.
+    f.scene.closeWithoutDeparture();
+    QVERIFY(!f.scene.departing());
+    QVERIFY(!f.scene.NachAbfahrtWiederholen());
+    QVERIFY(!f.scene.isShown());
+}
+
+void SceneTest::framesOutlineTheFirstNumbersStacks_data()
+{
+    QTest::addColumn<int>("zahl1");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("height");
+    // Rows of the last, partly filled stack; the three-pixel gap counts only above five blocks.
+    QTest::newRow("1 block") << 11 << 343 << 27;
+    QTest::newRow("5 blocks") << 15 << 243 << 127;
+    QTest::newRow("6 blocks") << 16 << 215 << 155;
+    QTest::newRow("9 blocks") << 19 << 140 << 230;
+    QTest::newRow("full stack") << 20 << 115 << 255;
+}
+
+void SceneTest::framesOutlineTheFirstNumbersStacks()
+{
+    QFETCH(int, zahl1);
+    QFETCH(int, top);
+    QFETCH(int, height);
+    SceneFixture f;
+    f.scene.Darstellung(SceneFixture::exercise(zahl1, 3, true, false, true));
+    f.arrive();
+
+    QCOMPARE(f.shownFrames(), 2);
+    const TShape* fullStack = f.o().Rahmen[0];
+    QCOMPARE(QRect(fullStack->x(), fullStack->y(), 0, fullStack->height()), QRect(f.wagonLeft(0) + 9, 115, 0, 255));
+    const TShape* last = f.o().Rahmen[1];
+    QCOMPARE(QRect(last->x(), last->y(), 0, last->height()), QRect(f.wagonLeft(1) + 9, top, 0, height));
 }
 
 void SceneTest::quitButtonReachesTheHost()
