@@ -25,6 +25,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+#include <limits>
 
 namespace {
 
@@ -85,6 +89,7 @@ TForm1::TForm1(const TForm1Services& services, QWidget* parent)
     connect(BitBtnDarstellung, &QPushButton::clicked, this, &TForm1::BitBtnDarstellungClick);
 
     FormCreate();
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
 }
 
 TForm1::~TForm1() = default;
@@ -169,7 +174,8 @@ void TForm1::FormActivate()
     if (!m_ersteAktivierung)
         return;
     m_ersteAktivierung = false;
-    ++m_settings.AnzahlProgrammstarts;
+    if (m_settings.AnzahlProgrammstarts < std::numeric_limits<int>::max())
+        ++m_settings.AnzahlProgrammstarts;
     m_einstellungen.SaveSettings();
     PFrosch->show();
     PMenuKlein->hide();
@@ -310,8 +316,8 @@ void TForm1::EErgebnisKeyPress(QChar& Key)
     constexpr char16_t FirstPrintable = 32;
     if (Key == QChar(Enter))
         PruefeErgebnis();
-    else if (Key.unicode() >= FirstPrintable && !Key.isDigit())
-        Key = QChar();
+    else if (Key.unicode() >= FirstPrintable && (Key < QLatin1Char('0') || Key > QLatin1Char('9')))
+        Key = QChar(); // other scripts' digits too: the answer is read as 0 to 9 only
 }
 
 void TForm1::EErgebnisChange()

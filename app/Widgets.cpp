@@ -48,5 +48,7 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QRect& bound
     button->setLayoutDirection(Qt::RightToLeft);
     button->setIcon(QIcon(QString::fromLatin1(picture)));
     button->setIconSize(pictureSize);
+    // A focused button takes Enter as a click, so a pupil can work from the keyboard.
+    button->setAutoDefault(true);
     return button;
 }

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -234,9 +236,75 @@ private slots:
         QChar key(u'x');
         program.form->EErgebnisKeyPress(key);
         QVERIFY(key.isNull());
+        // Digits of other scripts are refused like letters: Arabic-Indic, full-width, Devanagari.
+        for (const char16_t other : {u'\u0663', u'\uFF13', u'\u0969'}) {
+            key = QChar(other);
+            program.form->EErgebnisKeyPress(key);
+            QVERIFY2(key.isNull(), qPrintable(QString(QChar(other))));
+        }
+        QTest::keyClick(answer, Qt::Key_Backspace);
+        QTest::sendKeyEvent(QTest::Click, answer, Qt::Key_3, QStringLiteral("\u0663"), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, answer, Qt::Key_3, QStringLiteral("\uFF13"), Qt::NoModifier);
+        QCOMPARE(answer->text(), QStringLiteral("4"));
         key = QChar(8);
         program.form->EErgebnisKeyPress(key);
         QCOMPARE(key, QChar(8));
+    }
+
+    void enterOnAFocusedButtonClicksIt_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key");
+        for (const char* name : {"BitBtnNeueAufgabe", "BitBtnFertig", "BitBtnDarstellung", "BitBtnBeenden"}) {
+            QTest::addRow("%s, Enter", name) << QString::fromLatin1(name) << int(Qt::Key_Return);
+            QTest::addRow("%s, keypad Enter", name) << QString::fromLatin1(name) << int(Qt::Key_Enter);
+        }
+    }
+
+    void enterOnAFocusedButtonClicksIt()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, key);
+        Program program(Preset::EinfacheRechenuebungen, onlyLevel(3, true, false));
+        program.startGame();
+        program.form->show();
+        QVERIFY(QTest::qWaitForWindowActive(program.form.get()));
+        program.form->BitBtnNeueAufgabeClick();
+        auto* target = program.find<QPushButton>(button);
+        target->show();
+        target->setFocus();
+        QCOMPARE(QApplication::focusWidget(), target);
+
+        QSignalSpy clicks(target, &QPushButton::clicked);
+        const Qt::KeyboardModifiers keypad = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        QTest::keyClick(program.form->windowHandle(), Qt::Key(key), keypad);
+        QCOMPARE(clicks.size(), 1);
+    }
+
+    void pupilWorksWithTheKeyboardOnly()
+    {
+        Program program(Preset::EinfacheRechenuebungen, onlyLevel(3, true, false));
+        program.startGame();
+        program.form->show();
+        QVERIFY(QTest::qWaitForWindowActive(program.form.get()));
+        QWindow* window = program.form->windowHandle();
+        const auto typeAnswer = [&] {
+            for (const QChar digit : QString::number(program.form->exercise().Loesung))
+                QTest::keyClick(window, digit.toLatin1());
+            QTest::keyClick(window, Qt::Key_Return);
+        };
+
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("BitBtnNeueAufgabe")); // "S T A R T"
+        QTest::keyClick(window, Qt::Key_Return);
+        QCOMPARE(program.form->counters().BearbeiteteAufgaben, 1);
+        typeAnswer();
+        QCOMPARE(program.form->score().value(), 1);
+
+        QTest::keyClick(window, Qt::Key_Enter, Qt::KeypadModifier); // "Nächste Aufgabe"
+        QCOMPARE(program.form->counters().BearbeiteteAufgaben, 2);
+        typeAnswer();
+        QCOMPARE(program.form->score().value(), 2);
+        QCOMPARE(program.form->counters().AufAnhiebRichtig, 2);
     }
 
     void enterInAnEmptyFieldIsNoAttempt()

@@ -7,8 +7,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -62,6 +64,29 @@ private slots:
         QCOMPARE(program.find<QLabel>(QStringLiteral("LBearbeiteteAufgaben"))->text(), QStringLiteral("bearbeitete Aufgaben: 0"));
         QCOMPARE(program.find<QLabel>(QStringLiteral("LAufAnhiebRichtig"))->text(), QStringLiteral("auf Anhieb richtig gelöst: 0"));
         QVERIFY(program.dialogs.boxes.isEmpty());
+    }
+
+    void startCountStaysAtItsLimit()
+    {
+        Program program(Preset::ErstesKennenLernen,
+                        [](SettingsModel& model) { model.AnzahlProgrammstarts = std::numeric_limits<int>::max(); });
+        QVERIFY(program.start());
+        program.form->FormActivate();
+
+        QCOMPARE(program.settings.AnzahlProgrammstarts, 2147483647);
+        SettingsModel reread;
+        TFormEinstellungen(reread, program.dialogs).LoadSettings();
+        QCOMPARE(reread.AnzahlProgrammstarts, 2147483647);
+    }
+
+    void windowOpensCentredOnItsScreen()
+    {
+        Program program;
+        QVERIFY(program.start());
+        const QRect screen = program.form->screen()->availableGeometry();
+        QVERIFY(screen.width() > 792 + 2); // there is room to centre it
+        const QPoint offCentre = program.form->geometry().center() - screen.center();
+        QVERIFY2(offCentre.manhattanLength() <= 1, qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
     }
 
     void laterActivationsChangeNothing()
