@@ -1,6 +1,11 @@
 #include "platform/Files.h"
 
+#include "platform/Exceptions.h"
+
 #include <QFileInfo>
+#include <QSaveFile>
+
+#include <unistd.h>
 
 QString localFile(const QString& name)
 {
@@ -12,4 +17,40 @@ bool isReadOnly(const QString& path)
     const QFileInfo info(path);
     constexpr auto anyWriteBit = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
     return !(info.permissions() & anyWriteBit) || !info.isWritable();
+}
+
+namespace {
+
+// A replacing file would belong to whoever saves it.
+bool replacingKeepsOwnership(const QFileInfo& file)
+{
+    return !file.exists() || (file.ownerId() == ::geteuid() && file.groupId() == ::getegid());
+}
+
+void writeInPlace(const QString& path, const QByteArray& contents)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw EInOutError(path, file.errorString());
+    if (file.write(contents) != contents.size() || !file.flush())
+        throw EInOutError(path, file.errorString());
+}
+
+} // namespace
+
+void saveFile(const QString& path, const QByteArray& contents)
+{
+    if (!replacingKeepsOwnership(QFileInfo(path))) {
+        writeInPlace(path, contents);
+        return;
+    }
+    // Written beside the target and put in its place only when complete; in place where the
+    // folder takes no new file. QSaveFile carries the permissions over.
+    QSaveFile file(path);
+    file.setDirectWriteFallback(true);
+    if (!file.open(QIODevice::WriteOnly))
+        throw EInOutError(path, file.errorString());
+    // flush() reports a full disk, which commit() alone would not.
+    if (file.write(contents) != contents.size() || !file.flush() || !file.commit())
+        throw EInOutError(path, file.errorString());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // A file beside the program: what Windows writes as ".\" + name.
@@ -8,3 +9,8 @@ QString localFile(const QString& name);
 // True when the file has no write permission bit or the user cannot write it (so that the
 // check also holds for root).
 bool isReadOnly(const QString& path);
+
+// Writes contents as the whole file. The file is replaced at once where its folder allows it;
+// where only the file is writable, or the file belongs to another owner or group, it is
+// written in place. Either way it keeps owner and permissions. Throws EInOutError.
+void saveFile(const QString& path, const QByteArray& contents);

@@ -9,7 +9,6 @@
 #include "storage/LineReader.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -99,11 +98,6 @@ void TLumoStringGrid::SaveToFile()
     if (QFile::exists(Filename) && isReadOnly(Filename))
         throw EInOutError(Filename, QStringLiteral("Zugriff verweigert"));
 
-    // Written beside the target and put in its place only when complete.
-    QSaveFile file(Filename);
-    if (!file.open(QIODevice::WriteOnly))
-        throw EInOutError(Filename, file.errorString());
-
     QByteArray text = QByteArray(HeaderLine) + lineEnd;
     for (const char* line : constantHeaderLines)
         text += QByteArray(line) + lineEnd;
@@ -113,9 +107,7 @@ void TLumoStringGrid::SaveToFile()
             text += toWindows1252(Encryption ? Encipher(value) : value) + lineEnd;
         }
     }
-    // flush() reports a full disk, which commit() alone would not.
-    if (file.write(text) != text.size() || !file.flush() || !file.commit())
-        throw EInOutError(Filename, file.errorString());
+    saveFile(Filename, text);
 }
 
 void TLumoStringGrid::LoadFromFile()

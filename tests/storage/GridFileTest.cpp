@@ -14,7 +14,12 @@
 #include <memory>
 
 #include <csignal>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -57,6 +62,41 @@ QByteArray lines(const QList<QByteArray>& list, const QByteArray& end = "\r\n")
     for (const QByteArray& line : list)
         text += line + end;
     return text;
+}
+
+struct stat fileStatus(const QString& name)
+{
+    struct stat status{};
+    ::stat(QFile::encodeName(name).constData(), &status);
+    return status;
+}
+
+// Saves the grid as the user who owns the file, in a child process when that is not us: root
+// may write anywhere, so only an ordinary user shows what a locked folder does.
+bool saveAsFileOwner(TLumoStringGrid& grid)
+{
+    const struct stat owner = fileStatus(grid.Filename);
+    if (owner.st_uid == ::geteuid()) {
+        try {
+            grid.SaveToFile();
+            return true;
+        } catch (const EInOutError&) {
+            return false;
+        }
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(owner.st_gid) != 0 || ::setuid(owner.st_uid) != 0)
+            ::_exit(2);
+        try {
+            grid.SaveToFile();
+        } catch (const EInOutError&) {
+            ::_exit(1);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 const QList<QByteArray> header = {"encrypted StringGrid - do not change data!!! (Fabelwerk Ulme)", "1", "0", "0"};
@@ -319,6 +359,60 @@ private slots:
 
         QVERIFY(failed);
         QCOMPARE(readAll(grid->Filename), before);
+        QCOMPARE(QDir().entryList(QDir::Files), QStringList{QStringLiteral("Quendorla.ini")});
+    }
+
+    void saveKeepsOwnerAndPermissions_data()
+    {
+        QTest::addColumn<bool>("folderLocked");
+        QTest::addColumn<bool>("othersFile");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("own file in a writable folder: replaced") << false << false << true;
+        QTest::newRow("folder locked, file writable: in place") << true << false << false;
+        QTest::newRow("another user's file: in place") << false << true << false;
+    }
+
+    // A shared classroom install: the file in a folder the pupil's account cannot change, or a
+    // file that belongs to another account.
+    void saveKeepsOwnerAndPermissions()
+    {
+        QFETCH(bool, folderLocked);
+        QFETCH(bool, othersFile);
+        QFETCH(bool, replaced);
+        const passwd* nobody = ::getpwnam("nobody");
+        const bool root = ::geteuid() == 0;
+        // Root may write anywhere: a locked folder is shown by an ordinary user saving.
+        const bool giveAway = othersFile || (folderLocked && root);
+        if (giveAway && (!root || !nobody))
+            QSKIP("only root can give a file to another user");
+
+        auto grid = settingsGrid(m_clock, m_random);
+        fill(*grid, QStringLiteral("alt"));
+        grid->SaveToFile();
+        const QByteArray folder = QFile::encodeName(QDir::currentPath());
+        const QByteArray file = QFile::encodeName(grid->Filename);
+        QCOMPARE(::chmod(file.constData(), 0640), 0);
+        if (giveAway) {
+            QCOMPARE(::chown(file.constData(), nobody->pw_uid, nobody->pw_gid), 0);
+            QCOMPARE(::chmod(file.constData(), 0660), 0);
+            QCOMPARE(::chmod(folder.constData(), 0755), 0); // the other user may enter, not add
+        } else if (folderLocked) {
+            QCOMPARE(::chmod(folder.constData(), 0555), 0);
+        }
+        const struct stat before = fileStatus(grid->Filename);
+
+        fill(*grid, QStringLiteral("neu"));
+        const bool saved = folderLocked ? saveAsFileOwner(*grid) : (grid->SaveToFile(), true);
+        ::chmod(folder.constData(), 0700);
+
+        QVERIFY(saved);
+        const struct stat after = fileStatus(grid->Filename);
+        QCOMPARE(after.st_ino != before.st_ino, replaced);
+        QCOMPARE(after.st_uid, before.st_uid);
+        QCOMPARE(after.st_gid, before.st_gid);
+        QCOMPARE(after.st_mode, before.st_mode);
+        grid->LoadFromFile();
+        QCOMPARE(grid->Cells(1, 111), QStringLiteral("neu 1/111"));
         QCOMPARE(QDir().entryList(QDir::Files), QStringList{QStringLiteral("Quendorla.ini")});
     }
 
