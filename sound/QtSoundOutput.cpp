@@ -44,8 +44,9 @@ void QtSoundOutput::play(const QString& fileName)
     m_sink = std::make_unique<QAudioSink>(device, sound->format);
     m_sink->setBufferSize(sound->format.bytesForDuration(bufferMilliseconds * millisecondsPerSecond));
     connect(m_sink.get(), &QAudioSink::stateChanged, this, [this](QAudio::State state) {
-        // Idle means the data has run out: the sound is over.
-        if (state == QAudio::IdleState && m_sink)
+        // Idle before the data has all been read is an underrun (a busy machine, or the thread
+        // blocked in a pause): the sink goes on by itself once it is fed again.
+        if (state == QAudio::IdleState && m_sink && m_data->atEnd())
             m_sink->stop();
     });
     m_sink->start(m_data.get());

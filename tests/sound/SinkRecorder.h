@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QByteArray>
 #include <QProcess>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <vector>
 
@@ -23,6 +23,9 @@ public:
     std::vector<int> stop();
 
 private:
+    QString recording() const { return m_folder.filePath(QStringLiteral("recording.raw")); }
+
     QProcess m_recorder;
-    QByteArray m_bytes;
+    // parec writes into a file, not a pipe: a test that blocks its thread loses nothing.
+    QTemporaryDir m_folder;
 };

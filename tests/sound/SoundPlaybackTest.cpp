@@ -12,6 +12,7 @@
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QtEndian>
+#include <QThread>
 #include <QtTest>
 
 #include <cstdint>
@@ -28,6 +29,7 @@ constexpr int windowSamples = SinkRecorder::sampleRate / 100; // 10 ms
 constexpr int audibleLevel = 400;
 constexpr int afterSoundMs = 1000;
 constexpr int cutAfterMs = 600;
+constexpr int blockedMs = 1300; // the longest pause right after a sound: the crane's error noise
 constexpr double lengthTolerance = 0.25;
 constexpr double millisecondsPerSecond = 1000.0;
 
@@ -110,6 +112,25 @@ private slots:
 
         QVERIFY(playSound(*m_player, true, SoundFile::trainLeavesAfterRight));
         QTest::qWait(lengthMs(file) + afterSoundMs);
+        const double recorded = audibleSeconds(m_recorder.stop());
+
+        const double expected = audibleSeconds(file);
+        QVERIFY2(std::abs(recorded - expected) <= expected * lengthTolerance,
+                 qPrintable(QStringLiteral("recorded %1 s of sound, the file has %2 s").arg(recorded).arg(expected)));
+    }
+
+    // The program's pauses block the thread right after a sound has started; the sound still
+    // plays to its end.
+    void blockedThreadStillHearsTheWholeSound()
+    {
+        const auto file = fileSamples(SoundFile::trainLeavesAfterRight);
+        QVERIFY(!file.empty());
+        const QString failure = m_recorder.start(m_server.clientEnvironment(), PrivatePulseServer::monitorName());
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+
+        QVERIFY(playSound(*m_player, true, SoundFile::trainLeavesAfterRight));
+        QThread::msleep(blockedMs);
+        QTest::qWait(lengthMs(file) - blockedMs + afterSoundMs);
         const double recorded = audibleSeconds(m_recorder.stop());
 
         const double expected = audibleSeconds(file);
