@@ -48,18 +48,32 @@ private slots:
         QCOMPARE(TZefEncryption::decipher(enciphered.toUpper(), gridKey), plain);
     }
 
+    void executeDrawsTheStartValueFromTheTimeOfDay_data()
+    {
+        QTest::addColumn<QTime>("timeOfDay");
+        QTest::addColumn<int>("start");
+        // Worked by hand: seed = milliseconds of the UTC day, one step of the generator, then
+        // (seed * 256) >> 32. A draw from 255 values would give 50, 194 and 254.
+        QTest::newRow("08:15:00.000") << QTime(8, 15) << 50;
+        QTest::newRow("08:15:00.018") << QTime(8, 15, 0, 18) << 195;
+        QTest::newRow("08:15:00.153, the largest start") << QTime(8, 15, 0, 153) << 255;
+    }
+
     void executeDrawsTheStartValueFromTheTimeOfDay()
     {
+        QFETCH(QTime, timeOfDay);
+        QFETCH(int, start);
         FakeClock clock;
+        clock.setNow(QDateTime(QDate(2026, 3, 2), timeOfDay, Qt::UTC));
         RandomGenerator random;
         TZefEncryption cipher(clock, random);
         cipher.setKey(QString::fromLatin1(gridKey));
         cipher.setInput(QStringLiteral("TRUE"));
         cipher.Execute();
 
-        RandomGenerator expected(static_cast<std::uint32_t>(clock.msecsOfUtcDay()));
-        const auto start = static_cast<std::uint8_t>(expected.next(256));
-        QCOMPARE(cipher.Output(), TZefEncryption::encipher("TRUE", gridKey, start));
+        QCOMPARE(cipher.Output(), TZefEncryption::encipher("TRUE", gridKey, static_cast<std::uint8_t>(start)));
+        RandomGenerator expected(static_cast<std::uint32_t>(timeOfDay.msecsSinceStartOfDay()));
+        expected.next(256);
         QCOMPARE(random.seed(), expected.seed());
 
         cipher.Action = TActionType::atDecryption;

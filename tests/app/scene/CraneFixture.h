@@ -2,7 +2,15 @@
 
 #include "SceneFixture.h"
 
+#include <QColor>
 #include <QList>
+
+// The traffic light as the pupil must see it, written out rather than taken from the
+// program's own constants, so that a wrong constant fails.
+inline const QColor LampOff{0xFF, 0xFF, 0xFF};
+inline const QColor RedLamp{0xFF, 0x00, 0x00};
+inline const QColor YellowLamp{0xFF, 0xFF, 0x00};
+inline const QColor GreenLamp{0x00, 0xFF, 0x00};
 
 // A standing train with the crane usable, and the pupil's hand on it: hovering a block,
 // grabbing the handle, dragging the rope end to a point of the panel and dropping there.

@@ -88,7 +88,7 @@ QString brokenRule(CraneFixture& f)
                 if (j >= h)
                     continue;
                 QColor soll(s == Seite::Mauer ? MauerKlotzFarbe : (h == StapelGroesse && !geoeffnet ? ZehnerFarbe : EinerFarbe));
-                if (loading && carried(s, i) && f.lamp(f.o().SAmpelGruen) == QColor(LampeGruenFarbe))
+                if (loading && carried(s, i) && f.lamp(f.o().SAmpelGruen) == GreenLamp)
                     soll = QColor(crane.GriffAnzahl() == StapelGroesse ? ZehnerFarbe : EinerFarbe);
                 if (klotz->brushColor() != soll)
                     return QStringLiteral("block %1 of side %2 has the wrong colour").arg(i).arg(int(s));
@@ -165,7 +165,7 @@ void CraneMouseTest::realEventsLoadAndUnload()
     hand.moveTo(ziel);
     QCOMPARE(f.o().SPunkt->pos(), ziel - QPoint(GriffMitte, GriffMitte));
     QCOMPARE(f.block(f.quelle(), block)->pos(), ziel - QPoint(GriffMitte, GriffMitte));
-    QCOMPARE(f.lamp(f.o().SAmpelGruen), QColor(LampeGruenFarbe));
+    QCOMPARE(f.lamp(f.o().SAmpelGruen), GreenLamp);
     hand.release(ziel);
 
     QCOMPARE(f.crane().GriffKlotz(), Crane::KeinGriff);
@@ -270,19 +270,19 @@ void CraneMouseTest::randomHandKeepsTheBlocksInOrder()
 void CraneMouseTest::renderedDragShowsTheLightOnTheTrolley_data()
 {
     QTest::addColumn<int>("wallBlock");
-    QTest::addColumn<QRgb>("lamp");
+    QTest::addColumn<QColor>("lamp");
     QTest::addColumn<QRgb>("carried");
 
     // A train of 23: a ten fits onto wagon 3, eight ones do not. Carried low enough that the
     // wheels show above the blocks.
-    QTest::newRow("green: a ten over an empty wagon") << 0 << LampeGruenFarbe << ZehnerFarbe;
-    QTest::newRow("red: eight ones over an empty wagon") << 2 << LampeRotFarbe << MauerKlotzFarbe;
+    QTest::newRow("green: a ten over an empty wagon") << 0 << GreenLamp << ZehnerFarbe;
+    QTest::newRow("red: eight ones over an empty wagon") << 2 << RedLamp << MauerKlotzFarbe;
 }
 
 void CraneMouseTest::renderedDragShowsTheLightOnTheTrolley()
 {
     QFETCH(int, wallBlock);
-    QFETCH(QRgb, lamp);
+    QFETCH(QColor, lamp);
     QFETCH(QRgb, carried);
 
     CraneFixture f;
@@ -294,10 +294,10 @@ void CraneMouseTest::renderedDragShowsTheLightOnTheTrolley()
     const QImage image = f.o().PDarstellung->grab().toImage();
 
     constexpr int SeilUeberLast = 40;
-    const std::array<QRgb, 3> lampen{LampeRotFarbe, LampeGelbFarbe, LampeGruenFarbe};
+    const std::array<QColor, 3> lampen{RedLamp, YellowLamp, GreenLamp};
     for (std::size_t l = 0; l < lampen.size(); ++l) {
         const QPoint mitte = f.o().PAmpel->pos() + QPoint(LampenLinks[l], LampenTop) + QPoint(LampenGroesse, LampenGroesse) / 2;
-        QCOMPARE(image.pixelColor(mitte), QColor(lampen[l] == lamp ? lamp : LampeAusFarbe));
+        QCOMPARE(image.pixelColor(mitte), lampen[l] == lamp ? lamp : LampOff);
     }
     // The light hangs left of the wheels; the rope ends in the lowest carried block.
     QCOMPARE(image.pixelColor(f.o().SKreis1->pos() + QPoint(8, 8)), QColor(KranFarbe));

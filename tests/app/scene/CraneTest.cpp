@@ -12,7 +12,6 @@ namespace {
 const QColor Rot(ZehnerFarbe);
 const QColor Blau(EinerFarbe);
 const QColor Weiss(MauerKlotzFarbe);
-const QColor Aus(LampeAusFarbe);
 
 // Colours of the train blocks stack by stack: red for a full ten, blue for ones.
 void verifyTrainColours(CraneFixture& f)
@@ -76,17 +75,17 @@ void CraneTest::lampsShowWhereBlocksMayGo()
     for (int w = 0; w < StapelAnzahl; ++w) {
         f.dragTo(f.overWagon(w), CraneFixture::DropY);
         const bool green = greenWagons.contains(w);
-        QCOMPARE(f.lamp(f.o().SAmpelGruen), green ? QColor(LampeGruenFarbe) : Aus);
-        QCOMPARE(f.lamp(f.o().SAmpelRot), green ? Aus : QColor(LampeRotFarbe));
-        QCOMPARE(f.lamp(f.o().SAmpelGelb), Aus);
+        QCOMPARE(f.lamp(f.o().SAmpelGruen), green ? GreenLamp : LampOff);
+        QCOMPARE(f.lamp(f.o().SAmpelRot), green ? LampOff : RedLamp);
+        QCOMPARE(f.lamp(f.o().SAmpelGelb), LampOff);
         const QColor traegt = green ? (carried == StapelGroesse ? Rot : Blau) : Weiss;
         for (int j = 0; j < carried; ++j)
             QCOMPARE(f.color(Seite::Mauer, wallBlock + j), traegt);
     }
     f.dragTo(CraneFixture::OverWall, CraneFixture::DropY);
-    QCOMPARE(f.lamp(f.o().SAmpelGelb), QColor(LampeGelbFarbe));
-    QCOMPARE(f.lamp(f.o().SAmpelGruen), Aus);
-    QCOMPARE(f.lamp(f.o().SAmpelRot), Aus);
+    QCOMPARE(f.lamp(f.o().SAmpelGelb), YellowLamp);
+    QCOMPARE(f.lamp(f.o().SAmpelGruen), LampOff);
+    QCOMPARE(f.lamp(f.o().SAmpelRot), LampOff);
     // The light rides on the trolley, its right edge at the left wheel.
     QCOMPARE(f.o().PAmpel->geometry().right() + 1, f.o().SKreis1->x());
     QCOMPARE(f.o().SKreis1->x(), CraneFixture::OverWall - Rad1VorEnde);
@@ -226,9 +225,9 @@ void CraneTest::unloadingOpensTensAndReturnsRefusedBlocks()
     }
     f.dragTo(dropX, CraneFixture::DropY);
     const bool accepted = dropX < MauerGeometrie.x() + MauerGeometrie.width();
-    QCOMPARE(f.lamp(f.o().SAmpelGruen), accepted ? QColor(LampeGruenFarbe) : Aus);
-    QCOMPARE(f.lamp(f.o().SAmpelGelb), accepted ? Aus : QColor(LampeGelbFarbe));
-    QCOMPARE(f.lamp(f.o().SAmpelRot), Aus);
+    QCOMPARE(f.lamp(f.o().SAmpelGruen), accepted ? GreenLamp : LampOff);
+    QCOMPARE(f.lamp(f.o().SAmpelGelb), accepted ? LampOff : YellowLamp);
+    QCOMPARE(f.lamp(f.o().SAmpelRot), LampOff);
     f.dropAt(dropX, CraneFixture::DropY);
 
     QCOMPARE(f.stacks(Seite::Zug), stacks);
@@ -265,12 +264,12 @@ void CraneTest::grabIsJudgedWhereItIsNotOnTheLastDragsLamps()
     f.move(addition ? 9 : 29, addition ? f.overWagon(3) : CraneFixture::OverWall);
     const int moved = f.scene.movedBlocks();
     QCOMPARE(moved, 1);
-    QCOMPARE(f.lamp(f.o().SAmpelGruen), QColor(LampeGruenFarbe));
+    QCOMPARE(f.lamp(f.o().SAmpelGruen), GreenLamp);
 
     f.hover(addition ? 98 : 19);
     f.grab();
-    QCOMPARE(f.lamp(f.o().SAmpelGruen), Aus);
-    QCOMPARE(f.lamp(f.o().SAmpelGelb), QColor(LampeGelbFarbe));
+    QCOMPARE(f.lamp(f.o().SAmpelGruen), LampOff);
+    QCOMPARE(f.lamp(f.o().SAmpelGelb), YellowLamp);
     f.crane().PunktMouseUp({GriffMitte, GriffMitte});
     QCOMPARE(f.scene.movedBlocks(), moved);
     QCOMPARE(f.crane().GriffKlotz(), Crane::KeinGriff);
@@ -336,7 +335,7 @@ void CraneTest::tooManyBlocksSendTheTrainAwayAndBack()
     QStringList sounds{QStringLiteral("Lok5.WAV")};
     if (lok4) {
         sounds.prepend(QStringLiteral("Lok4.WAV"));
-        QCOMPARE(f.host.fakeClock.waits(), QList<int>{Crane::Lok4PauseMs});
+        QCOMPARE(f.host.fakeClock.waits(), QList<int>{1300});
         QVERIFY(!departingDuringWait);
         QCOMPARE(captionDuringWait, caption);
     } else {
