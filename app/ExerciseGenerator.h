@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Exercise.h"
+#include "settings/SettingsModel.h"
 
 #include <QString>
 
@@ -21,7 +22,7 @@ public:
     static constexpr int twoDigitLevel = 4;
     static constexpr int crossingLevel = 5;
     static constexpr int anyLevel = 6;
-    static constexpr int levelCount = 6;
+    static constexpr int levelCount = LevelCount;
 
     // The operations the settings allow for one level.
     struct Operations

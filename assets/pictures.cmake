@@ -8,6 +8,7 @@ add_library(pictures STATIC
 )
 set_target_properties(pictures PROPERTIES AUTORCC ON)
 target_link_libraries(pictures PUBLIC Qt6::Svg)
+quendorla_publish_headers(pictures)
 
 # Nothing in the program calls into the compiled resource data by name: it registers itself
 # when it is loaded. Tell the linker to keep it, so that every program linking `pictures`

@@ -4,7 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 
-#include "bench/Timing.h"
+#include "Timing.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

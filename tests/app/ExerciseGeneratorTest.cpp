@@ -1,5 +1,5 @@
 #include "app/ExerciseGenerator.h"
-#include "tests/app/ReferenceExercise.h"
+#include "ReferenceExercise.h"
 #include "platform/Random.h"
 
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "tests/app/ReferenceExercise.h"
+#include "ReferenceExercise.h"
 
 #include "platform/Random.h"
 
