@@ -22,6 +22,18 @@ constexpr int OperatorPenWidth = 3;
 constexpr QSize DigitStartSize{20, 37};
 constexpr int AnswerLength = 3;
 
+// Level-1 and arithmetic layout.
+constexpr int Level1ButtonTop = 48;
+constexpr QPoint CountingAnswer{266, 48};
+constexpr int NumbersTop = 30;
+constexpr int FirstNumberLeft = 100;
+constexpr int OperatorTop = 38;
+constexpr int OperatorGap = 110;
+constexpr int SecondNumberGap = 30;
+constexpr int EqualsGap = 40;
+constexpr int AnswerGap = 31;
+constexpr int AnswerTop = 28;
+
 const QColor HundredsColor(0, 128, 0);
 const QColor TensColor(255, 0, 0);
 const QColor OnesColor(0, 0, 255);
@@ -152,4 +164,42 @@ void ExercisePanel::hideDigits()
         for (QLabel* digit : row)
             digit->hide();
     }
+}
+
+void ExercisePanel::showLevel1(bool loading, int zahl2)
+{
+    if (loading) {
+        LAufgabe1->setText(QStringLiteral("Lade mit dem Kran %1").arg(zahl2));
+        LAufgabe2->setText(QStringLiteral("Klötze auf den Zug!"));
+        EErgebnis->hide();
+    } else {
+        LAufgabe1->setText(QStringLiteral("Wie viele Klötze sind"));
+        LAufgabe2->setText(QStringLiteral("auf dem Zug?"));
+        EErgebnis->move(CountingAnswer);
+    }
+    BitBtnFertig->move(BitBtnFertig->x(), Level1ButtonTop);
+    for (QLabel* line : {LAufgabe1, LAufgabe2}) {
+        line->adjustSize();
+        line->show();
+    }
+    IPlus->hide();
+    IMinus->hide();
+    LIstGleich->hide();
+}
+
+void ExercisePanel::showArithmetic(int zahl1, int zahl2, bool addition, bool farbigeZiffern)
+{
+    const int w1 = DrawZahl(zahl1, 0, NumbersTop, FirstNumberLeft, farbigeZiffern);
+    IPlus->move(w1 + OperatorGap, OperatorTop);
+    IMinus->move(w1 + OperatorGap, OperatorTop);
+    const int operatorLeft = IPlus->x();
+    const int w2 = DrawZahl(zahl2, 1, NumbersTop, operatorLeft + SecondNumberGap, farbigeZiffern);
+    LIstGleich->move(w2 + operatorLeft + EqualsGap, NumbersTop);
+    EErgebnis->move(LIstGleich->x() + AnswerGap, AnswerTop);
+    BitBtnFertig->move(BitBtnFertig->x(), AnswerTop);
+    IPlus->setVisible(addition);
+    IMinus->setVisible(!addition);
+    LAufgabe1->hide();
+    LAufgabe2->hide();
+    LIstGleich->show();
 }

@@ -25,6 +25,10 @@ public:
     // label's left edge at left; returns the width the digits take.
     int DrawZahl(int value, int row, int top, int left, bool farbigeZiffern);
     void hideDigits();
+    // A level-1 exercise in words: loading zahl2 blocks, or counting the blocks on the train.
+    void showLevel1(bool loading, int zahl2);
+    // zahl1 + zahl2 = or zahl1 - zahl2 = with the answer field after it.
+    void showArithmetic(int zahl1, int zahl2, bool addition, bool farbigeZiffern);
 
     QLabel* LAufgabe1 = nullptr;
     QLabel* LAufgabe2 = nullptr;

@@ -99,10 +99,39 @@ ScoreLadder::ScoreLadder(QWidget* parent, Place place) : QFrame(parent)
 
 void ScoreLadder::rest(int d)
 {
+    m_jump->hide();
     m_sit->move(SitLeft, LadderGeometry::sitTop(d));
     placeDigit(d);
     m_sit->setVisible(d > 0);
     m_digit->setVisible(d > 0);
+}
+
+void ScoreLadder::jumpFrom(int d)
+{
+    clear();
+    m_jump->move(JumpLeft, LadderGeometry::jumpTop(d));
+    m_jump->show();
+}
+
+void ScoreLadder::fallFrom(int d)
+{
+    clear();
+    m_fall->move(SitLeft, LadderGeometry::fallTop(d));
+    m_fall->show();
+}
+
+void ScoreLadder::land(int d)
+{
+    m_fall->hide();
+    m_sit->move(SitLeft, LadderGeometry::sitTop(d));
+    m_sit->setVisible(d > 0);
+    placeDigit(d);
+}
+
+void ScoreLadder::clear()
+{
+    m_sit->hide();
+    m_digit->hide();
 }
 
 void ScoreLadder::placeDigit(int d)

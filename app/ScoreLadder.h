@@ -17,17 +17,20 @@ public:
 
     ScoreLadder(QWidget* parent, Place place);
 
-    TImage* sit() const { return m_sit; }
-    TImage* jump() const { return m_jump; }
-    TImage* fall() const { return m_fall; }
-    QLabel* digit() const { return m_digit; }
-
-    // Places the sitting frog and the digit label for d; d = 0 shows neither.
+    // The frog sits on rung d with its digit; d = 0 shows neither.
     void rest(int d);
-    // Only the label, as after a fall: for 0 it lies below the visible part.
-    void placeDigit(int d);
+    // The frog leaves rung d jumping up, or falling down; its digit goes with it.
+    void jumpFrom(int d);
+    void fallFrom(int d);
+    // After a fall to d: the frog sits on rung d, the label moves along; for 0 the label lies
+    // below the visible part.
+    void land(int d);
+    // Neither frog nor digit: the ones ladder while a ten is completed or broken.
+    void clear();
 
 private:
+    void placeDigit(int d);
+
     TImage* m_sit = nullptr;
     TImage* m_jump = nullptr;
     TImage* m_fall = nullptr;

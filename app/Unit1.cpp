@@ -2,9 +2,10 @@
 
 #include "app/ExercisePanel.h"
 #include "app/GoalPanel.h"
-#include "app/LadderGeometry.h"
+#include "app/Menus.h"
 #include "app/ScoreLadder.h"
 #include "app/Widgets.h"
+#include "app/scene/BlockCounts.h"
 #include "app/scene/Scene.h"
 #include "assets/PictureNames.h"
 #include "platform/Clock.h"
@@ -33,6 +34,10 @@
 namespace {
 
 constexpr QSize ClientSize{792, 573};
+// The answer field's key filter works on characters, as typed: Enter is character 13, and
+// below 32 lie the control keys.
+constexpr QChar EnterKey(13);
+constexpr QChar FirstPrintable(32);
 constexpr auto StoredTitle = "Ukreeuboh - Disuvozbdpfhh fyf 100";
 
 const QColor CommentColor(255, 0, 0);
@@ -40,23 +45,8 @@ const QColor HeadMathsColor(128, 128, 128);
 
 constexpr int FrogPause = 500;
 constexpr int GoalPause = 3000;
-constexpr int SitLeft = 30;
-constexpr int JumpLeft = 29;
-constexpr int NineRestTop = LadderGeometry::sitTop(9);
 
-// Level-1 and arithmetic layout of the exercise panel.
-constexpr int Level1ButtonTop = 48;
-constexpr QPoint CountingAnswer{266, 48};
-constexpr int NumbersTop = 30;
-constexpr int FirstNumberLeft = 100;
-constexpr int OperatorTop = 38;
-constexpr int OperatorGap = 110;
-constexpr int SecondNumberGap = 30;
-constexpr int EqualsGap = 40;
-constexpr int AnswerGap = 31;
-constexpr int AnswerTop = 28;
 constexpr int ResultOffset = 2;
-constexpr int CrossingLevel = 5;
 const QColor RightCraneText(128, 0, 0);
 
 } // namespace
@@ -79,7 +69,10 @@ TForm1::TForm1(const TForm1Services& services, QWidget* parent)
     buildStatus();
     PAufgabe = new ExercisePanel(this);
     buildButtons();
-    buildMenus();
+    m_menus = new Menus(*this);
+    PMenu = m_menus->PMenu;
+    PMenuKlein = m_menus->PMenuKlein;
+    connect(m_menus, &Menus::quitRequested, this, &TForm1::BitBtnBeendenClick);
     PZiel = new GoalPanel(this, QString::fromLatin1(Bilder::ZielSchrift));
 
     connect(PAufgabe->EErgebnis, &QLineEdit::textChanged, this, &TForm1::EErgebnisChange);
@@ -139,25 +132,6 @@ void TForm1::buildButtons()
     setTextColor(LKommentar, CommentColor);
 }
 
-void TForm1::buildMenus()
-{
-    PMenu = makePanel(this, QStringLiteral("PMenu"), {296, 440, 489, 129}, Bevel::Sunken);
-    makeButton(PMenu, QStringLiteral("BitBtn1"), {16, 16, 153, 41}, QStringLiteral("Einstellungen"), Bilder::KnopfEinstellungen);
-    makeButton(PMenu, QStringLiteral("BitBtn10"), {184, 16, 73, 41}, QStringLiteral("Info"), Bilder::KnopfInfo);
-    QPushButton* beenden = makeButton(PMenu, QStringLiteral("BitBtnBeenden"), {272, 16, 201, 41},
-                                      QStringLiteral("Programm Beenden"), Bilder::KnopfBeenden);
-    makeButton(PMenu, QStringLiteral("BitBtn2"), {16, 72, 281, 41}, QStringLiteral("Punktestand Speichern"), Bilder::KnopfSpeichern);
-    makeButton(PMenu, QStringLiteral("BitBtn3"), {312, 72, 161, 41}, QStringLiteral("Laden"), Bilder::KnopfLaden);
-
-    PMenuKlein = makePanel(this, QStringLiteral("PMenuKlein"), {7, 8, 274, 129}, Bevel::Sunken);
-    makeButton(PMenuKlein, QStringLiteral("BitBtn5"), {16, 16, 153, 41}, QStringLiteral("Einstellungen"), Bilder::KnopfEinstellungen);
-    makeButton(PMenuKlein, QStringLiteral("BitBtn8"), {184, 16, 73, 41}, QStringLiteral("Info"), Bilder::KnopfInfo);
-    QPushButton* beendenKlein = makeButton(PMenuKlein, QStringLiteral("BitBtn7"), {36, 72, 201, 41},
-                                           QStringLiteral("Programm Beenden"), Bilder::KnopfBeenden);
-    for (QPushButton* button : {beenden, beendenKlein})
-        connect(button, &QPushButton::clicked, this, &TForm1::BitBtnBeendenClick);
-}
-
 void TForm1::FormCreate()
 {
     Randomize(m_clock);
@@ -211,38 +185,35 @@ void TForm1::BitBtnNeueAufgabeClick()
         active[static_cast<std::size_t>(level - 1)] = m_settings.levelActive(level, s);
         operations[static_cast<std::size_t>(level - 1)] = {m_settings.AllowAdd[level], m_settings.AllowSub[level]};
     }
-    const std::vector<int> levels = ExerciseGenerator::activeLevels(active);
-    if (levels.empty()) {
+    const std::optional<Exercise> drawn = m_generator.draw(active, operations, {m_exercise.VorigeZahl1, m_exercise.VorigeZahl2});
+    if (!drawn) {
         m_dialogs.error(QStringLiteral("Bei Aufgabe %1 konnte kein Schwierigkeitsgrad ermittelt werden.").arg(s));
         close();
         return;
     }
     LSchwierigkeitsgrad->setText(ExerciseGenerator::levelStatusText(active));
-    const int level = m_generator.chooseLevel(levels);
-    const bool addition = m_generator.chooseAddition(level, operations[static_cast<std::size_t>(level - 1)]);
     m_exercise.FarbigeZiffern = m_settings.aidOn(Aid::FarbigeZiffern, s);
     PAufgabe->EErgebnis->clear();
     PAufgabe->EErgebnis->show();
     PAufgabe->hideDigits();
 
-    const Exercise drawn = m_generator.drawNumbers(level, addition, {m_exercise.VorigeZahl1, m_exercise.VorigeZahl2});
-    m_exercise.Zahl1 = drawn.zahl1;
-    m_exercise.Zahl2 = drawn.zahl2;
-    m_exercise.Loesung = drawn.loesung.value_or(m_exercise.Loesung);
-    m_exercise.Addition = drawn.addition;
-    m_exercise.Stufe1 = level == ExerciseGenerator::countingLevel;
+    m_exercise.Zahl1 = drawn->zahl1;
+    m_exercise.Zahl2 = drawn->zahl2;
+    m_exercise.Loesung = drawn->loesung.value_or(m_exercise.Loesung);
+    m_exercise.Addition = drawn->addition;
+    m_exercise.Stufe1 = drawn->level == ExerciseGenerator::countingLevel;
     m_exercise.KranErlaubt = m_exercise.Stufe1 || m_settings.aidOn(Aid::Kran, s);
     if (m_exercise.Stufe1)
-        showLevel1Texts();
+        PAufgabe->showLevel1(m_exercise.Addition, m_exercise.Zahl2);
     else
-        showArithmetic();
+        PAufgabe->showArithmetic(m_exercise.Zahl1, m_exercise.Zahl2, m_exercise.Addition, m_exercise.FarbigeZiffern);
 
     BitBtnNeueAufgabe->setText(QStringLiteral("Nächste Aufgabe"));
     BitBtnNeueAufgabe->hide();
     PAufgabe->BitBtnFertig->hide();
     BitBtnDarstellung->show();
     // More than 100 blocks cannot stand on the train: such an exercise is worked in the head.
-    const bool fitsTheTrain = !(level == CrossingLevel && !drawn.addition && drawn.zahl1 > PointCount);
+    const bool fitsTheTrain = m_exercise.Zahl1 <= KloetzeProSeite;
     const bool symbolic = (m_settings.aidOn(Aid::KloetzeAufDemZug, s) || m_settings.aidOn(Aid::Kran, s)) && fitsTheTrain;
     BitBtnDarstellung->setEnabled(symbolic);
     LKopfrechnen->setVisible(!symbolic);
@@ -269,54 +240,11 @@ void TForm1::BitBtnDarstellungClick()
     m_scene->Darstellung({m_exercise.Zahl1, m_exercise.Zahl2, m_exercise.Addition, m_exercise.Stufe1, m_exercise.KranErlaubt});
 }
 
-void TForm1::showLevel1Texts()
-{
-    if (m_exercise.Addition) {
-        PAufgabe->LAufgabe1->setText(QStringLiteral("Lade mit dem Kran %1").arg(m_exercise.Zahl2));
-        PAufgabe->LAufgabe2->setText(QStringLiteral("Klötze auf den Zug!"));
-        PAufgabe->EErgebnis->hide();
-    } else {
-        PAufgabe->LAufgabe1->setText(QStringLiteral("Wie viele Klötze sind"));
-        PAufgabe->LAufgabe2->setText(QStringLiteral("auf dem Zug?"));
-        m_exercise.Loesung = m_exercise.Zahl1;
-        PAufgabe->EErgebnis->move(CountingAnswer);
-    }
-    PAufgabe->BitBtnFertig->move(PAufgabe->BitBtnFertig->x(), Level1ButtonTop);
-    for (QLabel* line : {PAufgabe->LAufgabe1, PAufgabe->LAufgabe2}) {
-        line->adjustSize();
-        line->show();
-    }
-    PAufgabe->IPlus->hide();
-    PAufgabe->IMinus->hide();
-    PAufgabe->LIstGleich->hide();
-}
-
-void TForm1::showArithmetic()
-{
-    const bool colored = m_exercise.FarbigeZiffern;
-    const int w1 = PAufgabe->DrawZahl(m_exercise.Zahl1, 0, NumbersTop, FirstNumberLeft, colored);
-    PAufgabe->IPlus->move(w1 + OperatorGap, OperatorTop);
-    PAufgabe->IMinus->move(w1 + OperatorGap, OperatorTop);
-    const int operatorLeft = PAufgabe->IPlus->x();
-    const int w2 = PAufgabe->DrawZahl(m_exercise.Zahl2, 1, NumbersTop, operatorLeft + SecondNumberGap, colored);
-    PAufgabe->LIstGleich->move(w2 + operatorLeft + EqualsGap, NumbersTop);
-    PAufgabe->EErgebnis->move(PAufgabe->LIstGleich->x() + AnswerGap, AnswerTop);
-    PAufgabe->BitBtnFertig->move(PAufgabe->BitBtnFertig->x(), AnswerTop);
-    PAufgabe->IPlus->setVisible(m_exercise.Addition);
-    PAufgabe->IMinus->setVisible(!m_exercise.Addition);
-    m_exercise.Loesung = m_exercise.Addition ? m_exercise.Zahl1 + m_exercise.Zahl2 : m_exercise.Zahl1 - m_exercise.Zahl2;
-    PAufgabe->LAufgabe1->hide();
-    PAufgabe->LAufgabe2->hide();
-    PAufgabe->LIstGleich->show();
-}
-
 void TForm1::EErgebnisKeyPress(QChar& Key)
 {
-    constexpr char16_t Enter = 13;
-    constexpr char16_t FirstPrintable = 32;
-    if (Key == QChar(Enter))
+    if (Key == EnterKey)
         PruefeErgebnis();
-    else if (Key.unicode() >= FirstPrintable && (Key < QLatin1Char('0') || Key > QLatin1Char('9')))
+    else if (Key >= FirstPrintable && (Key < QLatin1Char('0') || Key > QLatin1Char('9')))
         Key = QChar(); // other scripts' digits too: the answer is read as 0 to 9 only
 }
 
@@ -424,36 +352,24 @@ void TForm1::AufgabeFertig()
 
 void TForm1::IncFrosch()
 {
-    TImage* einerSitzt = PanelLeiter->sit();
-    TImage* zehnerSitzt = PLeiterZehner->sit();
-    einerSitzt->hide();
-    PanelLeiter->digit()->hide();
-    if (m_score.PunkteEiner < 9) {
-        PanelLeiter->jump()->move(JumpLeft, LadderGeometry::jumpTop(m_score.PunkteEiner));
-        PanelLeiter->jump()->show();
+    const bool tenCompleted = m_score.completesTen();
+    if (tenCompleted) {
+        PanelLeiter->clear(); // the ones ladder stays empty from now on
+        PLeiterZehner->jumpFrom(m_score.PunkteZehner);
     } else {
-        // A ten is completed: the ones ladder stays empty from now on.
-        PLeiterZehner->digit()->hide();
-        zehnerSitzt->hide();
-        PLeiterZehner->jump()->move(JumpLeft, LadderGeometry::jumpTop(m_score.PunkteZehner));
-        PLeiterZehner->jump()->show();
+        PanelLeiter->jumpFrom(m_score.PunkteEiner);
     }
     PFrosch->repaint();
 
     playSound(chooseNumberedSound(SoundFile::praisePrefix, m_anzahlR, processRandom()));
     m_clock.Warte(FrogPause);
 
-    if (m_score.PunkteEiner < 9) {
-        ++m_score.PunkteEiner;
-        PanelLeiter->jump()->hide();
-        PanelLeiter->rest(m_score.PunkteEiner);
-    } else {
-        ++m_score.PunkteZehner;
-        m_score.PunkteEiner = 0;
-        PLeiterZehner->jump()->hide();
+    m_score.addPoint();
+    if (tenCompleted)
         PLeiterZehner->rest(m_score.PunkteZehner);
-    }
-    if (m_score.value() == Goal)
+    else
+        PanelLeiter->rest(m_score.PunkteEiner);
+    if (m_score.value() == Score::Goal)
         reachGoal();
 }
 
@@ -462,8 +378,7 @@ void TForm1::reachGoal()
     BitBtnNeueAufgabe->setEnabled(false);
     PFrosch->hide();
     PZiel->show();
-    for (const char* name : {"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn10"})
-        PMenu->findChild<QPushButton*>(QString::fromLatin1(name))->setEnabled(false);
+    m_menus->offerOnlyQuitting();
     PAufgabe->hide();
     PStatus->hide();
     LKopfrechnen->hide();
@@ -484,17 +399,12 @@ void TForm1::DecFrosch(bool sound)
         return;
     }
 
-    PanelLeiter->sit()->hide();
-    PanelLeiter->digit()->hide();
-    if (m_score.PunkteEiner > 0) {
-        PanelLeiter->fall()->move(SitLeft, LadderGeometry::fallTop(m_score.PunkteEiner));
-        PanelLeiter->fall()->show();
+    const bool tenBroken = m_score.breaksTen();
+    if (tenBroken) {
+        PanelLeiter->clear();
+        PLeiterZehner->fallFrom(m_score.PunkteZehner);
     } else {
-        // A ten is broken.
-        PLeiterZehner->digit()->hide();
-        PLeiterZehner->sit()->hide();
-        PLeiterZehner->fall()->move(SitLeft, LadderGeometry::fallTop(m_score.PunkteZehner));
-        PLeiterZehner->fall()->show();
+        PanelLeiter->fallFrom(m_score.PunkteEiner);
     }
     PFrosch->repaint();
     if (sound) {
@@ -502,22 +412,13 @@ void TForm1::DecFrosch(bool sound)
         m_clock.Warte(FrogPause);
     }
 
-    if (m_score.PunkteEiner > 0) {
-        --m_score.PunkteEiner;
-        PanelLeiter->fall()->hide();
-        PanelLeiter->sit()->move(SitLeft, LadderGeometry::sitTop(m_score.PunkteEiner));
-        PanelLeiter->sit()->setVisible(m_score.PunkteEiner > 0);
+    m_score.removePoint();
+    if (tenBroken) {
+        PLeiterZehner->land(m_score.PunkteZehner);
+        PanelLeiter->rest(m_score.PunkteEiner);
     } else {
-        --m_score.PunkteZehner;
-        m_score.PunkteEiner = 9;
-        PanelLeiter->sit()->move(SitLeft, NineRestTop);
-        PLeiterZehner->placeDigit(m_score.PunkteZehner);
-        PLeiterZehner->fall()->hide();
-        PLeiterZehner->sit()->move(SitLeft, LadderGeometry::sitTop(m_score.PunkteZehner));
-        PLeiterZehner->sit()->setVisible(m_score.PunkteZehner > 0);
-        PanelLeiter->sit()->show();
+        PanelLeiter->land(m_score.PunkteEiner);
     }
-    PanelLeiter->placeDigit(m_score.PunkteEiner);
 }
 
 bool TForm1::playSound(const QString& file)
@@ -551,7 +452,7 @@ void TForm1::showSmallMenu(bool shown)
 void TForm1::departureEnded()
 {
     IncFrosch();
-    if (m_score.value() < Goal)
+    if (m_score.value() < Score::Goal)
         AufgabeFertig();
 }
 
@@ -563,7 +464,7 @@ void TForm1::BitBtnBeendenClick()
 void TForm1::FormCloseQuery(bool& CanClose)
 {
     const int score = m_score.value();
-    if (score == 0 || score == Goal)
+    if (score == 0 || score == Score::Goal)
         return;
     CanClose = m_dialogs.askQuestion(QStringLiteral("Programm beenden?"));
 }
@@ -573,10 +474,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     if (watched != PAufgabe->EErgebnis || event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const auto* press = static_cast<QKeyEvent*>(event);
-    constexpr char16_t Enter = 13;
     QChar key;
     if (press->key() == Qt::Key_Return || press->key() == Qt::Key_Enter)
-        key = QChar(Enter);
+        key = EnterKey;
     else if (!press->text().isEmpty())
         key = press->text().front();
     else

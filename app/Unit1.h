@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ExerciseGenerator.h"
+#include "app/Score.h"
 #include "app/scene/SceneHost.h"
 #include "sound/PlayWav.h"
 
@@ -12,6 +13,7 @@ class Clock;
 class Dialogs;
 class ExercisePanel;
 class GoalPanel;
+class Menus;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -30,15 +32,6 @@ struct TForm1Services
     Dialogs& dialogs;
     Clock& clock;
     SoundOutput& soundOutput;
-};
-
-// The score as two digits: score = 10 x PunkteZehner + PunkteEiner, 0..100.
-struct Score
-{
-    unsigned char PunkteZehner = 0;
-    unsigned char PunkteEiner = 0;
-
-    int value() const { return 10 * PunkteZehner + PunkteEiner; }
 };
 
 struct Counters
@@ -109,7 +102,6 @@ public:
 
     // The 13-letter key of the stored window title.
     static constexpr auto TitleKey = "FROSCHLEITERN";
-    static constexpr int Goal = 100;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -122,9 +114,6 @@ private:
     void buildLadders();
     void buildStatus();
     void buildButtons();
-    void buildMenus();
-    void showLevel1Texts();
-    void showArithmetic();
     void reachGoal();
     void answeredRight(bool loading, int moved, bool trainRight);
     void answeredWrong(bool loading, int moved, bool trainRight);
@@ -150,6 +139,7 @@ private:
     ScoreLadder* PanelLeiter = nullptr;
     QFrame* PStatus = nullptr;
     ExercisePanel* PAufgabe = nullptr;
+    Menus* m_menus = nullptr;
     QFrame* PMenu = nullptr;
     QFrame* PMenuKlein = nullptr;
     GoalPanel* PZiel = nullptr;

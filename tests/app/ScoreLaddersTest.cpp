@@ -2,6 +2,7 @@
 #include "Program.h"
 
 #include "app/LadderGeometry.h"
+#include "app/Score.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -33,6 +34,37 @@ class ScoreLaddersTest : public QObject
     Q_OBJECT
 
 private slots:
+    void scoreCarriesAndBorrowsTens_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("up");
+        QTest::addColumn<int>("down");
+        QTest::newRow("0") << 0 << 1 << 0;
+        QTest::newRow("1") << 1 << 2 << 0;
+        QTest::newRow("9") << 9 << 10 << 8;
+        QTest::newRow("10") << 10 << 11 << 9;
+        QTest::newRow("37") << 37 << 38 << 36;
+        QTest::newRow("50") << 50 << 51 << 49;
+        QTest::newRow("99") << 99 << 100 << 98;
+    }
+
+    void scoreCarriesAndBorrowsTens()
+    {
+        QFETCH(int, from);
+        QFETCH(int, up);
+        QFETCH(int, down);
+        const auto digits = [](int score) {
+            return Score{static_cast<unsigned char>(score / 10), static_cast<unsigned char>(score % 10)};
+        };
+        Score raised = digits(from);
+        raised.addPoint();
+        QCOMPARE(raised, digits(up));
+        Score lowered = digits(from);
+        lowered.removePoint();
+        QCOMPARE(lowered, digits(down));
+        QCOMPARE(digits(from).value(), from);
+    }
+
     void positionsFollowTheDigit()
     {
         using namespace LadderGeometry;

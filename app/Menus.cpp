@@ -1,0 +1,36 @@
+#include "app/Menus.h"
+
+#include "app/Widgets.h"
+#include "assets/PictureNames.h"
+
+#include <QFrame>
+#include <QPushButton>
+
+Menus::Menus(QWidget& window) : QObject(&window)
+{
+    PMenu = makePanel(&window, QStringLiteral("PMenu"), {296, 440, 489, 129}, Bevel::Sunken);
+    m_settings = makeButton(PMenu, QStringLiteral("BitBtn1"), {16, 16, 153, 41}, QStringLiteral("Einstellungen"),
+                            Bilder::KnopfEinstellungen);
+    m_info = makeButton(PMenu, QStringLiteral("BitBtn10"), {184, 16, 73, 41}, QStringLiteral("Info"), Bilder::KnopfInfo);
+    QPushButton* quit = makeButton(PMenu, QStringLiteral("BitBtnBeenden"), {272, 16, 201, 41},
+                                   QStringLiteral("Programm Beenden"), Bilder::KnopfBeenden);
+    m_save = makeButton(PMenu, QStringLiteral("BitBtn2"), {16, 72, 281, 41}, QStringLiteral("Punktestand Speichern"),
+                        Bilder::KnopfSpeichern);
+    m_load = makeButton(PMenu, QStringLiteral("BitBtn3"), {312, 72, 161, 41}, QStringLiteral("Laden"), Bilder::KnopfLaden);
+
+    PMenuKlein = makePanel(&window, QStringLiteral("PMenuKlein"), {7, 8, 274, 129}, Bevel::Sunken);
+    makeButton(PMenuKlein, QStringLiteral("BitBtn5"), {16, 16, 153, 41}, QStringLiteral("Einstellungen"),
+               Bilder::KnopfEinstellungen);
+    makeButton(PMenuKlein, QStringLiteral("BitBtn8"), {184, 16, 73, 41}, QStringLiteral("Info"), Bilder::KnopfInfo);
+    QPushButton* quitSmall = makeButton(PMenuKlein, QStringLiteral("BitBtn7"), {36, 72, 201, 41},
+                                        QStringLiteral("Programm Beenden"), Bilder::KnopfBeenden);
+
+    for (QPushButton* button : {quit, quitSmall})
+        connect(button, &QPushButton::clicked, this, &Menus::quitRequested);
+}
+
+void Menus::offerOnlyQuitting()
+{
+    for (QPushButton* button : {m_settings, m_info, m_save, m_load})
+        button->setEnabled(false);
+}

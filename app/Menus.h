@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+
+class QFrame;
+class QPushButton;
+class QWidget;
+
+// The main window's two menus: PMenu below the exercise, and PMenuKlein, which stands over the
+// ladders while the scene is shown. The window connects to their buttons.
+class Menus : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Menus(QWidget& window);
+
+    QFrame* PMenu = nullptr;
+    QFrame* PMenuKlein = nullptr;
+
+    // At the goal only quitting is left.
+    void offerOnlyQuitting();
+
+signals:
+    void quitRequested();
+
+private:
+    QPushButton* m_settings = nullptr;
+    QPushButton* m_info = nullptr;
+    QPushButton* m_save = nullptr;
+    QPushButton* m_load = nullptr;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+// The pupil's score as two digits: score = 10 x PunkteZehner + PunkteEiner, 0..100.
+struct Score
+{
+    static constexpr int Goal = 100;
+
+    unsigned char PunkteZehner = 0;
+    unsigned char PunkteEiner = 0;
+
+    int value() const { return 10 * PunkteZehner + PunkteEiner; }
+    // The next point carries the ones into a new ten.
+    bool completesTen() const { return PunkteEiner == 9; }
+    // Taking a point away breaks a ten.
+    bool breaksTen() const { return PunkteEiner == 0; }
+
+    void addPoint()
+    {
+        if (completesTen()) {
+            ++PunkteZehner;
+            PunkteEiner = 0;
+        } else {
+            ++PunkteEiner;
+        }
+    }
+
+    // Nothing is taken below 0.
+    void removePoint()
+    {
+        if (value() == 0)
+            return;
+        if (breaksTen()) {
+            --PunkteZehner;
+            PunkteEiner = 9;
+        } else {
+            --PunkteEiner;
+        }
+    }
+
+    friend bool operator==(const Score&, const Score&) = default;
+};
