@@ -1,5 +1,6 @@
 // Prints median timings of the work the program does where a pupil or teacher could feel it.
-// Start-up is measured in child processes, since an application can be created only once.
+// Start-up is measured in child processes, from their launch to the window's first paint, on
+// the X server of DISPLAY (run it under xvfb-run) or, without one, offscreen.
 #include "app/Startup.h"
 #include "app/Unit1.h"
 #include "platform/Clock.h"
@@ -10,18 +11,19 @@
 #include "sound/SoundOutput.h"
 #include "storage/LumoStringGrid.h"
 
-#include "bench/Timing.h"
+#include "Timing.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTextStream>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -75,24 +77,27 @@ void benchSettingsGrid()
     report(QStringLiteral("settings grid 2 x 112, load alone (1000 runs)"), medianMilliseconds(1000, [&] { grid.LoadFromFile(); }));
 }
 
-// Reports the time from before the application was created to the window's first paint.
+// The machine's monotonic clock, the same in the parent and in its children.
+double monotonicMilliseconds()
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// Prints the clock at the window's first paint, then ends the child.
 class FirstPaint : public QObject
 {
 public:
-    explicit FirstPaint(const QElapsedTimer& sinceStart) : m_sinceStart(sinceStart) {}
-
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && !m_reported) {
             m_reported = true;
-            QTextStream(stdout) << static_cast<double>(m_sinceStart.nsecsElapsed()) / 1e6 << '\n';
+            QTextStream(stdout) << QString::number(monotonicMilliseconds(), 'f', 3) << '\n';
             QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    const QElapsedTimer& m_sinceStart;
     bool m_reported = false;
 };
 
@@ -100,16 +105,15 @@ enum class StartupWindow { Empty, Label, Main };
 
 int startupChild(int argc, char** argv, StartupWindow kind)
 {
-    QElapsedTimer sinceStart;
-    sinceStart.start();
     QApplication app(argc, argv);
-    FirstPaint firstPaint(sinceStart);
+    FirstPaint firstPaint;
     SilentDialogs dialogs;
     SilentSound sound;
     SettingsModel settings;
     std::unique_ptr<QWidget> window;
     std::unique_ptr<TFormEinstellungen> einstellungen;
     if (kind == StartupWindow::Main) {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); // as the program
         einstellungen = std::make_unique<TFormEinstellungen>(settings, dialogs);
         window = std::make_unique<TForm1>(TForm1Services{settings, *einstellungen, dialogs, Clock::system(), sound});
         if (!loadSettingsAtStart(*einstellungen, dialogs))
@@ -132,9 +136,10 @@ double startupMedian(const QString& program, const QString& kind, const QString&
     for (int i = 0; i < StartupRuns; ++i) {
         QProcess child;
         child.setWorkingDirectory(folder);
+        const double launched = monotonicMilliseconds();
         child.start(program, {QStringLiteral("--startup"), kind});
         child.waitForFinished();
-        samples.push_back(child.readAllStandardOutput().trimmed().toDouble());
+        samples.push_back(child.readAllStandardOutput().trimmed().toDouble() - launched);
     }
     return median(samples);
 }
@@ -146,18 +151,22 @@ void benchStartup(const QString& program)
     QDir::setCurrent(dir.path());
     writeSettingsFile();
     QDir::setCurrent(previous);
-    report(QStringLiteral("empty Qt window, application to first paint"), startupMedian(program, QStringLiteral("empty"), dir.path()));
-    report(QStringLiteral("Qt window with one label, application to first paint"),
+    const QString where = qEnvironmentVariableIsEmpty("DISPLAY") ? QStringLiteral("offscreen") : QStringLiteral("on X");
+    const double empty = startupMedian(program, QStringLiteral("empty"), dir.path());
+    report(QStringLiteral("empty 792 x 573 Qt window %1, launch to first paint").arg(where), empty);
+    report(QStringLiteral("Qt window with one label %1, launch to first paint").arg(where),
            startupMedian(program, QStringLiteral("label"), dir.path()));
-    report(QStringLiteral("main window with settings, application to first paint"),
-           startupMedian(program, QStringLiteral("main"), dir.path()));
+    const double main = startupMedian(program, QStringLiteral("main"), dir.path());
+    report(QStringLiteral("main window with settings %1, launch to first paint").arg(where), main);
+    QTextStream(stdout) << QStringLiteral("main window / empty window: %1\n").arg(main / empty, 0, 'f', 2);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc == 3 && QByteArray(argv[1]) == "--startup")
     {
         const QByteArray kind(argv[2]);
