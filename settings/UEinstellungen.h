@@ -1,15 +1,14 @@
 #pragma once
 
 #include "platform/Clock.h"
-#include "storage/LumoStringGrid.h"
+#include "settings/SettingsFile.h"
 
 #include <QDialog>
 
 class Dialogs;
 struct SettingsModel;
 
-// The teacher's settings dialog. It owns the settings file: the hidden grid
-// LumoStringGridIni and the routines that load and save the model through it.
+// The teacher's settings dialog. It loads and saves the model through its settings file.
 class TFormEinstellungen : public QDialog
 {
     Q_OBJECT
@@ -18,17 +17,9 @@ public:
     // The clock times the cipher of the settings file.
     TFormEinstellungen(SettingsModel& model, Dialogs& dialogs, Clock& clock = Clock::system(), QWidget* parent = nullptr);
 
-    // False after a fatal fault, whose message has been shown. Grid failures and a start
-    // count that is no integer are thrown on to the general error handler.
-    bool LoadSettings();
-    // False when the file is missing or read-only (message shown); true otherwise, also
-    // after a failed write, which has been reported.
-    bool SaveSettings();
-
-    const TLumoStringGrid& LumoStringGridIni() const { return m_grid; }
+    bool LoadSettings() { return m_settingsFile.LoadSettings(); }
+    bool SaveSettings() { return m_settingsFile.SaveSettings(); }
 
 private:
-    SettingsModel& m_model;
-    Dialogs& m_dialogs;
-    TLumoStringGrid m_grid;
+    SettingsFile m_settingsFile;
 };
