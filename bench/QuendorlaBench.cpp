@@ -5,8 +5,8 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "settings/Presets.h"
+#include "settings/SettingsFile.h"
 #include "settings/SettingsModel.h"
-#include "settings/UEinstellungen.h"
 #include "sound/SoundOutput.h"
 #include "storage/LumoStringGrid.h"
 
@@ -53,7 +53,7 @@ void writeSettingsFile()
     applyPreset(model, Preset::ErstesKennenLernen);
     SilentDialogs dialogs;
     QFile(QStringLiteral("Quendorla.ini")).open(QIODevice::WriteOnly);
-    TFormEinstellungen(model, dialogs).SaveSettings();
+    SettingsFile(model, dialogs).SaveSettings();
 }
 
 void benchSettingsGrid()
@@ -108,11 +108,11 @@ int startupChild(int argc, char** argv, StartupWindow kind)
     SilentSound sound;
     SettingsModel settings;
     std::unique_ptr<QWidget> window;
-    std::unique_ptr<TFormEinstellungen> einstellungen;
+    std::unique_ptr<SettingsFile> settingsFile;
     if (kind == StartupWindow::Main) {
-        einstellungen = std::make_unique<TFormEinstellungen>(settings, dialogs);
-        window = std::make_unique<TForm1>(TForm1Services{settings, *einstellungen, dialogs, Clock::system(), sound});
-        if (!loadSettingsAtStart(*einstellungen, dialogs))
+        settingsFile = std::make_unique<SettingsFile>(settings, dialogs);
+        window = std::make_unique<TForm1>(TForm1Services{settings, *settingsFile, dialogs, Clock::system(), sound});
+        if (!loadSettingsAtStart(*settingsFile, dialogs))
             return 1;
     } else {
         window = std::make_unique<QWidget>();

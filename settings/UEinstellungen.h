@@ -1,25 +1,22 @@
 #pragma once
 
-#include "platform/Clock.h"
-#include "settings/SettingsFile.h"
-
 #include <QDialog>
 
-class Dialogs;
-struct SettingsModel;
+class SettingsFile;
 
-// The teacher's settings dialog. It loads and saves the model through its settings file.
+// The teacher's settings dialog, a view on the settings model. The model is loaded and saved
+// through the settings file the dialog is given, the same one the program starts with.
 class TFormEinstellungen : public QDialog
 {
     Q_OBJECT
 
 public:
-    // The clock times the cipher of the settings file.
-    TFormEinstellungen(SettingsModel& model, Dialogs& dialogs, Clock& clock = Clock::system(), QWidget* parent = nullptr);
+    explicit TFormEinstellungen(SettingsFile& settingsFile, QWidget* parent = nullptr);
 
-    bool LoadSettings() { return m_settingsFile.LoadSettings(); }
-    bool SaveSettings() { return m_settingsFile.SaveSettings(); }
+    // Loads the model through the file, with its results and exceptions. Refreshing the
+    // controls from the model belongs after this load, not into the file.
+    bool LoadSettings();
 
 private:
-    SettingsFile m_settingsFile;
+    SettingsFile& m_settingsFile;
 };

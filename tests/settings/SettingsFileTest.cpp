@@ -4,6 +4,7 @@
 #include "settings/Presets.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsRows.h"
+#include "settings/UEinstellungen.h"
 #include "storage/GridExceptions.h"
 #include "tests/support/FakeDialogs.h"
 #include "tests/support/TempFolder.h"
@@ -241,6 +242,22 @@ private slots:
         QVERIFY(settingsFile.SaveSettings());
         QCOMPARE(m_dialogs.texts(), QStringList{"Einstellungs-Datei \"Quendorla.ini\" kann nicht geschrieben "
                                                 "werden!\n\rEvtl. ist der Ordner schreibgeschützt."});
+    }
+
+    void dialogLoadsThroughTheFileItIsGiven()
+    {
+        const SettingsModel written = everyFieldSet();
+        save(written);
+        SettingsModel model;
+        SettingsFile settingsFile(model, m_dialogs);
+        TFormEinstellungen dialog(settingsFile);
+        QVERIFY(dialog.LoadSettings());
+        QVERIFY(sameModel(model, written));
+
+        QVERIFY(QFile::remove(fileName));
+        QVERIFY(!dialog.LoadSettings());
+        QCOMPARE(m_dialogs.texts(),
+                 QStringList{"Fataler Fehler: Einstellungs-Datei \"Quendorla.ini\" nicht gefunden!"});
     }
 
 private:
