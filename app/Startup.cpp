@@ -1,12 +1,12 @@
 #include "app/Startup.h"
 
 #include "platform/Application.h"
-#include "settings/UEinstellungen.h"
+#include "settings/SettingsFile.h"
 
-bool loadSettingsAtStart(TFormEinstellungen& einstellungen, Dialogs& dialogs)
+bool loadSettingsAtStart(SettingsFile& settingsFile, Dialogs& dialogs)
 {
     try {
-        return einstellungen.LoadSettings();
+        return settingsFile.LoadSettings();
     } catch (const std::exception& error) {
         ErrorHandler(dialogs).report(error);
     }

@@ -14,8 +14,8 @@
 #include "platform/Fonts.h"
 #include "platform/Random.h"
 #include "platform/TImage.h"
+#include "settings/SettingsFile.h"
 #include "settings/SettingsModel.h"
-#include "settings/UEinstellungen.h"
 #include "sound/SoundFiles.h"
 #include "sound/SoundRule.h"
 #include "storage/Entwuerfeln.h"
@@ -54,7 +54,7 @@ const QColor RightCraneText(128, 0, 0);
 TForm1::TForm1(const TForm1Services& services, QWidget* parent)
     : QWidget(parent),
       m_settings(services.settings),
-      m_einstellungen(services.einstellungen),
+      m_settingsFile(services.settingsFile),
       m_dialogs(services.dialogs),
       m_clock(services.clock),
       PlayWav(services.soundOutput),
@@ -150,7 +150,7 @@ void TForm1::FormActivate()
     m_ersteAktivierung = false;
     if (m_settings.AnzahlProgrammstarts < std::numeric_limits<int>::max())
         ++m_settings.AnzahlProgrammstarts;
-    m_einstellungen.SaveSettings();
+    m_settingsFile.SaveSettings();
     PFrosch->show();
     PMenuKlein->hide();
     PStatus->show();

@@ -19,16 +19,16 @@ class QLabel;
 class QPushButton;
 class Scene;
 class ScoreLadder;
+class SettingsFile;
 class SoundOutput;
-class TFormEinstellungen;
 struct SettingsModel;
 
-// What the main window is given: the settings, the settings dialog that keeps their file,
-// and the platform services.
+// What the main window is given: the settings, the file that keeps them, and the platform
+// services.
 struct TForm1Services
 {
     SettingsModel& settings;
-    TFormEinstellungen& einstellungen;
+    SettingsFile& settingsFile;
     Dialogs& dialogs;
     Clock& clock;
     SoundOutput& soundOutput;
@@ -120,7 +120,7 @@ private:
     int scoreIndex() const { return m_score.value(); }
 
     SettingsModel& m_settings;
-    TFormEinstellungen& m_einstellungen;
+    SettingsFile& m_settingsFile;
     Dialogs& m_dialogs;
     Clock& m_clock;
     TPlayWav PlayWav;

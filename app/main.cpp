@@ -3,8 +3,8 @@
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "settings/SettingsFile.h"
 #include "settings/SettingsModel.h"
-#include "settings/UEinstellungen.h"
 #include "sound/QtSoundOutput.h"
 
 #include <QStyleFactory>
@@ -16,12 +16,12 @@ int main(int argc, char** argv)
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
     SettingsModel settings;
-    TFormEinstellungen einstellungen(settings, dialogs, Clock::system());
+    SettingsFile settingsFile(settings, dialogs, Clock::system());
     QtSoundOutput soundOutput;
-    TForm1 form({settings, einstellungen, dialogs, Clock::system(), soundOutput});
+    TForm1 form({settings, settingsFile, dialogs, Clock::system(), soundOutput});
     dialogs.setParent(&form);
 
-    if (!loadSettingsAtStart(einstellungen, dialogs))
+    if (!loadSettingsAtStart(settingsFile, dialogs))
         return 1;
 
     form.show();

@@ -6,8 +6,8 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "settings/Presets.h"
+#include "settings/SettingsFile.h"
 #include "settings/SettingsModel.h"
-#include "settings/UEinstellungen.h"
 #include "sound/SoundOutput.h"
 #include "storage/LumoStringGrid.h"
 
@@ -55,7 +55,7 @@ void writeSettingsFile()
     applyPreset(model, Preset::ErstesKennenLernen);
     SilentDialogs dialogs;
     QFile(QStringLiteral("Quendorla.ini")).open(QIODevice::WriteOnly);
-    TFormEinstellungen(model, dialogs).SaveSettings();
+    SettingsFile(model, dialogs).SaveSettings();
 }
 
 void benchSettingsGrid()
@@ -111,12 +111,12 @@ int startupChild(int argc, char** argv, StartupWindow kind)
     SilentSound sound;
     SettingsModel settings;
     std::unique_ptr<QWidget> window;
-    std::unique_ptr<TFormEinstellungen> einstellungen;
+    std::unique_ptr<SettingsFile> settingsFile;
     if (kind == StartupWindow::Main) {
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); // as the program
-        einstellungen = std::make_unique<TFormEinstellungen>(settings, dialogs);
-        window = std::make_unique<TForm1>(TForm1Services{settings, *einstellungen, dialogs, Clock::system(), sound});
-        if (!loadSettingsAtStart(*einstellungen, dialogs))
+        settingsFile = std::make_unique<SettingsFile>(settings, dialogs);
+        window = std::make_unique<TForm1>(TForm1Services{settings, *settingsFile, dialogs, Clock::system(), sound});
+        if (!loadSettingsAtStart(*settingsFile, dialogs))
             return 1;
     } else {
         window = std::make_unique<QWidget>();

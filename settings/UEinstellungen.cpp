@@ -1,70 +1,22 @@
 #include "settings/UEinstellungen.h"
 
-#include "platform/Dialogs.h"
-#include "platform/Files.h"
-#include "platform/Random.h"
-#include "settings/SettingsModel.h"
-#include "settings/SettingsRows.h"
-
-#include <QFile>
+#include "settings/SettingsFile.h"
 
 namespace {
 
 constexpr QSize ClientSize{792, 575};
 
-QString settingsFileText()
-{
-    return QStringLiteral("Einstellungs-Datei \"%1\"").arg(QString::fromLatin1(SettingsFileName));
-}
-
 } // namespace
 
-TFormEinstellungen::TFormEinstellungen(SettingsModel& model, Dialogs& dialogs, Clock& clock, QWidget* parent)
-    : QDialog(parent), m_model(model), m_dialogs(dialogs), m_grid(clock, processRandom())
+TFormEinstellungen::TFormEinstellungen(SettingsFile& settingsFile, QWidget* parent)
+    : QDialog(parent), m_settingsFile(settingsFile)
 {
     setObjectName(QStringLiteral("FormEinstellungen"));
     setWindowTitle(QStringLiteral("  Einstellungen für das Programm Quendorla"));
     setFixedSize(ClientSize);
-
-    m_grid.setColCount(SettingsGridColumns);
-    m_grid.setRowCount(SettingsGridRows);
-    m_grid.FixedRows = 0;
-    m_grid.FixedCols = 1;
-    m_grid.EncryptionKey = QStringLiteral("MoosTafelQuirlStiftNebelKorbLaternePfa");
 }
 
 bool TFormEinstellungen::LoadSettings()
 {
-    const QString fileName = QString::fromLatin1(SettingsFileName);
-    if (!QFile::exists(fileName)) {
-        m_dialogs.error(QStringLiteral("Fataler Fehler: %1 nicht gefunden!").arg(settingsFileText()));
-        return false;
-    }
-    m_grid.Filename = fileName;
-    m_grid.LoadFromFile();
-    const QString fault = SettingsRows::read(m_grid, m_model);
-    if (!fault.isEmpty()) {
-        m_dialogs.error(fault);
-        return false;
-    }
-    return true;
-}
-
-bool TFormEinstellungen::SaveSettings()
-{
-    const QString fileName = QString::fromLatin1(SettingsFileName);
-    if (!QFile::exists(fileName) || isReadOnly(fileName)) {
-        m_dialogs.error(QStringLiteral("%1 kann nicht geschrieben werden (evtl. schreibgeschützter Ordner)!")
-                            .arg(settingsFileText()));
-        return false;
-    }
-    SettingsRows::write(m_model, m_grid);
-    m_grid.Filename = fileName;
-    try {
-        m_grid.SaveToFile();
-    } catch (const std::exception&) {
-        m_dialogs.error(QStringLiteral("%1 kann nicht geschrieben werden!\n\rEvtl. ist der Ordner schreibgeschützt.")
-                            .arg(settingsFileText()));
-    }
-    return true;
+    return m_settingsFile.LoadSettings();
 }

@@ -1,34 +1,22 @@
 #pragma once
 
-#include "platform/Clock.h"
-#include "storage/LumoStringGrid.h"
-
 #include <QDialog>
 
-class Dialogs;
-struct SettingsModel;
+class SettingsFile;
 
-// The teacher's settings dialog. It owns the settings file: the hidden grid
-// LumoStringGridIni and the routines that load and save the model through it.
+// The teacher's settings dialog, a view on the settings model. The model is loaded and saved
+// through the settings file the dialog is given, the same one the program starts with.
 class TFormEinstellungen : public QDialog
 {
     Q_OBJECT
 
 public:
-    // The clock times the cipher of the settings file.
-    TFormEinstellungen(SettingsModel& model, Dialogs& dialogs, Clock& clock = Clock::system(), QWidget* parent = nullptr);
+    explicit TFormEinstellungen(SettingsFile& settingsFile, QWidget* parent = nullptr);
 
-    // False after a fatal fault, whose message has been shown. Grid failures and a start
-    // count that is no integer are thrown on to the general error handler.
+    // Loads the model through the file, with its results and exceptions. Refreshing the
+    // controls from the model belongs after this load, not into the file.
     bool LoadSettings();
-    // False when the file is missing or read-only (message shown); true otherwise, also
-    // after a failed write, which has been reported.
-    bool SaveSettings();
-
-    const TLumoStringGrid& LumoStringGridIni() const { return m_grid; }
 
 private:
-    SettingsModel& m_model;
-    Dialogs& m_dialogs;
-    TLumoStringGrid m_grid;
+    SettingsFile& m_settingsFile;
 };

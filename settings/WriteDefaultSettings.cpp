@@ -2,9 +2,9 @@
 // on, no point deduction, no password and no starts yet. An existing file is left alone.
 #include "platform/Dialogs.h"
 #include "settings/Presets.h"
+#include "settings/SettingsFile.h"
 #include "settings/SettingsModel.h"
 #include "settings/SettingsRows.h"
-#include "settings/UEinstellungen.h"
 
 #include <QApplication>
 #include <QFile>
@@ -48,8 +48,8 @@ int main(int argc, char** argv)
     file.close();
 
     ConsoleDialogs dialogs;
-    TFormEinstellungen einstellungen(model, dialogs);
-    einstellungen.SaveSettings();
+    SettingsFile settingsFile(model, dialogs);
+    settingsFile.SaveSettings();
     if (dialogs.failed) {
         QFile::remove(fileName);
         return 1;

@@ -50,7 +50,7 @@ private slots:
 
         QCOMPARE(program.settings.AnzahlProgrammstarts, 7);
         SettingsModel reread;
-        TFormEinstellungen(reread, program.dialogs).LoadSettings();
+        SettingsFile(reread, program.dialogs).LoadSettings();
         QCOMPARE(reread.AnzahlProgrammstarts, 7);
 
         for (const char* panel : {"PFrosch", "PStatus", "PMenu"})
@@ -75,7 +75,7 @@ private slots:
 
         QCOMPARE(program.settings.AnzahlProgrammstarts, 2147483647);
         SettingsModel reread;
-        TFormEinstellungen(reread, program.dialogs).LoadSettings();
+        SettingsFile(reread, program.dialogs).LoadSettings();
         QCOMPARE(reread.AnzahlProgrammstarts, 2147483647);
     }
 

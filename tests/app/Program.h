@@ -3,8 +3,8 @@
 #include "app/Startup.h"
 #include "app/Unit1.h"
 #include "settings/Presets.h"
+#include "settings/SettingsFile.h"
 #include "settings/SettingsModel.h"
-#include "settings/UEinstellungen.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/FakeDialogs.h"
 #include "tests/support/FakeSoundOutput.h"
@@ -27,7 +27,7 @@ struct Program
             adjust(model);
         FakeDialogs quiet;
         QFile(settingsFile()).open(QIODevice::WriteOnly);
-        TFormEinstellungen(model, quiet, clock).SaveSettings();
+        SettingsFile(model, quiet, clock).SaveSettings();
     }
 
     static QString settingsFile() { return QStringLiteral("Quendorla.ini"); }
@@ -35,8 +35,8 @@ struct Program
     // Creates the windows and loads the settings, as the program's start does.
     bool start()
     {
-        form = std::make_unique<TForm1>(TForm1Services{settings, einstellungen, dialogs, clock, sound});
-        return loadSettingsAtStart(einstellungen, dialogs);
+        form = std::make_unique<TForm1>(TForm1Services{settings, file, dialogs, clock, sound});
+        return loadSettingsAtStart(file, dialogs);
     }
 
     // Started and activated: the pupil sees "S T A R T".
@@ -58,6 +58,6 @@ struct Program
     FakeDialogs dialogs;
     FakeSoundOutput sound;
     SettingsModel settings;
-    TFormEinstellungen einstellungen{settings, dialogs, clock};
+    SettingsFile file{settings, dialogs, clock};
     std::unique_ptr<TForm1> form;
 };

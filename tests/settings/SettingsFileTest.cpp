@@ -2,6 +2,7 @@
 
 #include "platform/Exceptions.h"
 #include "settings/Presets.h"
+#include "settings/SettingsFile.h"
 #include "settings/SettingsRows.h"
 #include "settings/UEinstellungen.h"
 #include "storage/GridExceptions.h"
@@ -98,8 +99,8 @@ private slots:
         QVERIFY(m_dialogs.boxes.isEmpty());
 
         SettingsModel read;
-        TFormEinstellungen dialog(read, m_dialogs);
-        QVERIFY(dialog.LoadSettings());
+        SettingsFile settingsFile(read, m_dialogs);
+        QVERIFY(settingsFile.LoadSettings());
         QVERIFY(sameModel(read, written));
         QVERIFY(m_dialogs.boxes.isEmpty());
     }
@@ -108,10 +109,10 @@ private slots:
     {
         SettingsModel model = everyFieldSet();
         model.obKennwort = false; // the password is written all the same
-        TFormEinstellungen dialog(model, m_dialogs);
+        SettingsFile settingsFile(model, m_dialogs);
         save(model);
-        const TLumoStringGrid& grid = dialog.LumoStringGridIni();
-        dialog.LoadSettings();
+        const TLumoStringGrid& grid = settingsFile.LumoStringGridIni();
+        settingsFile.LoadSettings();
         QCOMPARE(grid.Cells(0, 0), QStringLiteral("Fabelwerk Ulme"));
         QCOMPARE(grid.Cells(1, 0), QStringLiteral("Version 1.0"));
         QCOMPARE(grid.Cells(0, 5), QStringLiteral("Anzahl der Programmstarts"));
@@ -131,8 +132,8 @@ private slots:
         save(written);
         SettingsModel read;
         read.Kennwort = QStringLiteral("vorher");
-        TFormEinstellungen dialog(read, m_dialogs);
-        QVERIFY(dialog.LoadSettings());
+        SettingsFile settingsFile(read, m_dialogs);
+        QVERIFY(settingsFile.LoadSettings());
         QVERIFY(!read.obKennwort);
         QCOMPARE(read.Kennwort, QString());
     }
@@ -161,8 +162,8 @@ private slots:
         const QByteArray before = fileBytes();
 
         SettingsModel model;
-        TFormEinstellungen dialog(model, m_dialogs);
-        QVERIFY(!dialog.LoadSettings());
+        SettingsFile settingsFile(model, m_dialogs);
+        QVERIFY(!settingsFile.LoadSettings());
         QCOMPARE(m_dialogs.texts(), QStringList{message});
         QCOMPARE(m_dialogs.boxes.constFirst().kind, MessageKind::Error);
         QCOMPARE(fileBytes(), before);
@@ -171,8 +172,8 @@ private slots:
     void missingFileIsFatal()
     {
         SettingsModel model;
-        TFormEinstellungen dialog(model, m_dialogs);
-        QVERIFY(!dialog.LoadSettings());
+        SettingsFile settingsFile(model, m_dialogs);
+        QVERIFY(!settingsFile.LoadSettings());
         QCOMPARE(m_dialogs.texts(),
                  QStringList{"Fataler Fehler: Einstellungs-Datei \"Quendorla.ini\" nicht gefunden!"});
         QVERIFY(!QFile::exists(fileName));
@@ -183,7 +184,7 @@ private slots:
         save(everyFieldSet());
         writeBytes(fileBytes().left(fileBytes().indexOf("\r\n0\r\n0\r\n") + 8));
         SettingsModel model;
-        TFormEinstellungen fresh(model, m_dialogs);
+        SettingsFile fresh(model, m_dialogs);
         QVERIFY(!fresh.LoadSettings());
         QVERIFY(m_dialogs.texts().constFirst().endsWith(QStringLiteral("enthält falsche Daten!")));
     }
@@ -194,7 +195,7 @@ private slots:
         writeBytes(fileBytes().left(fileBytes().size() / 2));
         const QByteArray before = fileBytes();
         SettingsModel model;
-        TFormEinstellungen fresh(model, m_dialogs);
+        SettingsFile fresh(model, m_dialogs);
         QVERIFY(!fresh.LoadSettings());
         QCOMPARE(m_dialogs.boxes.size(), 1);
         QVERIFY(m_dialogs.texts().constFirst().contains(QStringLiteral("enthält falsche Daten! (BitBar[")));
@@ -206,14 +207,14 @@ private slots:
         save(everyFieldSet());
         const QByteArray valid = fileBytes();
         SettingsModel model;
-        TFormEinstellungen dialog(model, m_dialogs);
+        SettingsFile settingsFile(model, m_dialogs);
 
         writeBytes(valid + "3c\r\n");
-        QVERIFY_THROWS_EXCEPTION(ETooSmallGrid, dialog.LoadSettings());
+        QVERIFY_THROWS_EXCEPTION(ETooSmallGrid, settingsFile.LoadSettings());
         writeBytes(valid.left(valid.size() - 8) + "zz\r\n");
-        QVERIFY_THROWS_EXCEPTION(EConvertError, dialog.LoadSettings());
+        QVERIFY_THROWS_EXCEPTION(EConvertError, settingsFile.LoadSettings());
         writeFileWithCell(1, 5, QStringLiteral("viele"));
-        QVERIFY_THROWS_EXCEPTION(EConvertError, dialog.LoadSettings());
+        QVERIFY_THROWS_EXCEPTION(EConvertError, settingsFile.LoadSettings());
         QVERIFY(m_dialogs.boxes.isEmpty());
     }
 
@@ -225,8 +226,8 @@ private slots:
         QVERIFY(QFile::setPermissions(fileName, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
 
         model.AnzahlProgrammstarts = 1;
-        TFormEinstellungen dialog(model, m_dialogs);
-        QVERIFY(!dialog.SaveSettings());
+        SettingsFile settingsFile(model, m_dialogs);
+        QVERIFY(!settingsFile.SaveSettings());
         QCOMPARE(m_dialogs.texts(), QStringList{"Einstellungs-Datei \"Quendorla.ini\" kann nicht geschrieben "
                                                 "werden (evtl. schreibgeschützter Ordner)!"});
         QCOMPARE(fileBytes(), before);
@@ -237,10 +238,26 @@ private slots:
         SettingsModel model = everyFieldSet();
         // A folder where the file should be makes the write fail after the checks.
         QVERIFY(QDir().mkpath(fileName + QStringLiteral("/x")));
-        TFormEinstellungen dialog(model, m_dialogs);
-        QVERIFY(dialog.SaveSettings());
+        SettingsFile settingsFile(model, m_dialogs);
+        QVERIFY(settingsFile.SaveSettings());
         QCOMPARE(m_dialogs.texts(), QStringList{"Einstellungs-Datei \"Quendorla.ini\" kann nicht geschrieben "
                                                 "werden!\n\rEvtl. ist der Ordner schreibgeschützt."});
+    }
+
+    void dialogLoadsThroughTheFileItIsGiven()
+    {
+        const SettingsModel written = everyFieldSet();
+        save(written);
+        SettingsModel model;
+        SettingsFile settingsFile(model, m_dialogs);
+        TFormEinstellungen dialog(settingsFile);
+        QVERIFY(dialog.LoadSettings());
+        QVERIFY(sameModel(model, written));
+
+        QVERIFY(QFile::remove(fileName));
+        QVERIFY(!dialog.LoadSettings());
+        QCOMPARE(m_dialogs.texts(),
+                 QStringList{"Fataler Fehler: Einstellungs-Datei \"Quendorla.ini\" nicht gefunden!"});
     }
 
 private:
@@ -249,8 +266,8 @@ private:
         if (!QFile::exists(fileName))
             writeBytes({});
         SettingsModel copy = model;
-        TFormEinstellungen dialog(copy, m_dialogs);
-        QVERIFY(dialog.SaveSettings());
+        SettingsFile settingsFile(copy, m_dialogs);
+        QVERIFY(settingsFile.SaveSettings());
     }
 
     // A valid file with one cell replaced.

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/Clock.h"
+#include "storage/LumoStringGrid.h"
+
+class Dialogs;
+struct SettingsModel;
+
+// The settings file Quendorla.ini in the current folder: the hidden grid LumoStringGridIni
+// and the routines that load and save the model through it.
+class SettingsFile
+{
+public:
+    // The clock times the cipher of the file.
+    SettingsFile(SettingsModel& model, Dialogs& dialogs, Clock& clock = Clock::system());
+
+    // False after a fatal fault, whose message has been shown. Grid failures and a start
+    // count that is no integer are thrown on to the general error handler.
+    bool LoadSettings();
+    // False when the file is missing or read-only (message shown); true otherwise, also
+    // after a failed write, which has been reported.
+    bool SaveSettings();
+
+    const TLumoStringGrid& LumoStringGridIni() const { return m_grid; }
+
+private:
+    SettingsModel& m_model;
+    Dialogs& m_dialogs;
+    TLumoStringGrid m_grid;
+};
