@@ -31,7 +31,7 @@ struct Result
     QString output;
 };
 
-// A tool that is missing fails like a failing one: scripts/install-deps installs them all.
+// A missing program fails like a failing one: scripts/install-deps installs each used here.
 Result run(const QString& program, const QStringList& arguments)
 {
     QProcess process;
