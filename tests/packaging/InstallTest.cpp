@@ -4,7 +4,7 @@
 // score file.
 
 #include "settings/SettingsModel.h"
-#include "settings/UEinstellungen.h"
+#include "settings/SettingsFile.h"
 #include "tests/support/FakeDialogs.h"
 
 #include <QDeadlineTimer>
@@ -66,7 +66,7 @@ int startCount(const QString& folder)
     CurrentFolder current(folder);
     SettingsModel model;
     FakeDialogs dialogs;
-    return TFormEinstellungen(model, dialogs).LoadSettings() ? model.AnzahlProgrammstarts : -1;
+    return SettingsFile(model, dialogs).LoadSettings() ? model.AnzahlProgrammstarts : -1;
 }
 
 // The keys of the [Desktop Entry] group.
@@ -216,11 +216,11 @@ private slots:
             CurrentFolder current(installation.programFolder());
             SettingsModel model;
             FakeDialogs dialogs;
-            TFormEinstellungen einstellungen(model, dialogs);
-            QVERIFY(einstellungen.LoadSettings());
+            SettingsFile file(model, dialogs);
+            QVERIFY(file.LoadSettings());
             model.Sound = !model.Sound;
             model.AnzahlProgrammstarts += 12;
-            QVERIFY(einstellungen.SaveSettings());
+            QVERIFY(file.SaveSettings());
             QVERIFY2(dialogs.boxes.isEmpty(), qPrintable(dialogs.texts().join(QLatin1Char('\n'))));
             QFile score(scoreFile);
             QVERIFY(score.open(QIODevice::WriteOnly));
