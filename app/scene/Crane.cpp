@@ -71,7 +71,7 @@ void Crane::MoveSeil(int x, int y)
 
 void Crane::MoveKlotz2(int x, int y)
 {
-    const Seite quelle = m_scene.counts().QuellSeite;
+    const Seite quelle = m_scene.counts().QuellSeite();
     for (int j = 0; j < m_griffAnzahl; ++j)
         klotz(quelle, m_griffKlotz + j)->move(x - GriffMitte, y - GriffMitte - KlotzSeite * j);
 }
@@ -117,14 +117,14 @@ void Crane::OnKlotzMouseMove(QWidget& sender, QPoint pos)
 
     const BlockCounts& counts = m_scene.counts();
     QWidget* griff = &sender;
-    if (counts.Teilstapel[counts.QuellSeite] >= 0) {
+    if (counts.Teilstapel(counts.QuellSeite()) >= 0) {
         const int i = sender.property(SceneObjects::TagProperty).toInt() - SceneObjects::TagBase;
-        if (i < 0 || i >= KloetzeProSeite || klotz(counts.QuellSeite, i) != &sender) {
+        if (i < 0 || i >= KloetzeProSeite || klotz(counts.QuellSeite(), i) != &sender) {
             fehler(QStringLiteral("OnKlotzMouseMove(): Klotz konnte nicht identifiziert werden!"));
             return;
         }
         // A full ten can only be lifted whole, by its bottom block.
-        griff = klotz(counts.QuellSeite, CraneRule::griffKlotz(counts, i));
+        griff = klotz(counts.QuellSeite(), CraneRule::griffKlotz(counts, i));
     }
 
     o.SPunkt->move(griff->pos());
@@ -144,7 +144,7 @@ void Crane::PunktMouseDown(QWidget& sender, QPoint pos)
     m_zehnerAufgeloest = false;
 
     const BlockCounts& counts = m_scene.counts();
-    const Seite quelle = counts.QuellSeite;
+    const Seite quelle = counts.QuellSeite();
     int gefunden = KeinGriff;
     for (int i = 0; i < KloetzeProSeite && gefunden < 0; ++i) {
         const TShape* kandidat = klotz(quelle, i);
@@ -194,7 +194,7 @@ void Crane::ziehe(QPoint pos)
     moveLeft(o.PAmpel, x - AmpelVorEnde);
 
     const BlockCounts& counts = m_scene.counts();
-    if (counts.QuellSeite == Seite::Zug) {
+    if (counts.QuellSeite() == Seite::Zug) {
         setAmpel(CraneRule::ampelAbladen(x, o.IMauer->geometry().right() + 1));
         return;
     }
@@ -219,7 +219,7 @@ void Crane::PunktMouseUp(QPoint pos)
 
     if (!gruenLeuchtet()) {
         zurueck();
-    } else if (m_scene.counts().QuellSeite == Seite::Zug) {
+    } else if (m_scene.counts().QuellSeite() == Seite::Zug) {
         abladen();
     } else {
         const int x = o.SPunkt->x() + GriffMitte; // the pointer is where the last drag step left it
@@ -241,58 +241,41 @@ void Crane::PunktMouseUp(QPoint pos)
 void Crane::aufladen(int waggon)
 {
     BlockCounts& counts = m_scene.counts();
-    const Seite quelle = counts.QuellSeite;
-    const Seite zug = counts.AblageSeite;
     const int k = m_griffAnzahl;
-    const auto w = index(waggon);
 
-    counts.KlotzAnzahl[quelle] -= k;
-    m_scene.ZeichneKloetze(quelle); // also takes the carried blocks home
-    counts.KlotzAnzahl[zug] += k;
-    if (k == StapelGroesse && waggon == counts.Teilstapel[zug]) {
-        m_scene.ZeichneKloetze(zug); // the whole train anew, in canonical order
+    counts.takeFromWall(k);
+    m_scene.ZeichneKloetze(Seite::Mauer); // also takes the carried blocks home
+    if (counts.loadOntoWagon(waggon, k)) {
+        m_scene.ZeichneKloetze(Seite::Zug); // the whole train anew, in canonical order
         return;
     }
 
-    const int l = counts.StapelHoehe[zug][w];
-    for (int h = l; h < l + k; ++h)
-        klotz(zug, waggon * StapelGroesse + h)->show();
-    counts.StapelHoehe[zug][w] += k;
-    const bool voll = counts.StapelHoehe[zug][w] >= StapelGroesse;
+    const int hoehe = counts.StapelHoehe(Seite::Zug)[index(waggon)];
+    for (int h = hoehe - k; h < hoehe; ++h)
+        klotz(Seite::Zug, waggon * StapelGroesse + h)->show();
+    const bool voll = hoehe >= StapelGroesse;
     for (int h = 0; h < StapelGroesse; ++h)
-        klotz(zug, waggon * StapelGroesse + h)->setBrushColor(QColor(voll ? ZehnerFarbe : EinerFarbe));
-    if (!voll)
-        counts.Teilstapel[zug] = waggon;
-    else if (waggon == counts.Teilstapel[zug])
-        counts.Teilstapel[zug] = -1;
-    m_scene.objects().Klammern[zug][w]->setVisible(counts.klammerSichtbar(zug, waggon));
+        klotz(Seite::Zug, waggon * StapelGroesse + h)->setBrushColor(QColor(voll ? ZehnerFarbe : EinerFarbe));
+    m_scene.objects().Klammern[Seite::Zug][index(waggon)]->setVisible(counts.klammerSichtbar(Seite::Zug, waggon));
 }
 
 void Crane::abladen()
 {
     BlockCounts& counts = m_scene.counts();
-    const Seite zug = counts.QuellSeite;
-    const Seite mauer = counts.AblageSeite;
     const int k = m_griffAnzahl;
 
     for (int j = 0; j < k; ++j)
-        klotz(zug, m_griffKlotz + j)->hide();
-    counts.KlotzAnzahl[mauer] += k;
-    m_scene.ZeichneKloetze(mauer);
-    counts.KlotzAnzahl[zug] -= k;
-    int& hoehe = counts.StapelHoehe[zug][index(m_griffStapel)];
-    hoehe -= k;
-    if (hoehe > 0)
-        counts.Teilstapel[zug] = m_griffStapel;
-    else if (k < StapelGroesse)
-        counts.Teilstapel[zug] = -1; // lifting a whole ten leaves the partly filled stack as it was
-    m_scene.KloetzeSetzeCursor(zug);
+        klotz(Seite::Zug, m_griffKlotz + j)->hide();
+    counts.putOntoWall(k);
+    m_scene.ZeichneKloetze(Seite::Mauer);
+    counts.unloadFromWagon(m_griffStapel, k);
+    m_scene.KloetzeSetzeCursor(Seite::Zug);
 }
 
 void Crane::zurueck()
 {
     SceneObjects& o = m_scene.objects();
-    const Seite quelle = m_scene.counts().QuellSeite;
+    const Seite quelle = m_scene.counts().QuellSeite();
     const auto stapel = index(m_griffStapel);
     for (int j = 0; j < m_griffAnzahl; ++j) {
         const int h = m_griffKlotz % StapelGroesse + j;
@@ -361,7 +344,7 @@ void Crane::setAmpel(Ampelstand stand)
 
 void Crane::faerbeGetragene(QRgb farbe)
 {
-    const Seite quelle = m_scene.counts().QuellSeite;
+    const Seite quelle = m_scene.counts().QuellSeite();
     for (int j = 0; j < m_griffAnzahl; ++j)
         klotz(quelle, m_griffKlotz + j)->setBrushColor(QColor(farbe));
 }

@@ -87,17 +87,10 @@ void Scene::Darstellung(const SceneExercise& exercise)
         m_exercise.KranErlaubt = false;
     o.IMauer->setVisible(!zaehlen);
 
-    if (m_exercise.Addition) {
-        m_counts.AblageSeite = Seite::Zug;
-        m_counts.QuellSeite = Seite::Mauer;
-        if (m_exercise.Stufe1)
-            m_exercise.Zahl1 = 0; // the train comes in empty
-        m_counts.KlotzAnzahl[Seite::Mauer] = m_exercise.KranErlaubt ? KloetzeProSeite : 0;
-    } else {
-        m_counts.AblageSeite = Seite::Mauer;
-        m_counts.QuellSeite = Seite::Zug;
-        m_counts.KlotzAnzahl[Seite::Mauer] = 0;
-    }
+    m_counts.setDirection(m_exercise.Addition);
+    if (m_exercise.Addition && m_exercise.Stufe1)
+        m_exercise.Zahl1 = 0; // the train comes in empty
+    m_counts.fill(Seite::Mauer, m_exercise.Addition && m_exercise.KranErlaubt ? KloetzeProSeite : 0);
 
     for (TShape* klotz : o.Kloetze[Seite::Zug]) {
         klotz->hide();
@@ -107,7 +100,6 @@ void Scene::Darstellung(const SceneExercise& exercise)
         o.Klammern[Seite::Mauer][t]->hide();
         o.Rahmen[t]->hide();
         o.Sockel[t]->setVisible(!o.IMauer->isHidden());
-        m_counts.StapelHoehe[Seite::Zug][t] = 0;
         park(o.Waggons[t]);
     }
     parkTrain();
@@ -127,7 +119,7 @@ void Scene::Darstellung(const SceneExercise& exercise)
     setCaption(anweisung, QColor(AnweisungFarbe));
 
     // Darstellung is never given more than the train can carry; stay within its blocks anyway.
-    m_counts.KlotzAnzahl[Seite::Zug] = std::clamp(m_exercise.Zahl1, 0, KloetzeProSeite);
+    m_counts.fill(Seite::Zug, std::clamp(m_exercise.Zahl1, 0, KloetzeProSeite));
     ZeichneKloetze(Seite::Zug);
     ZeichneKloetze(Seite::Mauer);
 
@@ -141,8 +133,8 @@ void Scene::Darstellung(const SceneExercise& exercise)
     m_nachAbfahrtWiederholen = false;
 
     for (std::size_t i = 0; i < KloetzeProSeite; ++i) {
-        m_mouse.setMove(*o.Kloetze[m_counts.QuellSeite][i], MouseHandler::OnKlotzMouseMove);
-        m_mouse.setMove(*o.Kloetze[m_counts.AblageSeite][i], MouseHandler::OhneMouseMove);
+        m_mouse.setMove(*o.Kloetze[m_counts.QuellSeite()][i], MouseHandler::OnKlotzMouseMove);
+        m_mouse.setMove(*o.Kloetze[m_counts.AblageSeite()][i], MouseHandler::OhneMouseMove);
     }
 
     // Loading: the frames lie above everything, so the pupil sees the first number outlined
@@ -171,7 +163,7 @@ void Scene::parkTrain()
 
 void Scene::ZeichneKloetze(Seite s)
 {
-    const int n = m_counts.KlotzAnzahl[s];
+    const int n = m_counts.KlotzAnzahl(s);
     auto& kloetze = m_objects.Kloetze[s];
     for (int i = 0; i < KloetzeProSeite; ++i) {
         TShape* klotz = kloetze[index(i)];
@@ -187,7 +179,6 @@ void Scene::ZeichneKloetze(Seite s)
         klotz->setVisible(i < n);
     }
 
-    m_counts.ordne(s);
     for (int t = 0; t < StapelAnzahl; ++t) {
         TShape* klammer = m_objects.Klammern[s][index(t)];
         const bool sichtbar = m_counts.klammerSichtbar(s, t);
@@ -196,7 +187,7 @@ void Scene::ZeichneKloetze(Seite s)
             moveLeft(klammer, wagonLeft(index(t)) + KlammerImWaggon);
     }
 
-    if (s == m_counts.QuellSeite) {
+    if (s == m_counts.QuellSeite()) {
         KloetzeSetzeCursor(s);
     } else {
         for (TShape* klotz : kloetze)
@@ -335,7 +326,7 @@ void Scene::Timer2Timer()
     Zugposition(m_animation.PositionBeschleunigt(ZugStehend, ZugAbfahrtEnde));
     // Each wagon carries what it holds: the train may be out of canonical order after loading.
     for (std::size_t t = 0; t < StapelAnzahl; ++t)
-        carryBlocks(t, m_counts.StapelHoehe[Seite::Zug][t]);
+        carryBlocks(t, m_counts.StapelHoehe(Seite::Zug)[t]);
 
     if (!m_animation.AnimFertig())
         return;

@@ -28,7 +28,7 @@ public:
 
     // Sets the scene up for the exercise, shows it and starts the train's arrival.
     void Darstellung(const SceneExercise& exercise);
-    // Lays out all blocks, stack counts, clamps and cursors of one side from its KlotzAnzahl.
+    // Lays out all blocks, clamps and cursors of one side from its counts in canonical order.
     void ZeichneKloetze(Seite s);
     // Gives the blocks of a side the cursors that say which blocks can be lifted.
     void KloetzeSetzeCursor(Seite s);

@@ -107,7 +107,7 @@ void CraneSteeringTest::unreachableStatesShowAFehlerBox()
     QCOMPARE(laden.host.fakeDialogs.boxes.size(), 1);
     QCOMPARE(laden.host.fakeDialogs.boxes.last().text, QStringLiteral("PunktMouseUp(): Shape konnte nicht erkannt werden!"));
     QCOMPARE(laden.crane().GriffKlotz(), Crane::KeinGriff);
-    QCOMPARE(laden.counts().KlotzAnzahl[Seite::Mauer], 100);
+    QCOMPARE(laden.counts().KlotzAnzahl(Seite::Mauer), 100);
     QCOMPARE(laden.block(Seite::Mauer, 9)->pos(), QPoint(mauerKlotzLinks(0), mauerKlotzTop(9)));
     QVERIFY(!laden.o().Klammern[Seite::Mauer][0]->isHidden());
 }

@@ -157,8 +157,8 @@ void SceneTest::cursorsAndHandlersFollowTheDirection()
     f.scene.Darstellung(SceneFixture::exercise(37, 12, addition, false, true));
     const Seite quelle = addition ? Seite::Mauer : Seite::Zug;
     const Seite ablage = addition ? Seite::Zug : Seite::Mauer;
-    QCOMPARE(f.scene.counts().QuellSeite, quelle);
-    QCOMPARE(f.scene.counts().AblageSeite, ablage);
+    QCOMPARE(f.scene.counts().QuellSeite(), quelle);
+    QCOMPARE(f.scene.counts().AblageSeite(), ablage);
 
     for (int i = 0; i < KloetzeProSeite; ++i) {
         QCOMPARE(f.scene.mouse().handlers(*f.block(quelle, i)).move, MouseHandler::OnKlotzMouseMove);
@@ -208,14 +208,14 @@ void SceneTest::zeichneKloetzeOfTheWall()
     moved->move(500, 20);
     moved->setBrushColor(Qt::blue);
 
-    f.scene.counts().KlotzAnzahl[Seite::Mauer] = 12;
+    f.scene.counts().fill(Seite::Mauer, 12);
     f.scene.ZeichneKloetze(Seite::Mauer);
 
     for (int i = 0; i < KloetzeProSeite; ++i)
         QCOMPARE(!f.block(Seite::Mauer, i)->isHidden(), i < 12);
-    QCOMPARE(f.scene.counts().StapelHoehe[Seite::Mauer][0], 10);
-    QCOMPARE(f.scene.counts().StapelHoehe[Seite::Mauer][1], 2);
-    QCOMPARE(f.scene.counts().Teilstapel[Seite::Mauer], 1);
+    QCOMPARE(f.scene.counts().StapelHoehe(Seite::Mauer)[0], 10);
+    QCOMPARE(f.scene.counts().StapelHoehe(Seite::Mauer)[1], 2);
+    QCOMPARE(f.scene.counts().Teilstapel(Seite::Mauer), 1);
     QVERIFY(!f.o().Klammern[Seite::Mauer][0]->isHidden());
     QVERIFY(f.o().Klammern[Seite::Mauer][1]->isHidden());
     if (addition) {
@@ -318,10 +318,8 @@ void SceneTest::departureCarriesWhatEachWagonHolds()
 
     // The crane loads four ones onto the empty wagon 7.
     BlockCounts& counts = f.scene.counts();
-    counts.KlotzAnzahl[Seite::Mauer] -= 4;
-    counts.KlotzAnzahl[Seite::Zug] += 4;
-    counts.StapelHoehe[Seite::Zug][7] = 4;
-    counts.Teilstapel[Seite::Zug] = 7;
+    counts.takeFromWall(4);
+    counts.loadOntoWagon(7, 4);
     for (int i = 70; i < 74; ++i)
         f.block(Seite::Zug, i)->show();
     QCOMPARE(f.scene.movedBlocks(), 4);
@@ -344,7 +342,7 @@ void SceneTest::wrongCraneResultBringsTheTrainBack()
     f.scene.Darstellung(SceneFixture::exercise(37, 5, true, false, true));
     f.arrive();
     f.o().SSeil->move(400, -100);
-    f.scene.counts().KlotzAnzahl[Seite::Mauer] = 88;
+    f.scene.counts().takeFromWall(12);
 
     // As the crane reports too many blocks: the train leaves and comes back.
     f.scene.VorbereitungAbfahrt();
@@ -387,7 +385,7 @@ void SceneTest::answerCheckStopsATrainThatWouldComeBack()
     SceneFixture f;
     f.scene.Darstellung(SceneFixture::exercise(37, 5, false, false, true));
     f.arrive();
-    f.scene.counts().KlotzAnzahl[Seite::Mauer] = 6;
+    f.scene.counts().putOntoWall(6);
     f.scene.DarstellungFalsch();
     QVERIFY(f.scene.departing());
     f.departureTick(1000);
