@@ -308,6 +308,7 @@ void Crane::reset()
     m_griffKlotz = KeinGriff;
     m_zehnerAufgeloest = false;
     m_scene.objects().SPunkt->hide();
+    setAmpel(Ampelstand::Aus);
 }
 
 void Crane::DarstellungFalsch()
@@ -325,11 +326,6 @@ void Crane::DarstellungFalsch()
     }
     m_scene.startDeparture();
     m_host.playSound(QString::fromLatin1(Lok5));
-}
-
-bool Crane::gruenLeuchtet() const
-{
-    return m_scene.objects().SAmpelGruen->brushColor() == QColor(LampeGruenFarbe);
 }
 
 void Crane::setAmpel(Ampelstand stand)

@@ -46,8 +46,10 @@ public:
 
     // Gives up a carry (the crane is hidden): the blocks go home, as after a refused drop.
     void loslassen();
-    // A fresh scene: nothing carried, no handle.
+    // A fresh scene: nothing carried, no handle, all lamps off.
     void reset();
+    // Lights the lamp of the stand, the others off.
+    void setAmpel(Ampelstand stand);
 
     int GriffKlotz() const { return m_griffKlotz; }
     int GriffStapel() const { return m_griffStapel; }
@@ -57,8 +59,7 @@ public:
     Ampelstand ampel() const { return m_ampel; }
 
 private:
-    bool gruenLeuchtet() const;
-    void setAmpel(Ampelstand stand);
+    bool gruenLeuchtet() const { return m_ampel == Ampelstand::Gruen; }
     void ziehe(QPoint pos);
     void faerbeGetragene(QRgb farbe);
     void zurueck();

@@ -108,8 +108,6 @@ void Scene::Darstellung(const SceneExercise& exercise)
     m_host.showSmallMenu(true);
     for (QWidget* kran : std::initializer_list<QWidget*>{o.PAmpel, o.SSeil, o.SKreis1, o.SKreis2, o.SKran})
         kran->hide();
-    for (TShape* lampe : {o.SAmpelRot, o.SAmpelGelb, o.SAmpelGruen})
-        lampe->setBrushColor(QColor(LampeAusFarbe));
 
     QString anweisung = m_exercise.Addition ? Laden : Abladen;
     if (!m_exercise.KranErlaubt)

@@ -102,7 +102,7 @@ void CraneSteeringTest::unreachableStatesShowAFehlerBox()
     laden.hover(5);
     laden.grab();
     laden.dragTo(CraneFixture::OverWall, CraneFixture::DropY);
-    laden.o().SAmpelGruen->setBrushColor(QColor(LampeGruenFarbe));
+    laden.crane().setAmpel(Ampelstand::Gruen);
     laden.dropAt(CraneFixture::OverWall, CraneFixture::DropY);
     QCOMPARE(laden.host.fakeDialogs.boxes.size(), 1);
     QCOMPARE(laden.host.fakeDialogs.boxes.last().text, QStringLiteral("PunktMouseUp(): Shape konnte nicht erkannt werden!"));

@@ -353,6 +353,10 @@ void CraneTest::tooManyBlocksSendTheTrainAwayAndBack()
     f.arrive();
     QCOMPARE(f.visibleBlocks(Seite::Zug), 30);
     QVERIFY(!f.o().SSeil->isHidden());
+    // The drop lit the green lamp; the exercise starts again with none lit.
+    QCOMPARE(f.crane().ampel(), Ampelstand::Aus);
+    for (TShape* lampe : {f.o().SAmpelRot, f.o().SAmpelGelb, f.o().SAmpelGruen})
+        QCOMPARE(f.lamp(lampe), LampOff);
 }
 
 void CraneTest::darstellungFalschWithNothingMovedDoesNothing()
