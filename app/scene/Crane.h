@@ -17,7 +17,6 @@ class Crane final : public SceneMouseReceiver
 {
 public:
     static constexpr int KeinGriff = -1;
-    static constexpr int Lok4PauseMs = 1300;
 
     Crane(Scene& scene, SceneHost& host) : m_scene(scene), m_host(host) {}
 
@@ -25,8 +24,6 @@ public:
     // the crane's and are ignored.
     void handle(MouseHandler handler, QWidget& sender, QPoint pos) override;
 
-    // The rope end to (x, y): the rope, and the trolley wheels on the beam.
-    void MoveSeil(int x, int y);
     // The carried blocks hang as one column from the rope end, the lowest centred on it.
     void MoveKlotz2(int x, int y);
 
@@ -39,10 +36,6 @@ public:
     void PunktMouseDown(QWidget& sender, QPoint pos);
     void NewPunktMouseMove(QPoint pos);
     void PunktMouseUp(QPoint pos);
-
-    // Too many blocks moved: says so, and the train leaves and comes back with the same
-    // exercise. Nothing happens while no block was moved.
-    void DarstellungFalsch();
 
     // Gives up a carry (the crane is hidden): the blocks go home, as after a refused drop.
     void loslassen();
@@ -66,7 +59,6 @@ private:
     void aufladen(int waggon);
     void abladen();
     void fehler(const QString& text);
-    TShape* klotz(Seite s, int i) const;
     bool kranBenutzbar() const;
 
     Scene& m_scene;

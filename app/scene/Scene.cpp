@@ -20,6 +20,8 @@ namespace {
 constexpr auto Lok1 = "Lok1.WAV"; // the scene opens
 constexpr auto Lok2 = "Lok2.WAV"; // the train has stopped
 constexpr auto Lok3 = "Lok3.WAV"; // it leaves after a right result
+constexpr auto Lok4 = "Lok4.WAV"; // the train leaves after too many blocks
+constexpr auto Lok5 = "Lok5.WAV"; // and as it rolls off
 constexpr int PauseVorPunktMs = 500;
 
 const QString Laden = QStringLiteral("Lade mit dem Kran Klötze auf den Zug!");
@@ -44,6 +46,14 @@ Qt::CursorShape shapeOf(KlotzCursor cursor)
 std::size_t index(int i)
 {
     return static_cast<std::size_t>(i);
+}
+
+QString fehlerText(int n, bool laden)
+{
+    const QString richtung = laden ? QStringLiteral("aufgeladen") : QStringLiteral("abgeladen");
+    if (n == 1)
+        return QStringLiteral("FEHLER! Du hast 1 Klotz %1!").arg(richtung);
+    return QStringLiteral("FEHLER! Du hast %1 Klötze %2!").arg(n).arg(richtung);
 }
 
 } // namespace
@@ -233,7 +243,19 @@ void Scene::hideCrane()
 
 void Scene::DarstellungFalsch()
 {
-    m_crane.DarstellungFalsch();
+    const int n = movedBlocks();
+    if (n == 0 || departing())
+        return;
+    setCaption(fehlerText(n, m_exercise.Addition), QColor(FehlerFarbe));
+    VorbereitungAbfahrt();
+    m_nachAbfahrtWiederholen = true;
+    hideCrane();
+    if (m_host.playSound(QString::fromLatin1(Lok4))) {
+        m_objects.PDarstellung->repaint(); // the pupil sees the error during the pause
+        m_host.clock().Warte(Lok4PauseMs);
+    }
+    startDeparture();
+    m_host.playSound(QString::fromLatin1(Lok5));
 }
 
 void Scene::carryBlocks(std::size_t wagon, int count)
@@ -368,6 +390,41 @@ bool Scene::isShown() const
 int Scene::movedBlocks() const
 {
     return m_counts.bewegt(m_exercise.Addition, m_exercise.KranErlaubt);
+}
+
+TShape* Scene::block(Seite s, int i) const
+{
+    return m_objects.Kloetze[s][index(i)];
+}
+
+TShape* Scene::clamp(Seite s, int stapel) const
+{
+    return m_objects.Klammern[s][index(stapel)];
+}
+
+void Scene::MoveSeil(int x, int y)
+{
+    moveLeft(m_objects.SKreis1, x - Rad1VorEnde);
+    moveLeft(m_objects.SKreis2, x + Rad2NachEnde);
+    m_objects.SSeil->move(x - SeilVorEnde, y - SeilGroesse.height());
+}
+
+void Scene::lightLamps(Ampelstand stand)
+{
+    const auto lampe = [](TShape* shape, bool an, QRgb farbe) { shape->setBrushColor(QColor(an ? farbe : LampeAusFarbe)); };
+    lampe(m_objects.SAmpelRot, stand == Ampelstand::Rot, LampeRotFarbe);
+    lampe(m_objects.SAmpelGelb, stand == Ampelstand::Gelb, LampeGelbFarbe);
+    lampe(m_objects.SAmpelGruen, stand == Ampelstand::Gruen, LampeGruenFarbe);
+}
+
+int Scene::wallRight() const
+{
+    return m_objects.IMauer->geometry().right() + 1;
+}
+
+QCursor Scene::panelCursor() const
+{
+    return m_objects.PDarstellung->cursor();
 }
 
 void Scene::setCaption(const QString& text, const QColor& color)
