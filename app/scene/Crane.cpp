@@ -1,27 +1,19 @@
 #include "app/scene/Crane.h"
 
 #include "app/scene/Scene.h"
+#include "app/scene/SceneGeometry.h"
 #include "app/scene/SceneLayout.h"
 #include "platform/Dialogs.h"
 #include "platform/TShape.h"
 
 #include <QFrame>
 
+using namespace SceneGeometry;
 using namespace SceneLayout;
 
 namespace {
 
 const QString FehlerTitel = QStringLiteral("Fehler!!!");
-
-std::size_t index(int i)
-{
-    return static_cast<std::size_t>(i);
-}
-
-void moveLeft(QWidget* object, int left)
-{
-    object->move(left, object->y());
-}
 
 } // namespace
 

@@ -1,10 +1,12 @@
 #include "app/scene/Scene.h"
 
+#include "app/scene/SceneGeometry.h"
 #include "app/scene/SceneLayout.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "platform/TImage.h"
 #include "platform/TShape.h"
+#include "sound/SoundFiles.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -13,39 +15,20 @@
 
 #include <algorithm>
 
+using namespace SceneGeometry;
 using namespace SceneLayout;
 
 namespace {
 
-constexpr auto Lok1 = "Lok1.WAV"; // the scene opens
-constexpr auto Lok2 = "Lok2.WAV"; // the train has stopped
-constexpr auto Lok3 = "Lok3.WAV"; // it leaves after a right result
-constexpr auto Lok4 = "Lok4.WAV"; // the train leaves after too many blocks
-constexpr auto Lok5 = "Lok5.WAV"; // and as it rolls off
 constexpr int PauseVorPunktMs = 500;
 
 const QString Laden = QStringLiteral("Lade mit dem Kran Klötze auf den Zug!");
 const QString Abladen = QStringLiteral("Nimm mit dem Kran Klötze vom Zug!");
 const QString OhneKran = QStringLiteral("Der Kran steht jetzt nicht zur Verfügung!");
 
-void park(QWidget* object)
-{
-    object->move(Geparkt, object->y());
-}
-
-void moveLeft(QWidget* object, int left)
-{
-    object->move(left, object->y());
-}
-
 Qt::CursorShape shapeOf(KlotzCursor cursor)
 {
     return cursor == KlotzCursor::Hand ? Qt::PointingHandCursor : Qt::ForbiddenCursor;
-}
-
-std::size_t index(int i)
-{
-    return static_cast<std::size_t>(i);
 }
 
 QString fehlerText(int n, bool laden)
@@ -159,7 +142,7 @@ void Scene::Darstellung(const SceneExercise& exercise)
     o.keepControlsOnTop();
 
     o.PDarstellung->show();
-    m_host.playSound(QString::fromLatin1(Lok1));
+    m_host.playSound(SoundFile::trainComesIn);
     m_schlussmodus = false;
 }
 
@@ -250,12 +233,12 @@ void Scene::DarstellungFalsch()
     VorbereitungAbfahrt();
     m_nachAbfahrtWiederholen = true;
     hideCrane();
-    if (m_host.playSound(QString::fromLatin1(Lok4))) {
+    if (m_host.playSound(SoundFile::craneWrong)) {
         m_objects.PDarstellung->repaint(); // the pupil sees the error during the pause
         m_host.clock().Warte(Lok4PauseMs);
     }
     startDeparture();
-    m_host.playSound(QString::fromLatin1(Lok5));
+    m_host.playSound(SoundFile::trainLeavesAfterWrong);
 }
 
 void Scene::carryBlocks(std::size_t wagon, int count)
@@ -285,7 +268,7 @@ void Scene::Timer1Timer()
     Timer1.stop();
     for (TShape* kran : {o.SSeil, o.SKreis1, o.SKreis2, o.SKran})
         kran->setVisible(m_exercise.KranErlaubt);
-    m_host.playSound(QString::fromLatin1(Lok2));
+    m_host.playSound(SoundFile::trainStopped);
     if (m_schlussmodus) {
         m_mouse.setDown(*o.IFroschSchlussGruen, MouseHandler::IFroschSchlussGruenMouseDown);
         return;
@@ -369,7 +352,7 @@ void Scene::departAfterRightResult()
     m_nachAbfahrtWiederholen = false;
     startDeparture();
     hideCrane();
-    m_host.playSound(QString::fromLatin1(Lok3));
+    m_host.playSound(SoundFile::trainLeavesAfterRight);
 }
 
 void Scene::closeWithoutDeparture()
