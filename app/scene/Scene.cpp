@@ -31,15 +31,15 @@ Qt::CursorShape shapeOf(KlotzCursor cursor)
     return cursor == KlotzCursor::Hand ? Qt::PointingHandCursor : Qt::ForbiddenCursor;
 }
 
-QString fehlerText(int n, bool laden)
-{
-    const QString richtung = laden ? QStringLiteral("aufgeladen") : QStringLiteral("abgeladen");
-    if (n == 1)
-        return QStringLiteral("FEHLER! Du hast 1 Klotz %1!").arg(richtung);
-    return QStringLiteral("FEHLER! Du hast %1 Klötze %2!").arg(n).arg(richtung);
-}
-
 } // namespace
+
+QString movedBlocksText(int n, bool loaded)
+{
+    const QString richtung = loaded ? QStringLiteral("aufgeladen") : QStringLiteral("abgeladen");
+    if (n == 1)
+        return QStringLiteral("Du hast 1 Klotz %1!").arg(richtung);
+    return QStringLiteral("Du hast %1 Klötze %2!").arg(n).arg(richtung);
+}
 
 Scene::Scene(SceneHost& host, QWidget& window)
     : m_host(host), m_window(window), m_objects(window, m_mouse), m_animation(host.clock())
@@ -229,7 +229,7 @@ void Scene::DarstellungFalsch()
     const int n = movedBlocks();
     if (n == 0 || departing())
         return;
-    setCaption(fehlerText(n, m_exercise.Addition), QColor(FehlerFarbe));
+    setCaption(QStringLiteral("FEHLER! ") + movedBlocksText(n, m_exercise.Addition), QColor(FehlerFarbe));
     VorbereitungAbfahrt();
     m_nachAbfahrtWiederholen = true;
     hideCrane();

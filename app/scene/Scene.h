@@ -15,6 +15,10 @@ class QFrame;
 class QString;
 class QWidget;
 
+// What the crane moved, as the captions after too many blocks and after a right result say
+// it: "Du hast 1 Klotz aufgeladen!", "Du hast 7 Klötze abgeladen!".
+QString movedBlocksText(int n, bool loaded);
+
 // The train-and-crane scene of the main window: its panel and objects, the blocks of both
 // sides, and the train's arrival and departure. It reaches the main window only through
 // SceneHost.

@@ -71,6 +71,8 @@ private slots:
     void quitButtonReachesTheHost();
     void mouseEventsGoToTheObjectsCurrentHandler();
     void goalArrivalCarriesTheYellowFrog();
+    void movedBlocksTextSaysHowManyAndWhichWay_data();
+    void movedBlocksTextSaysHowManyAndWhichWay();
 };
 
 void SceneTest::darstellungOffersWhatTheExerciseNeeds_data()
@@ -486,6 +488,27 @@ void SceneTest::goalArrivalCarriesTheYellowFrog()
     QCOMPARE(f.host.played, QStringList{QStringLiteral("Lok2.WAV")});
     QCOMPARE(f.block(Seite::Zug, 0)->x(), Geparkt); // no blocks on this train
     QCOMPARE(f.o().Klammern[Seite::Zug][0]->x(), Geparkt);
+}
+
+void SceneTest::movedBlocksTextSaysHowManyAndWhichWay_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<bool>("loaded");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("1 loaded") << 1 << true << QStringLiteral("Du hast 1 Klotz aufgeladen!");
+    QTest::newRow("2 loaded") << 2 << true << QStringLiteral("Du hast 2 Klötze aufgeladen!");
+    QTest::newRow("1 unloaded") << 1 << false << QStringLiteral("Du hast 1 Klotz abgeladen!");
+    QTest::newRow("2 unloaded") << 2 << false << QStringLiteral("Du hast 2 Klötze abgeladen!");
+    QTest::newRow("25 unloaded") << 25 << false << QStringLiteral("Du hast 25 Klötze abgeladen!");
+}
+
+void SceneTest::movedBlocksTextSaysHowManyAndWhichWay()
+{
+    QFETCH(int, n);
+    QFETCH(bool, loaded);
+    QFETCH(QString, text);
+    QCOMPARE(movedBlocksText(n, loaded), text);
 }
 
 int runSceneTest(int argc, char** argv)
