@@ -8,7 +8,6 @@
 
 class Scene;
 class SceneHost;
-class TShape;
 
 // The crane: the pupil steers the rope end with the mouse, grabs the handle shown over a
 // block, drags the lifted blocks and drops them, under the place-value rules of CraneRule
