@@ -296,10 +296,7 @@ void TForm1::answeredRight(bool loading, int moved, bool trainRight)
 
     if (m_scene->isShown() && trainRight) {
         // The pupil calculated with the crane: the train leaves with the blocks, then the point.
-        const QString verb = m_exercise.Addition ? QStringLiteral("aufgeladen") : QStringLiteral("abgeladen");
-        m_scene->setCaption(moved == 1 ? QStringLiteral("RICHTIG! Du hast 1 Klotz %1!").arg(verb)
-                                       : QStringLiteral("RICHTIG! Du hast %1 Klötze %2!").arg(moved).arg(verb),
-                            RightCraneText);
+        m_scene->setCaption(QStringLiteral("RICHTIG! ") + movedBlocksText(moved, m_exercise.Addition), RightCraneText);
         m_scene->departAfterRightResult();
         return;
     }

@@ -8,7 +8,6 @@
 
 class Scene;
 class SceneHost;
-class TShape;
 
 // The crane: the pupil steers the rope end with the mouse, grabs the handle shown over a
 // block, drags the lifted blocks and drops them, under the place-value rules of CraneRule
@@ -17,7 +16,6 @@ class Crane final : public SceneMouseReceiver
 {
 public:
     static constexpr int KeinGriff = -1;
-    static constexpr int Lok4PauseMs = 1300;
 
     Crane(Scene& scene, SceneHost& host) : m_scene(scene), m_host(host) {}
 
@@ -25,8 +23,6 @@ public:
     // the crane's and are ignored.
     void handle(MouseHandler handler, QWidget& sender, QPoint pos) override;
 
-    // The rope end to (x, y): the rope, and the trolley wheels on the beam.
-    void MoveSeil(int x, int y);
     // The carried blocks hang as one column from the rope end, the lowest centred on it.
     void MoveKlotz2(int x, int y);
 
@@ -40,14 +36,12 @@ public:
     void NewPunktMouseMove(QPoint pos);
     void PunktMouseUp(QPoint pos);
 
-    // Too many blocks moved: says so, and the train leaves and comes back with the same
-    // exercise. Nothing happens while no block was moved.
-    void DarstellungFalsch();
-
     // Gives up a carry (the crane is hidden): the blocks go home, as after a refused drop.
     void loslassen();
-    // A fresh scene: nothing carried, no handle.
+    // A fresh scene: nothing carried, no handle, all lamps off.
     void reset();
+    // Lights the lamp of the stand, the others off.
+    void setAmpel(Ampelstand stand);
 
     int GriffKlotz() const { return m_griffKlotz; }
     int GriffStapel() const { return m_griffStapel; }
@@ -57,15 +51,13 @@ public:
     Ampelstand ampel() const { return m_ampel; }
 
 private:
-    bool gruenLeuchtet() const;
-    void setAmpel(Ampelstand stand);
+    bool gruenLeuchtet() const { return m_ampel == Ampelstand::Gruen; }
     void ziehe(QPoint pos);
     void faerbeGetragene(QRgb farbe);
     void zurueck();
     void aufladen(int waggon);
     void abladen();
     void fehler(const QString& text);
-    TShape* klotz(Seite s, int i) const;
     bool kranBenutzbar() const;
 
     Scene& m_scene;

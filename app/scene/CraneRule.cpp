@@ -6,14 +6,14 @@ namespace {
 
 int hoehe(const BlockCounts& counts, Seite s, int stapel)
 {
-    return counts.StapelHoehe[s][static_cast<std::size_t>(stapel)];
+    return counts.StapelHoehe(s)[static_cast<std::size_t>(stapel)];
 }
 
 } // namespace
 
 int CraneRule::griffKlotz(const BlockCounts& counts, int i)
 {
-    const int teilstapel = counts.Teilstapel[counts.QuellSeite];
+    const int teilstapel = counts.Teilstapel(counts.QuellSeite());
     const int stapel = i / StapelGroesse;
     if (teilstapel >= 0 && stapel != teilstapel)
         return stapel * StapelGroesse;
@@ -22,12 +22,12 @@ int CraneRule::griffKlotz(const BlockCounts& counts, int i)
 
 int CraneRule::griffAnzahl(const BlockCounts& counts, int i)
 {
-    return hoehe(counts, counts.QuellSeite, i / StapelGroesse) - i % StapelGroesse;
+    return hoehe(counts, counts.QuellSeite(), i / StapelGroesse) - i % StapelGroesse;
 }
 
 bool CraneRule::oeffnetZehner(const BlockCounts& counts, int i)
 {
-    return counts.QuellSeite == Seite::Zug && griffAnzahl(counts, i) < StapelGroesse
+    return counts.QuellSeite() == Seite::Zug && griffAnzahl(counts, i) < StapelGroesse
            && hoehe(counts, Seite::Zug, i / StapelGroesse) == StapelGroesse;
 }
 
@@ -43,13 +43,13 @@ int CraneRule::waggonUnter(int x, const std::array<int, StapelAnzahl>& waggonLin
 
 bool CraneRule::ladenErlaubt(const BlockCounts& counts, int waggon, int k)
 {
-    const Seite ablage = counts.AblageSeite;
+    const Seite ablage = counts.AblageSeite();
     const int l = hoehe(counts, ablage, waggon);
-    const int p = counts.Teilstapel[ablage];
+    const int p = counts.Teilstapel(ablage);
     const bool ganzerZehner = k == StapelGroesse;
     const bool passt = StapelGroesse - l >= k && (ganzerZehner || waggon == p || p < 0);
     const bool zehnerAufTeilstapel =
-        ganzerZehner && waggon == p && counts.KlotzAnzahl[ablage] <= KloetzeProSeite - StapelGroesse;
+        ganzerZehner && waggon == p && counts.KlotzAnzahl(ablage) <= KloetzeProSeite - StapelGroesse;
     return passt || zehnerAufTeilstapel;
 }
 

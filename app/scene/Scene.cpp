@@ -1,10 +1,12 @@
 #include "app/scene/Scene.h"
 
+#include "app/scene/SceneGeometry.h"
 #include "app/scene/SceneLayout.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "platform/TImage.h"
 #include "platform/TShape.h"
+#include "sound/SoundFiles.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -13,40 +15,31 @@
 
 #include <algorithm>
 
+using namespace SceneGeometry;
 using namespace SceneLayout;
 
 namespace {
 
-constexpr auto Lok1 = "Lok1.WAV"; // the scene opens
-constexpr auto Lok2 = "Lok2.WAV"; // the train has stopped
-constexpr auto Lok3 = "Lok3.WAV"; // it leaves after a right result
 constexpr int PauseVorPunktMs = 500;
 
 const QString Laden = QStringLiteral("Lade mit dem Kran Klötze auf den Zug!");
 const QString Abladen = QStringLiteral("Nimm mit dem Kran Klötze vom Zug!");
 const QString OhneKran = QStringLiteral("Der Kran steht jetzt nicht zur Verfügung!");
 
-void park(QWidget* object)
-{
-    object->move(Geparkt, object->y());
-}
-
-void moveLeft(QWidget* object, int left)
-{
-    object->move(left, object->y());
-}
-
 Qt::CursorShape shapeOf(KlotzCursor cursor)
 {
     return cursor == KlotzCursor::Hand ? Qt::PointingHandCursor : Qt::ForbiddenCursor;
 }
 
-std::size_t index(int i)
-{
-    return static_cast<std::size_t>(i);
-}
-
 } // namespace
+
+QString movedBlocksText(int n, bool loaded)
+{
+    const QString richtung = loaded ? QStringLiteral("aufgeladen") : QStringLiteral("abgeladen");
+    if (n == 1)
+        return QStringLiteral("Du hast 1 Klotz %1!").arg(richtung);
+    return QStringLiteral("Du hast %1 Klötze %2!").arg(n).arg(richtung);
+}
 
 Scene::Scene(SceneHost& host, QWidget& window)
     : m_host(host), m_window(window), m_objects(window, m_mouse), m_animation(host.clock())
@@ -87,17 +80,10 @@ void Scene::Darstellung(const SceneExercise& exercise)
         m_exercise.KranErlaubt = false;
     o.IMauer->setVisible(!zaehlen);
 
-    if (m_exercise.Addition) {
-        m_counts.AblageSeite = Seite::Zug;
-        m_counts.QuellSeite = Seite::Mauer;
-        if (m_exercise.Stufe1)
-            m_exercise.Zahl1 = 0; // the train comes in empty
-        m_counts.KlotzAnzahl[Seite::Mauer] = m_exercise.KranErlaubt ? KloetzeProSeite : 0;
-    } else {
-        m_counts.AblageSeite = Seite::Mauer;
-        m_counts.QuellSeite = Seite::Zug;
-        m_counts.KlotzAnzahl[Seite::Mauer] = 0;
-    }
+    m_counts.setDirection(m_exercise.Addition);
+    if (m_exercise.Addition && m_exercise.Stufe1)
+        m_exercise.Zahl1 = 0; // the train comes in empty
+    m_counts.fill(Seite::Mauer, m_exercise.Addition && m_exercise.KranErlaubt ? KloetzeProSeite : 0);
 
     for (TShape* klotz : o.Kloetze[Seite::Zug]) {
         klotz->hide();
@@ -107,7 +93,6 @@ void Scene::Darstellung(const SceneExercise& exercise)
         o.Klammern[Seite::Mauer][t]->hide();
         o.Rahmen[t]->hide();
         o.Sockel[t]->setVisible(!o.IMauer->isHidden());
-        m_counts.StapelHoehe[Seite::Zug][t] = 0;
         park(o.Waggons[t]);
     }
     parkTrain();
@@ -116,8 +101,6 @@ void Scene::Darstellung(const SceneExercise& exercise)
     m_host.showSmallMenu(true);
     for (QWidget* kran : std::initializer_list<QWidget*>{o.PAmpel, o.SSeil, o.SKreis1, o.SKreis2, o.SKran})
         kran->hide();
-    for (TShape* lampe : {o.SAmpelRot, o.SAmpelGelb, o.SAmpelGruen})
-        lampe->setBrushColor(QColor(LampeAusFarbe));
 
     QString anweisung = m_exercise.Addition ? Laden : Abladen;
     if (!m_exercise.KranErlaubt)
@@ -127,7 +110,7 @@ void Scene::Darstellung(const SceneExercise& exercise)
     setCaption(anweisung, QColor(AnweisungFarbe));
 
     // Darstellung is never given more than the train can carry; stay within its blocks anyway.
-    m_counts.KlotzAnzahl[Seite::Zug] = std::clamp(m_exercise.Zahl1, 0, KloetzeProSeite);
+    m_counts.fill(Seite::Zug, std::clamp(m_exercise.Zahl1, 0, KloetzeProSeite));
     ZeichneKloetze(Seite::Zug);
     ZeichneKloetze(Seite::Mauer);
 
@@ -141,8 +124,8 @@ void Scene::Darstellung(const SceneExercise& exercise)
     m_nachAbfahrtWiederholen = false;
 
     for (std::size_t i = 0; i < KloetzeProSeite; ++i) {
-        m_mouse.setMove(*o.Kloetze[m_counts.QuellSeite][i], MouseHandler::OnKlotzMouseMove);
-        m_mouse.setMove(*o.Kloetze[m_counts.AblageSeite][i], MouseHandler::OhneMouseMove);
+        m_mouse.setMove(*o.Kloetze[m_counts.QuellSeite()][i], MouseHandler::OnKlotzMouseMove);
+        m_mouse.setMove(*o.Kloetze[m_counts.AblageSeite()][i], MouseHandler::OhneMouseMove);
     }
 
     // Loading: the frames lie above everything, so the pupil sees the first number outlined
@@ -159,7 +142,7 @@ void Scene::Darstellung(const SceneExercise& exercise)
     o.keepControlsOnTop();
 
     o.PDarstellung->show();
-    m_host.playSound(QString::fromLatin1(Lok1));
+    m_host.playSound(SoundFile::trainComesIn);
     m_schlussmodus = false;
 }
 
@@ -171,7 +154,7 @@ void Scene::parkTrain()
 
 void Scene::ZeichneKloetze(Seite s)
 {
-    const int n = m_counts.KlotzAnzahl[s];
+    const int n = m_counts.KlotzAnzahl(s);
     auto& kloetze = m_objects.Kloetze[s];
     for (int i = 0; i < KloetzeProSeite; ++i) {
         TShape* klotz = kloetze[index(i)];
@@ -187,7 +170,6 @@ void Scene::ZeichneKloetze(Seite s)
         klotz->setVisible(i < n);
     }
 
-    m_counts.ordne(s);
     for (int t = 0; t < StapelAnzahl; ++t) {
         TShape* klammer = m_objects.Klammern[s][index(t)];
         const bool sichtbar = m_counts.klammerSichtbar(s, t);
@@ -196,7 +178,7 @@ void Scene::ZeichneKloetze(Seite s)
             moveLeft(klammer, wagonLeft(index(t)) + KlammerImWaggon);
     }
 
-    if (s == m_counts.QuellSeite) {
+    if (s == m_counts.QuellSeite()) {
         KloetzeSetzeCursor(s);
     } else {
         for (TShape* klotz : kloetze)
@@ -244,7 +226,19 @@ void Scene::hideCrane()
 
 void Scene::DarstellungFalsch()
 {
-    m_crane.DarstellungFalsch();
+    const int n = movedBlocks();
+    if (n == 0 || departing())
+        return;
+    setCaption(QStringLiteral("FEHLER! ") + movedBlocksText(n, m_exercise.Addition), QColor(FehlerFarbe));
+    VorbereitungAbfahrt();
+    m_nachAbfahrtWiederholen = true;
+    hideCrane();
+    if (m_host.playSound(SoundFile::craneWrong)) {
+        m_objects.PDarstellung->repaint(); // the pupil sees the error during the pause
+        m_host.clock().Warte(Lok4PauseMs);
+    }
+    startDeparture();
+    m_host.playSound(SoundFile::trainLeavesAfterWrong);
 }
 
 void Scene::carryBlocks(std::size_t wagon, int count)
@@ -274,7 +268,7 @@ void Scene::Timer1Timer()
     Timer1.stop();
     for (TShape* kran : {o.SSeil, o.SKreis1, o.SKreis2, o.SKran})
         kran->setVisible(m_exercise.KranErlaubt);
-    m_host.playSound(QString::fromLatin1(Lok2));
+    m_host.playSound(SoundFile::trainStopped);
     if (m_schlussmodus) {
         m_mouse.setDown(*o.IFroschSchlussGruen, MouseHandler::IFroschSchlussGruenMouseDown);
         return;
@@ -335,7 +329,7 @@ void Scene::Timer2Timer()
     Zugposition(m_animation.PositionBeschleunigt(ZugStehend, ZugAbfahrtEnde));
     // Each wagon carries what it holds: the train may be out of canonical order after loading.
     for (std::size_t t = 0; t < StapelAnzahl; ++t)
-        carryBlocks(t, m_counts.StapelHoehe[Seite::Zug][t]);
+        carryBlocks(t, m_counts.StapelHoehe(Seite::Zug)[t]);
 
     if (!m_animation.AnimFertig())
         return;
@@ -358,7 +352,7 @@ void Scene::departAfterRightResult()
     m_nachAbfahrtWiederholen = false;
     startDeparture();
     hideCrane();
-    m_host.playSound(QString::fromLatin1(Lok3));
+    m_host.playSound(SoundFile::trainLeavesAfterRight);
 }
 
 void Scene::closeWithoutDeparture()
@@ -379,6 +373,41 @@ bool Scene::isShown() const
 int Scene::movedBlocks() const
 {
     return m_counts.bewegt(m_exercise.Addition, m_exercise.KranErlaubt);
+}
+
+TShape* Scene::block(Seite s, int i) const
+{
+    return m_objects.Kloetze[s][index(i)];
+}
+
+TShape* Scene::clamp(Seite s, int stapel) const
+{
+    return m_objects.Klammern[s][index(stapel)];
+}
+
+void Scene::MoveSeil(int x, int y)
+{
+    moveLeft(m_objects.SKreis1, x - Rad1VorEnde);
+    moveLeft(m_objects.SKreis2, x + Rad2NachEnde);
+    m_objects.SSeil->move(x - SeilVorEnde, y - SeilGroesse.height());
+}
+
+void Scene::lightLamps(Ampelstand stand)
+{
+    const auto lampe = [](TShape* shape, bool an, QRgb farbe) { shape->setBrushColor(QColor(an ? farbe : LampeAusFarbe)); };
+    lampe(m_objects.SAmpelRot, stand == Ampelstand::Rot, LampeRotFarbe);
+    lampe(m_objects.SAmpelGelb, stand == Ampelstand::Gelb, LampeGelbFarbe);
+    lampe(m_objects.SAmpelGruen, stand == Ampelstand::Gruen, LampeGruenFarbe);
+}
+
+int Scene::wallRight() const
+{
+    return m_objects.IMauer->geometry().right() + 1;
+}
+
+QCursor Scene::panelCursor() const
+{
+    return m_objects.PDarstellung->cursor();
 }
 
 void Scene::setCaption(const QString& text, const QColor& color)

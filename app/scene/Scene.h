@@ -8,10 +8,16 @@
 #include "app/scene/SceneObjects.h"
 
 #include <QColor>
+#include <QCursor>
 #include <QTimer>
 
+class QFrame;
 class QString;
 class QWidget;
+
+// What the crane moved, as the captions after too many blocks and after a right result say
+// it: "Du hast 1 Klotz aufgeladen!", "Du hast 7 Klötze abgeladen!".
+QString movedBlocksText(int n, bool loaded);
 
 // The train-and-crane scene of the main window: its panel and objects, the blocks of both
 // sides, and the train's arrival and departure. It reaches the main window only through
@@ -22,13 +28,14 @@ public:
     static constexpr int ArrivalMs = 2800;
     static constexpr int DepartureMs = 3400;
     static constexpr int TickMs = 40;
+    static constexpr int Lok4PauseMs = 1300;
 
     // Makes the scene panel as a child of window, with all its objects; the panel is hidden.
     Scene(SceneHost& host, QWidget& window);
 
     // Sets the scene up for the exercise, shows it and starts the train's arrival.
     void Darstellung(const SceneExercise& exercise);
-    // Lays out all blocks, stack counts, clamps and cursors of one side from its KlotzAnzahl.
+    // Lays out all blocks, clamps and cursors of one side from its counts in canonical order.
     void ZeichneKloetze(Seite s);
     // Gives the blocks of a side the cursors that say which blocks can be lifted.
     void KloetzeSetzeCursor(Seite s);
@@ -45,8 +52,9 @@ public:
     // traffic light; blocks still carried go home.
     void hideCrane();
     // Too many blocks moved: the error text, and the train leaves and comes back with the same
-    // exercise. The answer check calls it after a wrong result; nothing happens while no block
-    // was moved or while the train is already leaving.
+    // exercise. The crane calls it after a drop of too many blocks, the answer check after a
+    // wrong result; nothing happens while no block was moved or while the train is already
+    // leaving.
     void DarstellungFalsch();
 
     // For the answer check: a right crane result sends the train off with the blocks; the
@@ -59,8 +67,25 @@ public:
     int movedBlocks() const;
     void setCaption(const QString& text, const QColor& color);
 
-    // For the crane and the goal sequence.
+    // For the crane: the widgets it moves, shows and colours.
+    TShape* block(Seite s, int i) const;
+    TShape* clamp(Seite s, int stapel) const;
+    TShape* handle() const { return m_objects.SPunkt; }
+    TShape* rope() const { return m_objects.SSeil; }
+    QFrame* trafficLight() const { return m_objects.PAmpel; }
+    // The rope end to (x, y): the rope, and the trolley wheels on the beam.
+    void MoveSeil(int x, int y);
+    // Lights the lamp of the stand on the traffic light, the others off.
+    void lightLamps(Ampelstand stand);
+    // The first x right of the wall: blocks put down left of it land on the wall.
+    int wallRight() const;
+    // How the pointer looks over the bare panel.
+    QCursor panelCursor() const;
+
+    // The panel and all objects in it, for the goal sequence.
     SceneObjects& objects() { return m_objects; }
+
+    // For the crane and the goal sequence.
     BlockCounts& counts() { return m_counts; }
     const BlockCounts& counts() const { return m_counts; }
     // The exercise as the scene shows it: no first number when loading in level 1, no crane

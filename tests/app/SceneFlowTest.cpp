@@ -57,7 +57,7 @@ void arrive(Program& program)
 void moveBlocks(Program& program, int moved)
 {
     BlockCounts& counts = program.form->scene().counts();
-    counts.KlotzAnzahl[Seite::Mauer] = program.form->exercise().Addition ? KloetzeProSeite - moved : moved;
+    counts.fill(Seite::Mauer, program.form->exercise().Addition ? KloetzeProSeite - moved : moved);
 }
 
 // The pupil's hand on the crane: lifts the top block of the source side, one at a time, and
@@ -71,8 +71,8 @@ void moveWithTheCrane(Program& program, int blocks)
     constexpr int dropY = 250;
     for (int n = 0; n < blocks; ++n) {
         const BlockCounts& counts = scene.counts();
-        const Seite source = counts.QuellSeite;
-        TShape* top = scene.objects().Kloetze[source][static_cast<std::size_t>(counts.KlotzAnzahl[source] - 1)];
+        const Seite source = counts.QuellSeite();
+        TShape* top = scene.objects().Kloetze[source][static_cast<std::size_t>(counts.KlotzAnzahl(source) - 1)];
         crane.OnKlotzMouseMove(*top, middle);
         crane.PunktMouseDown(*scene.objects().SPunkt, middle);
         QCOMPARE(crane.GriffAnzahl(), 1);
@@ -114,7 +114,7 @@ struct Pupil
     void unloadOneBlock() const
     {
         Scene& scene = program.form->scene();
-        const TShape* top = scene.objects().Kloetze[Seite::Zug][static_cast<std::size_t>(scene.counts().KlotzAnzahl[Seite::Zug] - 1)];
+        const TShape* top = scene.objects().Kloetze[Seite::Zug][static_cast<std::size_t>(scene.counts().KlotzAnzahl(Seite::Zug) - 1)];
         const QPoint grip = top->pos() + QPoint(SceneLayout::GriffMitte, SceneLayout::GriffMitte);
         const QPoint wall(150, 250);
         QTest::mouseMove(window(), inScene({500, 100}));
@@ -153,7 +153,7 @@ private slots:
         QVERIFY(!program.shown(QStringLiteral("PFrosch")));
         QVERIFY(program.shown(QStringLiteral("PMenuKlein")));
         QVERIFY(!program.shown(QStringLiteral("BitBtnDarstellung")));
-        QCOMPARE(program.form->scene().counts().KlotzAnzahl[Seite::Zug], program.form->exercise().Zahl1);
+        QCOMPARE(program.form->scene().counts().KlotzAnzahl(Seite::Zug), program.form->exercise().Zahl1);
         QCOMPARE(program.find<QLabel>(QStringLiteral("LDarstellung"))->text(), QStringLiteral("Lade mit dem Kran Klötze auf den Zug!"));
         QCOMPARE(program.sound.played, QStringList{"./Lok1.WAV"});
 
@@ -281,7 +281,7 @@ private slots:
         QVERIFY(program.shown(QStringLiteral("PDarstellung")));
         QVERIFY(!program.shown(QStringLiteral("BitBtnDarstellung")));
         const int blocks = program.form->exercise().Zahl1;
-        QCOMPARE(program.form->scene().counts().KlotzAnzahl[Seite::Zug], blocks);
+        QCOMPARE(program.form->scene().counts().KlotzAnzahl(Seite::Zug), blocks);
         QCOMPARE(program.find<QLabel>(QStringLiteral("LDarstellung"))->text(), QString());
         arrive(program);
 
@@ -354,7 +354,7 @@ private slots:
         program.clock.advance(Scene::DepartureMs + Scene::TickMs);
         program.form->scene().Timer2Timer();
         QVERIFY(program.form->scene().arriving()); // and brings the same exercise again
-        QCOMPARE(program.form->scene().counts().KlotzAnzahl[Seite::Zug], zahl1);
+        QCOMPARE(program.form->scene().counts().KlotzAnzahl(Seite::Zug), zahl1);
         QCOMPARE(program.form->score().value(), 0);
     }
 
@@ -403,7 +403,7 @@ private slots:
         QTest::keyClick(pupil.window(), Qt::Key_Return);
         pupil.click(QStringLiteral("BitBtnDarstellung"));
         pupil.waitFor(Scene::ArrivalMs + Scene::TickMs);
-        QCOMPARE(scene.counts().KlotzAnzahl[Seite::Zug], program.form->exercise().Zahl1);
+        QCOMPARE(scene.counts().KlotzAnzahl(Seite::Zug), program.form->exercise().Zahl1);
         QCOMPARE(scene.movedBlocks(), 0);
         QCOMPARE(program.form->score().value(), 1);
     }
@@ -414,8 +414,8 @@ private slots:
         program.startGame();
         program.form->BitBtnNeueAufgabeClick();
         QVERIFY(program.shown(QStringLiteral("PDarstellung")));
-        QCOMPARE(program.form->scene().counts().KlotzAnzahl[Seite::Zug], 0);
-        QCOMPARE(program.form->scene().counts().KlotzAnzahl[Seite::Mauer], 100);
+        QCOMPARE(program.form->scene().counts().KlotzAnzahl(Seite::Zug), 0);
+        QCOMPARE(program.form->scene().counts().KlotzAnzahl(Seite::Mauer), 100);
         QVERIFY(program.form->exercise().Zahl1 >= 10); // the drawn number stays the main window's
     }
 };

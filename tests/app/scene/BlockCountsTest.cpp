@@ -17,12 +17,10 @@ QList<int> asList(const Heights& heights)
 }
 
 // The train with the given stacks, as a crane may leave it.
-BlockCounts train(const Heights& heights, int teilstapel)
+BlockCounts train(const Heights& heights)
 {
     BlockCounts counts;
-    counts.StapelHoehe[Seite::Zug] = heights;
-    counts.KlotzAnzahl[Seite::Zug] = std::accumulate(heights.begin(), heights.end(), 0);
-    counts.Teilstapel[Seite::Zug] = teilstapel;
+    counts.setStacks(Seite::Zug, heights);
     return counts;
 }
 
@@ -39,6 +37,12 @@ private slots:
     void cursorsTellWhichBlocksCanBeLifted();
     void movedBlocksCountFromTheSideTheyWentTo_data();
     void movedBlocksCountFromTheSideTheyWentTo();
+    void theWallStaysInCanonicalOrder_data();
+    void theWallStaysInCanonicalOrder();
+    void loadingPutsBlocksOnTopOfTheWagon_data();
+    void loadingPutsBlocksOnTopOfTheWagon();
+    void unloadingLeavesTheRestOfTheWagon_data();
+    void unloadingLeavesTheRestOfTheWagon();
 };
 
 void BlockCountsTest::canonicalOrderStacksTensThenOnes_data()
@@ -68,12 +72,12 @@ void BlockCountsTest::canonicalOrderStacksTensThenOnes()
     QFETCH(QList<int>, clamps);
 
     // Start from a train out of order, as loading leaves it.
-    BlockCounts counts = train({0, 0, 0, 0, 0, 0, 0, 4, 0, 10}, 7);
-    counts.KlotzAnzahl[Seite::Zug] = n;
-    counts.ordne(Seite::Zug);
+    BlockCounts counts = train({0, 0, 0, 0, 0, 0, 0, 4, 0, 10});
+    counts.fill(Seite::Zug, n);
 
-    QCOMPARE(asList(counts.StapelHoehe[Seite::Zug]), stacks);
-    QCOMPARE(counts.Teilstapel[Seite::Zug], teilstapel);
+    QCOMPARE(counts.KlotzAnzahl(Seite::Zug), n);
+    QCOMPARE(asList(counts.StapelHoehe(Seite::Zug)), stacks);
+    QCOMPARE(counts.Teilstapel(Seite::Zug), teilstapel);
     int red = 0;
     for (int i = 0; i < KloetzeProSeite; ++i)
         red += BlockCounts::gehoertZuZehner(n, i) ? 1 : 0;
@@ -86,7 +90,7 @@ void BlockCountsTest::canonicalOrderStacksTensThenOnes()
     }
     QCOMPARE(shown, clamps);
     // The wall is a side of its own.
-    QCOMPARE(asList(counts.StapelHoehe[Seite::Mauer]), QList<int>(10, 0));
+    QCOMPARE(asList(counts.StapelHoehe(Seite::Mauer)), QList<int>(10, 0));
 }
 
 void BlockCountsTest::cursorsTellWhichBlocksCanBeLifted_data()
@@ -132,7 +136,8 @@ void BlockCountsTest::cursorsTellWhichBlocksCanBeLifted()
     QFETCH(QList<int>, hand);
     QFETCH(QList<int>, unchanged);
 
-    const BlockCounts counts = train(heights, teilstapel);
+    const BlockCounts counts = train(heights);
+    QCOMPARE(counts.Teilstapel(Seite::Zug), teilstapel);
     const std::set<int> handSet(hand.begin(), hand.end());
     const std::set<int> unchangedSet(unchanged.begin(), unchanged.end());
     for (int i = 0; i < KloetzeProSeite; ++i) {
@@ -169,11 +174,141 @@ void BlockCountsTest::movedBlocksCountFromTheSideTheyWentTo()
     QFETCH(int, moved);
 
     BlockCounts counts;
-    counts.QuellSeite = addition ? Seite::Mauer : Seite::Zug;
-    counts.AblageSeite = addition ? Seite::Zug : Seite::Mauer;
-    counts.KlotzAnzahl[Seite::Zug] = train;
-    counts.KlotzAnzahl[Seite::Mauer] = wall;
+    counts.setDirection(addition);
+    QCOMPARE(counts.QuellSeite(), addition ? Seite::Mauer : Seite::Zug);
+    QCOMPARE(counts.AblageSeite(), addition ? Seite::Zug : Seite::Mauer);
+    counts.fill(Seite::Zug, train);
+    counts.fill(Seite::Mauer, wall);
     QCOMPARE(counts.bewegt(addition, kranErlaubt), moved);
+}
+
+void BlockCountsTest::theWallStaysInCanonicalOrder_data()
+{
+    QTest::addColumn<int>("wall");
+    QTest::addColumn<bool>("taking");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<Heights>("stacks");
+    QTest::addColumn<int>("teilstapel");
+
+    QTest::newRow("one block of the full wall") << 100 << true << 1 << Heights{10, 10, 10, 10, 10, 10, 10, 10, 10, 9} << 9;
+    QTest::newRow("five from the middle of the full wall")
+        << 100 << true << 5 << Heights{10, 10, 10, 10, 10, 10, 10, 10, 10, 5} << 9;
+    QTest::newRow("a ten of the full wall") << 100 << true << 10 << Heights{10, 10, 10, 10, 10, 10, 10, 10, 10, 0} << -1;
+    QTest::newRow("ones of 37") << 37 << true << 9 << Heights{10, 10, 8, 0, 0, 0, 0, 0, 0, 0} << 2;
+    QTest::newRow("seven onto the empty wall") << 0 << false << 7 << Heights{7, 0, 0, 0, 0, 0, 0, 0, 0, 0} << 0;
+    QTest::newRow("three complete the ten") << 7 << false << 3 << Heights{10, 0, 0, 0, 0, 0, 0, 0, 0, 0} << -1;
+    QTest::newRow("a ten onto 15") << 15 << false << 10 << Heights{10, 10, 5, 0, 0, 0, 0, 0, 0, 0} << 2;
+}
+
+void BlockCountsTest::theWallStaysInCanonicalOrder()
+{
+    QFETCH(int, wall);
+    QFETCH(bool, taking);
+    QFETCH(int, k);
+    QFETCH(Heights, stacks);
+    QFETCH(int, teilstapel);
+
+    BlockCounts counts = train({0, 4, 0, 10, 0, 0, 0, 0, 0, 0});
+    counts.fill(Seite::Mauer, wall);
+    if (taking)
+        counts.takeFromWall(k);
+    else
+        counts.putOntoWall(k);
+
+    QCOMPARE(counts.KlotzAnzahl(Seite::Mauer), taking ? wall - k : wall + k);
+    QCOMPARE(asList(counts.StapelHoehe(Seite::Mauer)), asList(stacks));
+    QCOMPARE(counts.Teilstapel(Seite::Mauer), teilstapel);
+    // The train is a side of its own.
+    QCOMPARE(asList(counts.StapelHoehe(Seite::Zug)), (QList<int>{0, 4, 0, 10, 0, 0, 0, 0, 0, 0}));
+    QCOMPARE(counts.KlotzAnzahl(Seite::Zug), 14);
+}
+
+void BlockCountsTest::loadingPutsBlocksOnTopOfTheWagon_data()
+{
+    QTest::addColumn<Heights>("heights");
+    QTest::addColumn<int>("wagon");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<Heights>("stacks");
+    QTest::addColumn<int>("teilstapel");
+    QTest::addColumn<int>("blocks");
+    QTest::addColumn<bool>("restacked");
+
+    const Heights train23{10, 10, 3, 0, 0, 0, 0, 0, 0, 0};
+    QTest::newRow("ones onto the partly filled wagon")
+        << train23 << 2 << 5 << Heights{10, 10, 8, 0, 0, 0, 0, 0, 0, 0} << 2 << 28 << false;
+    QTest::newRow("ones complete the ten") << train23 << 2 << 7 << Heights{10, 10, 10, 0, 0, 0, 0, 0, 0, 0} << -1 << 30
+                                           << false;
+    QTest::newRow("a ten onto an empty wagon keeps the partly filled one")
+        << train23 << 6 << 10 << Heights{10, 10, 3, 0, 0, 0, 10, 0, 0, 0} << 2 << 33 << false;
+    QTest::newRow("a ten onto the partly filled wagon restacks the train")
+        << train23 << 2 << 10 << Heights{10, 10, 10, 3, 0, 0, 0, 0, 0, 0} << 3 << 33 << true;
+    QTest::newRow("a ten onto the partly filled wagon of a train out of order")
+        << Heights{0, 4, 0, 10, 0, 0, 0, 0, 0, 0} << 1 << 10 << Heights{10, 10, 4, 0, 0, 0, 0, 0, 0, 0} << 2 << 24
+        << true;
+    QTest::newRow("ones onto an empty wagon make it the partly filled one")
+        << Heights{10, 10, 0, 0, 0, 0, 0, 0, 0, 0} << 7 << 4 << Heights{10, 10, 0, 0, 0, 0, 0, 4, 0, 0} << 7 << 24
+        << false;
+    QTest::newRow("a ten onto the empty train") << Heights{} << 4 << 10 << Heights{0, 0, 0, 0, 10, 0, 0, 0, 0, 0} << -1
+                                                << 10 << false;
+}
+
+void BlockCountsTest::loadingPutsBlocksOnTopOfTheWagon()
+{
+    QFETCH(Heights, heights);
+    QFETCH(int, wagon);
+    QFETCH(int, k);
+    QFETCH(Heights, stacks);
+    QFETCH(int, teilstapel);
+    QFETCH(int, blocks);
+    QFETCH(bool, restacked);
+
+    BlockCounts counts = train(heights);
+    counts.fill(Seite::Mauer, 60);
+    QCOMPARE(counts.loadOntoWagon(wagon, k), restacked);
+
+    QCOMPARE(asList(counts.StapelHoehe(Seite::Zug)), asList(stacks));
+    QCOMPARE(counts.Teilstapel(Seite::Zug), teilstapel);
+    QCOMPARE(counts.KlotzAnzahl(Seite::Zug), blocks);
+    QCOMPARE(counts.KlotzAnzahl(Seite::Mauer), 60);
+}
+
+void BlockCountsTest::unloadingLeavesTheRestOfTheWagon_data()
+{
+    QTest::addColumn<Heights>("heights");
+    QTest::addColumn<int>("wagon");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<Heights>("stacks");
+    QTest::addColumn<int>("teilstapel");
+    QTest::addColumn<int>("blocks");
+
+    const Heights train37{10, 10, 10, 7, 0, 0, 0, 0, 0, 0};
+    QTest::newRow("seven of a ten open it") << Heights{10, 10, 10, 0, 0, 0, 0, 0, 0, 0} << 1 << 7
+                                            << Heights{10, 3, 10, 0, 0, 0, 0, 0, 0, 0} << 1 << 23;
+    QTest::newRow("some of the ones") << train37 << 3 << 2 << Heights{10, 10, 10, 5, 0, 0, 0, 0, 0, 0} << 3 << 35;
+    QTest::newRow("all ones empty the partly filled wagon")
+        << train37 << 3 << 7 << Heights{10, 10, 10, 0, 0, 0, 0, 0, 0, 0} << -1 << 30;
+    QTest::newRow("a whole ten leaves the partly filled wagon as it was")
+        << train37 << 1 << 10 << Heights{10, 0, 10, 7, 0, 0, 0, 0, 0, 0} << 3 << 27;
+    QTest::newRow("the last ten") << Heights{0, 0, 10, 0, 0, 0, 0, 0, 0, 0} << 2 << 10 << Heights{} << -1 << 0;
+}
+
+void BlockCountsTest::unloadingLeavesTheRestOfTheWagon()
+{
+    QFETCH(Heights, heights);
+    QFETCH(int, wagon);
+    QFETCH(int, k);
+    QFETCH(Heights, stacks);
+    QFETCH(int, teilstapel);
+    QFETCH(int, blocks);
+
+    BlockCounts counts = train(heights);
+    counts.fill(Seite::Mauer, 12);
+    counts.unloadFromWagon(wagon, k);
+
+    QCOMPARE(asList(counts.StapelHoehe(Seite::Zug)), asList(stacks));
+    QCOMPARE(counts.Teilstapel(Seite::Zug), teilstapel);
+    QCOMPARE(counts.KlotzAnzahl(Seite::Zug), blocks);
+    QCOMPARE(counts.KlotzAnzahl(Seite::Mauer), 12);
 }
 
 int runBlockCountsTest(int argc, char** argv)

@@ -27,8 +27,8 @@ struct CraneFixture : SceneFixture
 
     Crane& crane() { return scene.crane(); }
     BlockCounts& counts() { return scene.counts(); }
-    Seite quelle() { return counts().QuellSeite; }
-    Seite ablage() { return counts().AblageSeite; }
+    Seite quelle() { return counts().QuellSeite(); }
+    Seite ablage() { return counts().AblageSeite(); }
 
     // The pointer on block i of the source side, at the block's centre.
     void hover(int i)
@@ -61,7 +61,7 @@ struct CraneFixture : SceneFixture
 
     QList<int> stacks(Seite s)
     {
-        const auto& hoehe = counts().StapelHoehe[s];
+        const auto& hoehe = counts().StapelHoehe(s);
         return QList<int>(hoehe.begin(), hoehe.end());
     }
     QColor color(Seite s, int i) { return block(s, i)->brushColor(); }

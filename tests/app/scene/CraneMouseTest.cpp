@@ -73,7 +73,7 @@ QString brokenRule(CraneFixture& f)
         int teile = 0;
         int summe = 0;
         for (int t = 0; t < StapelAnzahl; ++t) {
-            const int h = counts.StapelHoehe[s][static_cast<std::size_t>(t)];
+            const int h = counts.StapelHoehe(s)[static_cast<std::size_t>(t)];
             summe += h;
             if (h > 0 && h < StapelGroesse) {
                 ++teile;
@@ -98,10 +98,10 @@ QString brokenRule(CraneFixture& f)
                     return QStringLiteral("block %1 of side %2 is not at home").arg(i).arg(int(s));
             }
         }
-        if (teile > 1 || counts.Teilstapel[s] != teilstapel)
-            return QStringLiteral("side %1 has %2 partly filled stacks, Teilstapel %3").arg(int(s)).arg(teile).arg(counts.Teilstapel[s]);
-        if (summe != counts.KlotzAnzahl[s])
-            return QStringLiteral("side %1 counts %2 blocks in its stacks, KlotzAnzahl %3").arg(int(s)).arg(summe).arg(counts.KlotzAnzahl[s]);
+        if (teile > 1 || counts.Teilstapel(s) != teilstapel)
+            return QStringLiteral("side %1 has %2 partly filled stacks, Teilstapel %3").arg(int(s)).arg(teile).arg(counts.Teilstapel(s));
+        if (summe != counts.KlotzAnzahl(s))
+            return QStringLiteral("side %1 counts %2 blocks in its stacks, KlotzAnzahl %3").arg(int(s)).arg(summe).arg(counts.KlotzAnzahl(s));
     }
     if (!f.host.fakeDialogs.boxes.isEmpty())
         return f.host.fakeDialogs.boxes.last().text;
@@ -203,7 +203,7 @@ void CraneMouseTest::randomHandKeepsTheBlocksInOrder()
     const auto irgendwo = [&] { return QPoint(random.next(panel.width()), random.next(panel.height())); };
     // Mostly where something happens: over the partly filled wagon, any wagon or the wall.
     const auto ziel = [&] {
-        const int teilstapel = f.counts().Teilstapel[Seite::Zug];
+        const int teilstapel = f.counts().Teilstapel(Seite::Zug);
         const int wahl = random.next(3);
         const int waggon = wahl == 0 && teilstapel >= 0 ? teilstapel : random.next(StapelAnzahl);
         const int x = wahl < 2 ? f.overWagon(waggon) + random.next(31) - 15 : random.next(MauerGeometrie.right());

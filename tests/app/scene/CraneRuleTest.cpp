@@ -5,23 +5,19 @@
 
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 // A side laid out from its stack heights, with its partly filled stack named.
 BlockCounts sides(const QList<int>& train, const QList<int>& wall, bool loading)
 {
     BlockCounts counts;
-    counts.QuellSeite = loading ? Seite::Mauer : Seite::Zug;
-    counts.AblageSeite = loading ? Seite::Zug : Seite::Mauer;
+    counts.setDirection(loading);
     for (const auto& [s, heights] : {std::pair{Seite::Zug, train}, std::pair{Seite::Mauer, wall}}) {
-        counts.KlotzAnzahl[s] = 0;
-        counts.Teilstapel[s] = -1;
-        for (int t = 0; t < heights.size(); ++t) {
-            counts.StapelHoehe[s][static_cast<std::size_t>(t)] = heights[t];
-            counts.KlotzAnzahl[s] += heights[t];
-            if (heights[t] > 0 && heights[t] < StapelGroesse)
-                counts.Teilstapel[s] = t;
-        }
+        std::array<int, StapelAnzahl> stacks{};
+        std::copy(heights.begin(), heights.end(), stacks.begin());
+        counts.setStacks(s, stacks);
     }
     return counts;
 }

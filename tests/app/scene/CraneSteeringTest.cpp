@@ -102,12 +102,12 @@ void CraneSteeringTest::unreachableStatesShowAFehlerBox()
     laden.hover(5);
     laden.grab();
     laden.dragTo(CraneFixture::OverWall, CraneFixture::DropY);
-    laden.o().SAmpelGruen->setBrushColor(QColor(LampeGruenFarbe));
+    laden.crane().setAmpel(Ampelstand::Gruen);
     laden.dropAt(CraneFixture::OverWall, CraneFixture::DropY);
     QCOMPARE(laden.host.fakeDialogs.boxes.size(), 1);
     QCOMPARE(laden.host.fakeDialogs.boxes.last().text, QStringLiteral("PunktMouseUp(): Shape konnte nicht erkannt werden!"));
     QCOMPARE(laden.crane().GriffKlotz(), Crane::KeinGriff);
-    QCOMPARE(laden.counts().KlotzAnzahl[Seite::Mauer], 100);
+    QCOMPARE(laden.counts().KlotzAnzahl(Seite::Mauer), 100);
     QCOMPARE(laden.block(Seite::Mauer, 9)->pos(), QPoint(mauerKlotzLinks(0), mauerKlotzTop(9)));
     QVERIFY(!laden.o().Klammern[Seite::Mauer][0]->isHidden());
 }

@@ -17,7 +17,7 @@ const QColor Weiss(MauerKlotzFarbe);
 void verifyTrainColours(CraneFixture& f)
 {
     for (int t = 0; t < StapelAnzahl; ++t) {
-        const int h = f.counts().StapelHoehe[Seite::Zug][static_cast<std::size_t>(t)];
+        const int h = f.counts().StapelHoehe(Seite::Zug)[static_cast<std::size_t>(t)];
         for (int j = 0; j < h; ++j)
             QCOMPARE(f.color(Seite::Zug, t * StapelGroesse + j), h == StapelGroesse ? Rot : Blau);
     }
@@ -130,9 +130,9 @@ void CraneTest::loadingDropsByPlaceValue()
     f.move(wallBlock, f.overWagon(wagon));
 
     QCOMPARE(f.stacks(Seite::Zug), stacks);
-    QCOMPARE(f.counts().Teilstapel[Seite::Zug], teilstapel);
-    QCOMPARE(f.counts().KlotzAnzahl[Seite::Zug], zahl1 + 100 - wall);
-    QCOMPARE(f.counts().KlotzAnzahl[Seite::Mauer], wall);
+    QCOMPARE(f.counts().Teilstapel(Seite::Zug), teilstapel);
+    QCOMPARE(f.counts().KlotzAnzahl(Seite::Zug), zahl1 + 100 - wall);
+    QCOMPARE(f.counts().KlotzAnzahl(Seite::Mauer), wall);
     QCOMPARE(f.visibleBlocks(Seite::Zug), zahl1 + 100 - wall);
     for (int t = 0; t < StapelAnzahl; ++t) {
         const int h = stacks[t];
@@ -164,13 +164,13 @@ void CraneTest::theWallGivesOneBlockOrAWholeTen()
     f.grab();
     QCOMPARE(f.crane().GriffAnzahl(), 10);
     f.dropAt(CraneFixture::OverWall, CraneFixture::DropY); // refused: the ten goes home
-    QCOMPARE(f.counts().KlotzAnzahl[Seite::Mauer], 100);
+    QCOMPARE(f.counts().KlotzAnzahl(Seite::Mauer), 100);
     QVERIFY(!f.o().Klammern[Seite::Mauer][4]->isHidden());
 
     f.move(49, f.overWagon(0));
-    QCOMPARE(f.counts().KlotzAnzahl[Seite::Mauer], 99);
+    QCOMPARE(f.counts().KlotzAnzahl(Seite::Mauer), 99);
     QCOMPARE(f.stacks(Seite::Mauer), (QList<int>{10, 10, 10, 10, 10, 10, 10, 10, 10, 9}));
-    QCOMPARE(f.counts().Teilstapel[Seite::Mauer], 9);
+    QCOMPARE(f.counts().Teilstapel(Seite::Mauer), 9);
     // Only the last stack can be taken apart now; a full ten waits on its bottom block.
     const QPoint pointer(7, 3);
     f.crane().OnKlotzMouseMove(*f.block(Seite::Mauer, 45), pointer);
@@ -231,9 +231,9 @@ void CraneTest::unloadingOpensTensAndReturnsRefusedBlocks()
     f.dropAt(dropX, CraneFixture::DropY);
 
     QCOMPARE(f.stacks(Seite::Zug), stacks);
-    QCOMPARE(f.counts().Teilstapel[Seite::Zug], teilstapel);
+    QCOMPARE(f.counts().Teilstapel(Seite::Zug), teilstapel);
     const int unloaded = accepted ? lifted : 0;
-    QCOMPARE(f.counts().KlotzAnzahl[Seite::Mauer], unloaded);
+    QCOMPARE(f.counts().KlotzAnzahl(Seite::Mauer), unloaded);
     QCOMPARE(f.visibleBlocks(Seite::Mauer), unloaded);
     QCOMPARE(f.visibleBlocks(Seite::Zug), zahl1 - unloaded);
     QCOMPARE(f.scene.movedBlocks(), unloaded);
@@ -353,6 +353,10 @@ void CraneTest::tooManyBlocksSendTheTrainAwayAndBack()
     f.arrive();
     QCOMPARE(f.visibleBlocks(Seite::Zug), 30);
     QVERIFY(!f.o().SSeil->isHidden());
+    // The drop lit the green lamp; the exercise starts again with none lit.
+    QCOMPARE(f.crane().ampel(), Ampelstand::Aus);
+    for (TShape* lampe : {f.o().SAmpelRot, f.o().SAmpelGelb, f.o().SAmpelGruen})
+        QCOMPARE(f.lamp(lampe), LampOff);
 }
 
 void CraneTest::darstellungFalschWithNothingMovedDoesNothing()

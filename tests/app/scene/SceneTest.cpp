@@ -71,6 +71,8 @@ private slots:
     void quitButtonReachesTheHost();
     void mouseEventsGoToTheObjectsCurrentHandler();
     void goalArrivalCarriesTheYellowFrog();
+    void movedBlocksTextSaysHowManyAndWhichWay_data();
+    void movedBlocksTextSaysHowManyAndWhichWay();
 };
 
 void SceneTest::darstellungOffersWhatTheExerciseNeeds_data()
@@ -157,8 +159,8 @@ void SceneTest::cursorsAndHandlersFollowTheDirection()
     f.scene.Darstellung(SceneFixture::exercise(37, 12, addition, false, true));
     const Seite quelle = addition ? Seite::Mauer : Seite::Zug;
     const Seite ablage = addition ? Seite::Zug : Seite::Mauer;
-    QCOMPARE(f.scene.counts().QuellSeite, quelle);
-    QCOMPARE(f.scene.counts().AblageSeite, ablage);
+    QCOMPARE(f.scene.counts().QuellSeite(), quelle);
+    QCOMPARE(f.scene.counts().AblageSeite(), ablage);
 
     for (int i = 0; i < KloetzeProSeite; ++i) {
         QCOMPARE(f.scene.mouse().handlers(*f.block(quelle, i)).move, MouseHandler::OnKlotzMouseMove);
@@ -208,14 +210,14 @@ void SceneTest::zeichneKloetzeOfTheWall()
     moved->move(500, 20);
     moved->setBrushColor(Qt::blue);
 
-    f.scene.counts().KlotzAnzahl[Seite::Mauer] = 12;
+    f.scene.counts().fill(Seite::Mauer, 12);
     f.scene.ZeichneKloetze(Seite::Mauer);
 
     for (int i = 0; i < KloetzeProSeite; ++i)
         QCOMPARE(!f.block(Seite::Mauer, i)->isHidden(), i < 12);
-    QCOMPARE(f.scene.counts().StapelHoehe[Seite::Mauer][0], 10);
-    QCOMPARE(f.scene.counts().StapelHoehe[Seite::Mauer][1], 2);
-    QCOMPARE(f.scene.counts().Teilstapel[Seite::Mauer], 1);
+    QCOMPARE(f.scene.counts().StapelHoehe(Seite::Mauer)[0], 10);
+    QCOMPARE(f.scene.counts().StapelHoehe(Seite::Mauer)[1], 2);
+    QCOMPARE(f.scene.counts().Teilstapel(Seite::Mauer), 1);
     QVERIFY(!f.o().Klammern[Seite::Mauer][0]->isHidden());
     QVERIFY(f.o().Klammern[Seite::Mauer][1]->isHidden());
     if (addition) {
@@ -318,10 +320,8 @@ void SceneTest::departureCarriesWhatEachWagonHolds()
 
     // The crane loads four ones onto the empty wagon 7.
     BlockCounts& counts = f.scene.counts();
-    counts.KlotzAnzahl[Seite::Mauer] -= 4;
-    counts.KlotzAnzahl[Seite::Zug] += 4;
-    counts.StapelHoehe[Seite::Zug][7] = 4;
-    counts.Teilstapel[Seite::Zug] = 7;
+    counts.takeFromWall(4);
+    counts.loadOntoWagon(7, 4);
     for (int i = 70; i < 74; ++i)
         f.block(Seite::Zug, i)->show();
     QCOMPARE(f.scene.movedBlocks(), 4);
@@ -344,7 +344,7 @@ void SceneTest::wrongCraneResultBringsTheTrainBack()
     f.scene.Darstellung(SceneFixture::exercise(37, 5, true, false, true));
     f.arrive();
     f.o().SSeil->move(400, -100);
-    f.scene.counts().KlotzAnzahl[Seite::Mauer] = 88;
+    f.scene.counts().takeFromWall(12);
 
     // As the crane reports too many blocks: the train leaves and comes back.
     f.scene.VorbereitungAbfahrt();
@@ -387,7 +387,7 @@ void SceneTest::answerCheckStopsATrainThatWouldComeBack()
     SceneFixture f;
     f.scene.Darstellung(SceneFixture::exercise(37, 5, false, false, true));
     f.arrive();
-    f.scene.counts().KlotzAnzahl[Seite::Mauer] = 6;
+    f.scene.counts().putOntoWall(6);
     f.scene.DarstellungFalsch();
     QVERIFY(f.scene.departing());
     f.departureTick(1000);
@@ -488,6 +488,27 @@ void SceneTest::goalArrivalCarriesTheYellowFrog()
     QCOMPARE(f.host.played, QStringList{QStringLiteral("Lok2.WAV")});
     QCOMPARE(f.block(Seite::Zug, 0)->x(), Geparkt); // no blocks on this train
     QCOMPARE(f.o().Klammern[Seite::Zug][0]->x(), Geparkt);
+}
+
+void SceneTest::movedBlocksTextSaysHowManyAndWhichWay_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<bool>("loaded");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("1 loaded") << 1 << true << QStringLiteral("Du hast 1 Klotz aufgeladen!");
+    QTest::newRow("2 loaded") << 2 << true << QStringLiteral("Du hast 2 Klötze aufgeladen!");
+    QTest::newRow("1 unloaded") << 1 << false << QStringLiteral("Du hast 1 Klotz abgeladen!");
+    QTest::newRow("2 unloaded") << 2 << false << QStringLiteral("Du hast 2 Klötze abgeladen!");
+    QTest::newRow("25 unloaded") << 25 << false << QStringLiteral("Du hast 25 Klötze abgeladen!");
+}
+
+void SceneTest::movedBlocksTextSaysHowManyAndWhichWay()
+{
+    QFETCH(int, n);
+    QFETCH(bool, loaded);
+    QFETCH(QString, text);
+    QCOMPARE(movedBlocksText(n, loaded), text);
 }
 
 int runSceneTest(int argc, char** argv)
