@@ -138,7 +138,6 @@ void TForm1::FormCreate()
     setWindowTitle(Entwuerfeln(QString::fromLatin1(StoredTitle), QString::fromLatin1(TitleKey)));
     m_anzahlR = countNumberedSounds(SoundFile::praisePrefix);
     m_anzahlF = countNumberedSounds(SoundFile::errorPrefix);
-    m_scene = std::make_unique<Scene>(*this, *this);
     LKommentar->setText(Entwuerfeln(QString(), QString::fromLatin1(TitleKey)));
     m_ersteAktivierung = true;
 }
@@ -235,9 +234,22 @@ void TForm1::BitBtnNeueAufgabeClick()
     }
 }
 
+Scene& TForm1::scene()
+{
+    // Made when the pupil first asks for it, not at start.
+    if (!m_scene)
+        m_scene = std::make_unique<Scene>(*this, *this);
+    return *m_scene;
+}
+
+bool TForm1::sceneShown() const
+{
+    return m_scene && m_scene->isShown();
+}
+
 void TForm1::BitBtnDarstellungClick()
 {
-    m_scene->Darstellung({m_exercise.Zahl1, m_exercise.Zahl2, m_exercise.Addition, m_exercise.Stufe1, m_exercise.KranErlaubt});
+    scene().Darstellung({m_exercise.Zahl1, m_exercise.Zahl2, m_exercise.Addition, m_exercise.Stufe1, m_exercise.KranErlaubt});
 }
 
 void TForm1::EErgebnisKeyPress(QChar& Key)
@@ -264,7 +276,7 @@ void TForm1::PruefeErgebnis()
     const bool first = m_exercise.ErsterVersuch;
     m_exercise.ErsterVersuch = false;
 
-    const int moved = m_scene->movedBlocks();
+    const int moved = m_scene ? m_scene->movedBlocks() : 0;
     const bool trainRight = moved == m_exercise.Zahl2;
     bool correct = trainRight;
     if (!loading) {
@@ -294,13 +306,14 @@ void TForm1::answeredRight(bool loading, int moved, bool trainRight)
                            m_exercise.FarbigeZiffern);
     PAufgabe->IRichtig->show();
 
-    if (m_scene->isShown() && trainRight) {
+    if (sceneShown() && trainRight) {
         // The pupil calculated with the crane: the train leaves with the blocks, then the point.
         m_scene->setCaption(QStringLiteral("RICHTIG! ") + movedBlocksText(moved, m_exercise.Addition), RightCraneText);
         m_scene->departAfterRightResult();
         return;
     }
-    m_scene->closeWithoutDeparture();
+    if (m_scene)
+        m_scene->closeWithoutDeparture();
     PFrosch->show();
     PMenuKlein->hide();
     repaint();
@@ -316,7 +329,7 @@ void TForm1::answeredWrong(bool loading, int moved, bool trainRight)
         PAufgabe->repaint();
     }
     const bool counting = m_exercise.Stufe1 && !m_exercise.Addition;
-    if (m_scene->isShown() && !counting) {
+    if (sceneShown() && !counting) {
         if (trainRight) {
             DecFrosch(true);
             m_dialogs.showMessage(MessageKind::Plain, QStringLiteral("Falsche Eingabe !!!"),

@@ -90,7 +90,7 @@ public:
     void showSmallMenu(bool shown) override;
     void departureEnded() override;
 
-    Scene& scene() { return *m_scene; }
+    Scene& scene();
 
     const Score& score() const { return m_score; }
     // As loading a score file does.
@@ -118,6 +118,7 @@ private:
     void answeredRight(bool loading, int moved, bool trainRight);
     void answeredWrong(bool loading, int moved, bool trainRight);
     int scoreIndex() const { return m_score.value(); }
+    bool sceneShown() const;
 
     SettingsModel& m_settings;
     SettingsFile& m_settingsFile;

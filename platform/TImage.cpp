@@ -11,6 +11,7 @@ TImage::TImage(QWidget* parent) : QWidget(parent)
 
 void TImage::setPicture(const QImage& picture)
 {
+    m_pendingSvg.clear();
     m_picture = picture;
     update();
 }
@@ -18,7 +19,29 @@ void TImage::setPicture(const QImage& picture)
 void TImage::loadPicture(const QString& svgPath, const QSize& size)
 {
     resize(size);
-    setPicture(renderPicture(svgPath, size, devicePixelRatioF()));
+    m_picture = QImage();
+    m_pendingSvg = svgPath;
+    update();
+}
+
+const QImage& TImage::picture() const
+{
+    renderPending();
+    return m_picture;
+}
+
+QImage& TImage::canvas()
+{
+    renderPending();
+    return m_picture;
+}
+
+void TImage::renderPending() const
+{
+    if (m_pendingSvg.isEmpty())
+        return;
+    m_picture = renderPicture(m_pendingSvg, size(), devicePixelRatioF());
+    m_pendingSvg.clear();
 }
 
 QImage TImage::renderPicture(const QString& svgPath, const QSize& size, qreal pixelRatio)
@@ -33,6 +56,7 @@ QImage TImage::renderPicture(const QString& svgPath, const QSize& size, qreal pi
 
 void TImage::paintEvent(QPaintEvent*)
 {
+    renderPending();
     if (m_picture.isNull())
         return;
     QPainter painter(this);

@@ -12,17 +12,21 @@ public:
     explicit TImage(QWidget* parent = nullptr);
 
     void setPicture(const QImage& picture);
-    // Resizes the widget and draws the SVG picture into it, sharp at the screen's pixel ratio.
+    // Resizes the widget to the SVG picture, which is drawn into it, sharp at the screen's pixel
+    // ratio, when first shown or drawn on: many pictures wait hidden for their moment.
     void loadPicture(const QString& svgPath, const QSize& size);
     // An SVG picture drawn at the given pixel ratio, so that it stays sharp on any screen.
     static QImage renderPicture(const QString& svgPath, const QSize& size, qreal pixelRatio);
-    const QImage& picture() const { return m_picture; }
+    const QImage& picture() const;
     // Draw on it, then call update() or repaint().
-    QImage& canvas() { return m_picture; }
+    QImage& canvas();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QImage m_picture;
+    void renderPending() const;
+
+    mutable QImage m_picture;
+    mutable QString m_pendingSvg;
 };
