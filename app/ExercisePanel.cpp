@@ -1,6 +1,6 @@
 #include "app/ExercisePanel.h"
 
-#include "app/Widgets.h"
+#include "platform/Widgets.h"
 #include "assets/PictureNames.h"
 #include "platform/Colors.h"
 #include "platform/Fonts.h"

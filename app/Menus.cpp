@@ -1,6 +1,6 @@
 #include "app/Menus.h"
 
-#include "app/Widgets.h"
+#include "platform/Widgets.h"
 #include "assets/PictureNames.h"
 
 #include <QFrame>

@@ -4,7 +4,7 @@
 #include "app/GoalPanel.h"
 #include "app/Menus.h"
 #include "app/ScoreLadder.h"
-#include "app/Widgets.h"
+#include "platform/Widgets.h"
 #include "app/scene/BlockCounts.h"
 #include "app/scene/Scene.h"
 #include "assets/PictureNames.h"

@@ -136,7 +136,6 @@ inline constexpr QPoint FroschGruenAufMauer{10, 250};
 inline constexpr QSize FroschKindGroesse{40, 27};
 inline constexpr int FroschKindTop = 342;
 inline constexpr QRect BitBtn4Geometrie{12, 12, 201, 41};
-inline constexpr int KnopfBildGroesse = 32;
 
 // Colours.
 inline constexpr QRgb Himmel = qRgb(0x6B, 0xAA, 0xFF);

@@ -7,9 +7,9 @@
 #include "platform/Fonts.h"
 #include "platform/TImage.h"
 #include "platform/TShape.h"
+#include "platform/Widgets.h"
 
 #include <QFrame>
-#include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -184,14 +184,8 @@ void SceneObjects::makeGoalComponents(MouseWiring& mouse)
     mouse.setMove(*IFroschSchlussGruen, MouseHandler::IFroschSchlussGruenMouseMove);
     mouse.setUp(*IFroschSchlussGruen, MouseHandler::IFroschSchlussGruenMouseUp);
 
-    BitBtn4 = new QPushButton(QStringLiteral("Programm Beenden"), panel);
-    BitBtn4->setObjectName(QStringLiteral("BitBtn4"));
-    BitBtn4->setGeometry(BitBtn4Geometrie);
-    BitBtn4->setFont(uiFont(FontSize::Pt10, true));
-    BitBtn4->setLayoutDirection(Qt::RightToLeft); // picture right of the caption
-    BitBtn4->setIcon(QIcon(QString::fromLatin1(Bilder::KnopfBeenden)));
-    BitBtn4->setIconSize({KnopfBildGroesse, KnopfBildGroesse});
-    BitBtn4->setAutoDefault(true); // Enter clicks it when focused
+    BitBtn4 = makeButton(panel, QStringLiteral("BitBtn4"), BitBtn4Geometrie, QStringLiteral("Programm Beenden"),
+                         Bilder::KnopfBeenden);
     BitBtn4->hide();
 }
 

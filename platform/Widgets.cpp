@@ -1,4 +1,4 @@
-#include "app/Widgets.h"
+#include "platform/Widgets.h"
 
 #include "platform/Fonts.h"
 

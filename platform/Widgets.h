@@ -9,7 +9,7 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
-// The controls of the main window's panels, made the same way everywhere.
+// The controls of the windows' panels, made the same way everywhere.
 enum class Bevel { None, Raised, Sunken, Border };
 
 inline constexpr QSize MenuPictureSize{32, 32};
