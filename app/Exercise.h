@@ -2,15 +2,22 @@
 
 #include <optional>
 
-// One drawn exercise. Level 1 is counting (addition false) or loading the train (addition true).
+// One exercise as drawn. Level 1 is counting (Addition false) or loading the train (Addition
+// true).
 struct Exercise
 {
+    static constexpr int countingLevel = 1;
+
     int level = 0;
-    bool addition = false;
-    int zahl1 = 0;
-    int zahl2 = 0;
-    // Empty for level-1 loading: the train alone judges it, so the caller keeps its Loesung.
-    std::optional<int> loesung;
+    bool Addition = false;
+    int Zahl1 = 0;
+    int Zahl2 = 0;
+    // Empty for level-1 loading: the train alone judges it.
+    std::optional<int> Loesung;
+
+    bool Stufe1() const { return level == countingLevel; }
+    bool loading() const { return Stufe1() && Addition; }
+    bool counting() const { return Stufe1() && !Addition; }
 };
 
 // The numbers of the exercise before, which the next one must not repeat.

@@ -16,7 +16,7 @@ class RandomGenerator;
 class ExerciseGenerator
 {
 public:
-    static constexpr int countingLevel = 1;
+    static constexpr int countingLevel = Exercise::countingLevel;
     static constexpr int oneDigitLevel = 2;
     static constexpr int wholeTensLevel = 3;
     static constexpr int twoDigitLevel = 4;

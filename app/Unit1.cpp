@@ -196,13 +196,9 @@ void TForm1::BitBtnNeueAufgabeClick()
     PAufgabe->EErgebnis->show();
     PAufgabe->hideDigits();
 
-    m_exercise.Zahl1 = drawn->zahl1;
-    m_exercise.Zahl2 = drawn->zahl2;
-    m_exercise.Loesung = drawn->loesung.value_or(m_exercise.Loesung);
-    m_exercise.Addition = drawn->addition;
-    m_exercise.Stufe1 = drawn->level == ExerciseGenerator::countingLevel;
-    m_exercise.KranErlaubt = m_exercise.Stufe1 || m_settings.aidOn(Aid::Kran, s);
-    if (m_exercise.Stufe1)
+    static_cast<Exercise&>(m_exercise) = *drawn;
+    m_exercise.KranErlaubt = m_exercise.Stufe1() || m_settings.aidOn(Aid::Kran, s);
+    if (m_exercise.Stufe1())
         PAufgabe->showLevel1(m_exercise.Addition, m_exercise.Zahl2);
     else
         PAufgabe->showArithmetic(m_exercise.Zahl1, m_exercise.Zahl2, m_exercise.Addition, m_exercise.FarbigeZiffern);
@@ -223,10 +219,10 @@ void TForm1::BitBtnNeueAufgabeClick()
     m_exercise.VorigeZahl2 = m_exercise.Zahl2;
     m_exercise.ErsterVersuch = true;
     ++m_counters.BearbeiteteAufgaben;
-    const bool loading = m_exercise.Stufe1 && m_exercise.Addition;
+    const bool loading = m_exercise.loading();
     if (!loading)
         PAufgabe->EErgebnis->setFocus();
-    if (m_exercise.Stufe1) {
+    if (m_exercise.Stufe1()) {
         if (loading)
             PAufgabe->BitBtnFertig->show();
         BitBtnDarstellung->hide();
@@ -249,7 +245,7 @@ bool TForm1::sceneShown() const
 
 void TForm1::BitBtnDarstellungClick()
 {
-    scene().Darstellung({m_exercise.Zahl1, m_exercise.Zahl2, m_exercise.Addition, m_exercise.Stufe1, m_exercise.KranErlaubt});
+    scene().Darstellung({m_exercise.Zahl1, m_exercise.Zahl2, m_exercise.Addition, m_exercise.Stufe1(), m_exercise.KranErlaubt});
 }
 
 void TForm1::EErgebnisKeyPress(QChar& Key)
@@ -269,7 +265,7 @@ void TForm1::EErgebnisChange()
 
 void TForm1::PruefeErgebnis()
 {
-    const bool loading = m_exercise.Stufe1 && m_exercise.Addition;
+    const bool loading = m_exercise.loading();
     QLineEdit* answer = PAufgabe->EErgebnis;
     if (answer->text().isEmpty() && !loading)
         return;
@@ -302,7 +298,7 @@ void TForm1::answeredRight(bool loading, int moved, bool trainRight)
     PAufgabe->BitBtnFertig->hide();
     answer->hide();
     if (!loading)
-        PAufgabe->DrawZahl(m_exercise.Loesung, 2, answer->y() + ResultOffset, answer->x() + ResultOffset,
+        PAufgabe->DrawZahl(*m_exercise.Loesung, 2, answer->y() + ResultOffset, answer->x() + ResultOffset,
                            m_exercise.FarbigeZiffern);
     PAufgabe->IRichtig->show();
 
@@ -328,7 +324,7 @@ void TForm1::answeredWrong(bool loading, int moved, bool trainRight)
         PAufgabe->IFalsch->show();
         PAufgabe->repaint();
     }
-    const bool counting = m_exercise.Stufe1 && !m_exercise.Addition;
+    const bool counting = m_exercise.counting();
     if (sceneShown() && !counting) {
         if (trainRight) {
             DecFrosch(true);

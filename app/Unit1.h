@@ -40,16 +40,11 @@ struct Counters
     int AufAnhiebRichtig = 0;
 };
 
-// The current exercise and its aids.
-struct ExerciseState
+// The current exercise with its aids and the pupil's attempt.
+struct ExerciseState : Exercise
 {
-    int Zahl1 = 0;
-    int Zahl2 = 0;
-    int Loesung = 0;
     int VorigeZahl1 = PreviousNumbers::none;
     int VorigeZahl2 = PreviousNumbers::none;
-    bool Addition = false;
-    bool Stufe1 = false;
     bool KranErlaubt = false;
     bool FarbigeZiffern = false;
     bool ErsterVersuch = false;

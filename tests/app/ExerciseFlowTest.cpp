@@ -179,7 +179,7 @@ private slots:
         program.startGame();
         program.form->BitBtnNeueAufgabeClick();
         const ExerciseState& exercise = program.form->exercise();
-        QVERIFY(exercise.Stufe1);
+        QVERIFY(exercise.Stufe1());
         QVERIFY(exercise.Zahl1 >= 10 && exercise.Zahl1 <= 99);
         const QString first = program.find<QLabel>(QStringLiteral("LAufgabe1"))->text();
         const QString second = program.find<QLabel>(QStringLiteral("LAufgabe2"))->text();
@@ -289,7 +289,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(program.form.get()));
         QWindow* window = program.form->windowHandle();
         const auto typeAnswer = [&] {
-            for (const QChar digit : QString::number(program.form->exercise().Loesung))
+            for (const QChar digit : QString::number(program.form->exercise().Loesung.value()))
                 QTest::keyClick(window, digit.toLatin1());
             QTest::keyClick(window, Qt::Key_Return);
         };
@@ -314,7 +314,7 @@ private slots:
         program.form->BitBtnNeueAufgabeClick();
         type(program, QString());
         QVERIFY(program.form->exercise().ErsterVersuch);
-        type(program, QString::number(program.form->exercise().Loesung));
+        type(program, QString::number(program.form->exercise().Loesung.value()));
         QCOMPARE(program.form->counters().AufAnhiebRichtig, 1);
         QCOMPARE(program.form->score().value(), 1);
     }
@@ -329,7 +329,7 @@ private slots:
         program.startGame();
         program.form->BitBtnNeueAufgabeClick();
         const int zahl1 = program.form->exercise().Zahl1;
-        type(program, QString::number(program.form->exercise().Loesung + 1));
+        type(program, QString::number(program.form->exercise().Loesung.value() + 1));
 
         QVERIFY(program.shown(QStringLiteral("IFalsch")));
         QVERIFY(!program.shown(QStringLiteral("BitBtnFertig")));
@@ -350,7 +350,7 @@ private slots:
         Program program(Preset::EinfacheRechenuebungen, onlyLevel(2, true, false));
         program.startGame();
         program.form->BitBtnNeueAufgabeClick();
-        const int loesung = program.form->exercise().Loesung;
+        const int loesung = program.form->exercise().Loesung.value();
         auto* answer = program.find<QLineEdit>(QStringLiteral("EErgebnis"));
         const QPoint answerAt = answer->pos();
         type(program, QString::number(loesung));
@@ -408,7 +408,7 @@ private slots:
             ++exercises;
             const bool wrongFirst = exercises % 5 == 0;
             if (wrongFirst) {
-                type(program, QString::number(program.form->exercise().Loesung + 1));
+                type(program, QString::number(program.form->exercise().Loesung.value() + 1));
                 if (punktabzug && expectedScore > 0)
                     --expectedScore;
                 QCOMPARE(program.form->score().value(), expectedScore);
@@ -416,7 +416,7 @@ private slots:
             } else {
                 ++firstAttempts;
             }
-            type(program, QString::number(program.form->exercise().Loesung));
+            type(program, QString::number(program.form->exercise().Loesung.value()));
             ++expectedScore;
             QCOMPARE(program.form->score().value(), expectedScore);
             if (expectedScore < 100)

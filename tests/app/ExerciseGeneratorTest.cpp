@@ -30,15 +30,15 @@ int quantityOf(const Exercise& exercise, Quantity quantity)
 {
     switch (quantity) {
     case Quantity::FirstNumber:
-        return exercise.zahl1;
+        return exercise.Zahl1;
     case Quantity::FirstTens:
-        return exercise.zahl1 / 10;
+        return exercise.Zahl1 / 10;
     case Quantity::FirstOnes:
-        return exercise.zahl1 % 10;
+        return exercise.Zahl1 % 10;
     case Quantity::SecondNumber:
         break;
     }
-    return exercise.zahl2;
+    return exercise.Zahl2;
 }
 
 // Names the first value whose share leaves its band or that should never occur; empty if none.
@@ -84,17 +84,17 @@ ExerciseGenerator::LevelOperations sameOperations(bool allowAdd, bool allowSub)
 
 PreviousNumbers previousOf(const Exercise& exercise)
 {
-    return PreviousNumbers{exercise.zahl1, exercise.zahl2};
+    return PreviousNumbers{exercise.Zahl1, exercise.Zahl2};
 }
 
 QString describe(const Exercise& e)
 {
     return QStringLiteral("level %1 %2: %3, %4 -> %5")
         .arg(e.level)
-        .arg(e.addition ? QStringLiteral("add") : QStringLiteral("sub"))
-        .arg(e.zahl1)
-        .arg(e.zahl2)
-        .arg(e.loesung ? QString::number(*e.loesung) : QStringLiteral("none"));
+        .arg(e.Addition ? QStringLiteral("add") : QStringLiteral("sub"))
+        .arg(e.Zahl1)
+        .arg(e.Zahl2)
+        .arg(e.Loesung ? QString::number(*e.Loesung) : QStringLiteral("none"));
 }
 
 } // namespace
@@ -184,7 +184,7 @@ private slots:
         const auto operations = sameOperations(true, true);
         std::map<int, int> counts;
         for (int i = 0; i < distributionDraws; ++i)
-            ++counts[generator.draw(flags, operations, {}).value().addition ? 1 : 0];
+            ++counts[generator.draw(flags, operations, {}).value().Addition ? 1 : 0];
 
         const Probabilities expected{{1, additionProbability}, {0, 1.0 - additionProbability}};
         const QString mismatch = frequencyMismatch(counts, distributionDraws, expected);
@@ -242,8 +242,8 @@ private slots:
         PreviousNumbers previous;
         for (int i = 0; i < ruleDraws; ++i) {
             const Exercise e = generator.drawNumbers(level, addition, previous);
-            const int ones1 = e.zahl1 % 10;
-            const int ones2 = e.zahl2 % 10;
+            const int ones1 = e.Zahl1 % 10;
+            const int ones2 = e.Zahl2 % 10;
             const bool crosses = addition ? ones1 + ones2 > 9 : ones2 > ones1;
             if (crosses)
                 QFAIL(qPrintable(describe(e)));
@@ -293,12 +293,12 @@ private slots:
         PreviousNumbers previous;
         for (int i = 0; i < ruleDraws; ++i) {
             const Exercise e = generator.drawNumbers(level, addition, previous);
-            const int result = addition ? e.zahl1 + e.zahl2 : e.zahl1 - e.zahl2;
-            if (e.level != level || e.addition != addition || e.loesung != std::optional<int>(result))
+            const int result = addition ? e.Zahl1 + e.Zahl2 : e.Zahl1 - e.Zahl2;
+            if (e.level != level || e.Addition != addition || e.Loesung != std::optional<int>(result))
                 QFAIL(qPrintable(describe(e)));
-            widen(zahl1Seen, e.zahl1);
-            widen(zahl2Seen, e.zahl2);
-            widen(resultSeen, *e.loesung);
+            widen(zahl1Seen, e.Zahl1);
+            widen(zahl2Seen, e.Zahl2);
+            widen(resultSeen, *e.Loesung);
             previous = previousOf(e);
         }
         QCOMPARE(zahl1Seen, zahl1Range);
@@ -312,10 +312,10 @@ private slots:
         ExerciseGenerator generator(random);
         for (int i = 0; i < 1000; ++i) {
             const Exercise counting = generator.drawNumbers(1, false, {});
-            if (counting.loesung != std::optional<int>(counting.zahl1))
+            if (counting.Loesung != std::optional<int>(counting.Zahl1))
                 QFAIL(qPrintable(describe(counting)));
             const Exercise loading = generator.drawNumbers(1, true, {});
-            if (loading.loesung)
+            if (loading.Loesung)
                 QFAIL(qPrintable(describe(loading)));
         }
     }
@@ -349,7 +349,7 @@ private slots:
         bool seen = false;
         for (int i = 0; i < ruleDraws && !seen; ++i) {
             const Exercise e = generator.drawNumbers(level, addition, {});
-            seen = e.zahl1 == zahl1 && e.zahl2 == zahl2;
+            seen = e.Zahl1 == zahl1 && e.Zahl2 == zahl2;
         }
         QVERIFY(seen);
     }
@@ -381,10 +381,10 @@ private slots:
         bool secondRepeatsFirstSeen = false;
         for (int i = 0; i < ruleDraws; ++i) {
             const Exercise e = generator.drawNumbers(level, addition, previous);
-            if (e.zahl1 == previous.zahl1 || e.zahl2 == previous.zahl2)
+            if (e.Zahl1 == previous.zahl1 || e.Zahl2 == previous.zahl2)
                 QFAIL(qPrintable(describe(e)));
-            firstRepeatsSecondSeen = firstRepeatsSecondSeen || e.zahl1 == previous.zahl2;
-            secondRepeatsFirstSeen = secondRepeatsFirstSeen || e.zahl2 == previous.zahl1;
+            firstRepeatsSecondSeen = firstRepeatsSecondSeen || e.Zahl1 == previous.zahl2;
+            secondRepeatsFirstSeen = secondRepeatsFirstSeen || e.Zahl2 == previous.zahl1;
             previous = previousOf(e);
         }
         QCOMPARE(firstRepeatsSecondSeen, crosswiseRepeatPossible);
@@ -454,7 +454,7 @@ private slots:
         for (int i = 0; i < 100; ++i) {
             const auto e = generator.draw(levelFlags({level}), sameOperations(allowAdd, allowSub), {});
             QVERIFY(e);
-            QCOMPARE(e->addition, allowAdd);
+            QCOMPARE(e->Addition, allowAdd);
         }
     }
 

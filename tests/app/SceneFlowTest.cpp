@@ -190,7 +190,7 @@ private slots:
         const int zahl2 = program.form->exercise().Zahl2;
         moveBlocks(program, zahl2);
         program.sound.played.clear();
-        type(program, QString::number(program.form->exercise().Loesung));
+        type(program, QString::number(program.form->exercise().Loesung.value()));
 
         auto* line = program.find<QLabel>(QStringLiteral("LDarstellung"));
         QCOMPARE(line->text(), caption.contains(QLatin1String("%1")) ? caption.arg(zahl2) : caption);
@@ -218,7 +218,7 @@ private slots:
         program.form->BitBtnDarstellungClick();
         arrive(program);
         moveBlocks(program, program.form->exercise().Zahl2 + 1);
-        type(program, QString::number(program.form->exercise().Loesung));
+        type(program, QString::number(program.form->exercise().Loesung.value()));
 
         QVERIFY(!program.shown(QStringLiteral("PDarstellung")));
         QVERIFY(!program.form->scene().departing());
@@ -239,7 +239,7 @@ private slots:
         arrive(program);
         moveBlocks(program, program.form->exercise().Zahl2);
         program.sound.played.clear();
-        type(program, QString::number(program.form->exercise().Loesung + 1));
+        type(program, QString::number(program.form->exercise().Loesung.value() + 1));
 
         QCOMPARE(program.dialogs.boxes.size(), 1);
         QCOMPARE(program.dialogs.boxes.constFirst().kind, MessageKind::Plain);
@@ -262,7 +262,7 @@ private slots:
         QCOMPARE(program.find<QLabel>(QStringLiteral("LDarstellung"))->text(), QStringLiteral("Der Kran steht jetzt nicht zur Verfügung!"));
         arrive(program);
         program.sound.played.clear();
-        type(program, QString::number(program.form->exercise().Loesung + 1));
+        type(program, QString::number(program.form->exercise().Loesung.value() + 1));
 
         QCOMPARE(program.sound.played, QStringList{"./F1.WAV"});
         QVERIFY(program.shown(QStringLiteral("IFalsch")));
@@ -327,7 +327,7 @@ private slots:
         if (level == 1)
             program.find<QPushButton>(QStringLiteral("BitBtnFertig"))->click();
         else
-            type(program, QString::number(program.form->exercise().Loesung));
+            type(program, QString::number(program.form->exercise().Loesung.value()));
 
         QCOMPARE(program.find<QLabel>(QStringLiteral("LDarstellung"))->text(),
                  QStringLiteral("RICHTIG! Du hast %1 Klötze %2!").arg(zahl2).arg(verb));
@@ -385,12 +385,12 @@ private slots:
 
         // A wrong result on the way does not start the ride again.
         pupil.waitFor(1000);
-        pupil.type(QString::number(program.form->exercise().Loesung + 1));
+        pupil.type(QString::number(program.form->exercise().Loesung.value() + 1));
         pupil.waitFor(1000);
         QCOMPARE(scene.objects().IZugVorne->x(), 132 - qRound((1 - std::cos(2.0 / 3.4 * M_PI / 2)) * 790));
         QCOMPARE(program.sound.played.count(QStringLiteral("./Lok5.WAV")), 1);
 
-        pupil.type(QString::number(program.form->exercise().Loesung));
+        pupil.type(QString::number(program.form->exercise().Loesung.value()));
         QCOMPARE(program.form->score().value(), 1);
         pupil.waitFor(Scene::DepartureMs + Scene::TickMs);
         QVERIFY(!program.shown(QStringLiteral("PDarstellung")));
