@@ -27,6 +27,8 @@ Menus::Menus(QWidget& window) : QObject(&window)
 
     for (QPushButton* button : {quit, quitSmall})
         connect(button, &QPushButton::clicked, this, &Menus::quitRequested);
+    connect(m_save, &QPushButton::clicked, this, &Menus::saveRequested);
+    connect(m_load, &QPushButton::clicked, this, &Menus::loadRequested);
 }
 
 void Menus::offerOnlyQuitting()

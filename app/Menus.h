@@ -23,6 +23,8 @@ public:
 
 signals:
     void quitRequested();
+    void saveRequested();
+    void loadRequested();
 
 private:
     QPushButton* m_settings = nullptr;

@@ -8,7 +8,14 @@ struct Score
     unsigned char PunkteZehner = 0;
     unsigned char PunkteEiner = 0;
 
-    int value() const { return 10 * PunkteZehner + PunkteEiner; }
+    static constexpr int Ten = 10;
+
+    // value in 0..Goal.
+    static Score fromValue(int value)
+    {
+        return {static_cast<unsigned char>(value / Ten), static_cast<unsigned char>(value % Ten)};
+    }
+    int value() const { return Ten * PunkteZehner + PunkteEiner; }
     // The next point carries the ones into a new ten.
     bool completesTen() const { return PunkteEiner == 9; }
     // Taking a point away breaks a ten.

@@ -58,6 +58,7 @@ TForm1::TForm1(const TForm1Services& services, QWidget* parent)
       m_dialogs(services.dialogs),
       m_clock(services.clock),
       PlayWav(services.soundOutput),
+      m_scoreFile(services.dialogs, services.clock),
       m_generator(processRandom())
 {
     setObjectName(QStringLiteral("Form1"));
@@ -73,6 +74,8 @@ TForm1::TForm1(const TForm1Services& services, QWidget* parent)
     PMenu = m_menus->PMenu;
     PMenuKlein = m_menus->PMenuKlein;
     connect(m_menus, &Menus::quitRequested, this, &TForm1::BitBtnBeendenClick);
+    connect(m_menus, &Menus::saveRequested, this, &TForm1::BitBtn2Click);
+    connect(m_menus, &Menus::loadRequested, this, &TForm1::BitBtn3Click);
     PZiel = new GoalPanel(this, QString::fromLatin1(Bilder::ZielSchrift));
 
     connect(PAufgabe->EErgebnis, &QLineEdit::textChanged, this, &TForm1::EErgebnisChange);
@@ -171,8 +174,39 @@ void TForm1::NeuesSpiel()
 void TForm1::setScore(const Score& score)
 {
     m_score = score;
-    PLeiterZehner->rest(score.PunkteZehner);
     PanelLeiter->rest(score.PunkteEiner);
+    PLeiterZehner->rest(score.PunkteZehner);
+}
+
+void TForm1::BitBtn2Click()
+{
+    const int score = m_score.value();
+    if (score == 0) {
+        m_dialogs.error(QStringLiteral("Der aktuelle Punktestand beträgt Null und braucht nicht gespeichert zu werden!"));
+        return;
+    }
+    if (score == Score::Goal) {
+        m_dialogs.error(QStringLiteral("Der aktuelle Punktestand beträgt 100 und kann nicht gespeichert werden!"));
+        return;
+    }
+    const QString path = m_dialogs.getSaveFileName(ScoreFile::saveDialog());
+    if (path.isEmpty())
+        return;
+    m_scoreFile.save(path, {score, m_counters.BearbeiteteAufgaben, m_counters.AufAnhiebRichtig});
+}
+
+void TForm1::BitBtn3Click()
+{
+    const QString path = m_dialogs.getOpenFileName(ScoreFile::openDialog());
+    if (path.isEmpty())
+        return;
+    const std::optional<SavedScore> loaded = m_scoreFile.load(path);
+    if (!loaded)
+        return;
+    m_counters = {loaded->BearbeiteteAufgaben, loaded->AufAnhiebRichtig};
+    setScore(Score::fromValue(loaded->score));
+    m_scoreFile.remove(path);
+    AufgabeFertig();
 }
 
 void TForm1::BitBtnNeueAufgabeClick()
@@ -218,7 +252,9 @@ void TForm1::BitBtnNeueAufgabeClick()
     m_exercise.VorigeZahl1 = m_exercise.Zahl1;
     m_exercise.VorigeZahl2 = m_exercise.Zahl2;
     m_exercise.ErsterVersuch = true;
-    ++m_counters.BearbeiteteAufgaben;
+    // A loaded count may stand at the limit.
+    if (m_counters.BearbeiteteAufgaben < std::numeric_limits<int>::max())
+        ++m_counters.BearbeiteteAufgaben;
     const bool loading = m_exercise.loading();
     if (!loading)
         PAufgabe->EErgebnis->setFocus();

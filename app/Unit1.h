@@ -3,6 +3,7 @@
 #include "app/ExerciseGenerator.h"
 #include "app/Score.h"
 #include "app/scene/SceneHost.h"
+#include "scores/ScoreFile.h"
 #include "sound/PlayWav.h"
 
 #include <QWidget>
@@ -74,6 +75,9 @@ public:
     void DecFrosch(bool sound);
     void BitBtnBeendenClick() override;
     void FormCloseQuery(bool& CanClose);
+    // Saving and loading the score; file failures go on to the general error handler.
+    void BitBtn2Click();
+    void BitBtn3Click();
 
     // What the scene asks of the main window.
     Clock& clock() override { return m_clock; }
@@ -92,6 +96,7 @@ public:
     void setScore(const Score& score);
     const Counters& counters() const { return m_counters; }
     const ExerciseState& exercise() const { return m_exercise; }
+    const TLumoStringGrid& LumoStringGridPunkte() const { return m_scoreFile.LumoStringGridPunkte(); }
     int AnzahlR() const { return m_anzahlR; }
     int AnzahlF() const { return m_anzahlF; }
 
@@ -123,6 +128,7 @@ private:
     ExerciseGenerator m_generator;
     std::unique_ptr<Scene> m_scene;
 
+    ScoreFile m_scoreFile;
     Score m_score;
     Counters m_counters;
     ExerciseState m_exercise;

@@ -10,7 +10,7 @@ enum class MessageKind { Error, Information, Warning, Plain };
 struct FileDialogRequest
 {
     QString title;
-    QString filter;        // e.g. "Quendorla Punktestand (*.qdp)"
+    QString filter;        // e.g. "Punktestand-Datei (*.qdp)"
     QString defaultSuffix; // without the full stop
     QString folder;
 };

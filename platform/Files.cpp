@@ -2,6 +2,7 @@
 
 #include "platform/Exceptions.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -10,6 +11,11 @@
 QString localFile(const QString& name)
 {
     return QStringLiteral("./") + name;
+}
+
+QString programFolder()
+{
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/');
 }
 
 bool isReadOnly(const QString& path)

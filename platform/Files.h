@@ -6,6 +6,9 @@
 // A file beside the program: what Windows writes as ".\" + name.
 QString localFile(const QString& name);
 
+// The folder of the program's executable, ending in a path separator.
+QString programFolder();
+
 // True when the file has no write permission bit or the user cannot write it (so that the
 // check also holds for root).
 bool isReadOnly(const QString& path);

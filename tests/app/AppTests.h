@@ -5,3 +5,4 @@ int runMainWindowTest(int argc, char** argv);
 int runExerciseFlowTest(int argc, char** argv);
 int runScoreLaddersTest(int argc, char** argv);
 int runSceneFlowTest(int argc, char** argv);
+int runScoreFilesTest(int argc, char** argv);

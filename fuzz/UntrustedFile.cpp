@@ -1,0 +1,34 @@
+#include "fuzz/UntrustedFile.h"
+
+#include "settings/SettingsModel.h"
+#include "settings/SettingsRows.h"
+#include "storage/LumoStringGrid.h"
+
+namespace {
+
+TLumoStringGrid loadedGrid(const QString& path, int columns, int rows)
+{
+    TLumoStringGrid grid;
+    grid.setColCount(columns);
+    grid.setRowCount(rows);
+    grid.Filename = path;
+    grid.LoadFromFile();
+    return grid;
+}
+
+} // namespace
+
+namespace UntrustedFile {
+
+QString readAsSettings(const QString& path)
+{
+    SettingsModel model;
+    return SettingsRows::read(loadedGrid(path, SettingsGridColumns, SettingsGridRows), model);
+}
+
+std::variant<SavedScore, ScoreFault> readAsScore(const QString& path)
+{
+    return ScoreRows::read(loadedGrid(path, ScoreGridColumns, ScoreGridRows));
+}
+
+} // namespace UntrustedFile

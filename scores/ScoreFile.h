@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/Clock.h"
+#include "scores/ScoreRows.h"
+#include "storage/LumoStringGrid.h"
+
+#include <optional>
+
+class Dialogs;
+struct FileDialogRequest;
+
+// Score files: the main window's hidden grid LumoStringGridPunkte and the steps of saving a
+// score to a file the pupil named and loading it back.
+class ScoreFile
+{
+public:
+    // The clock gives the date of the file and times its cipher.
+    explicit ScoreFile(Dialogs& dialogs, Clock& clock = Clock::system());
+
+    static FileDialogRequest saveDialog();
+    static FileDialogRequest openDialog();
+
+    // Replaces the file without a question. Throws EInOutError; a failed save leaves an
+    // existing file as it was.
+    void save(const QString& path, const SavedScore& values);
+    // The file's values, or none after a refusal, whose box has been shown. Grid failures and
+    // values that are no integers are thrown on to the general error handler.
+    std::optional<SavedScore> load(const QString& path);
+    // After a good load: tells whether the file could be deleted.
+    void remove(const QString& path);
+
+    const TLumoStringGrid& LumoStringGridPunkte() const { return m_grid; }
+
+private:
+    Dialogs& m_dialogs;
+    Clock& m_clock;
+    TLumoStringGrid m_grid;
+};

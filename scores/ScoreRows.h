@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDate>
+
+#include <variant>
+
+class TLumoStringGrid;
+
+inline constexpr int ScoreGridColumns = 2;
+inline constexpr int ScoreGridRows = 5;
+// Part of the format: a load refuses values that are no whole multiples of them.
+inline constexpr int FirstAttemptFactor = 152;
+inline constexpr int ScoreFactor = 134;
+
+// What a score file carries: the score 0..99 and the two exercise counters.
+struct SavedScore
+{
+    int score = 0;
+    int BearbeiteteAufgaben = 0;
+    int AufAnhiebRichtig = 0;
+
+    friend bool operator==(const SavedScore&, const SavedScore&) = default;
+};
+
+// Why a load refuses a file, each with its own box.
+enum class ScoreFault { WrongData, WrongVersion, ScoreTooHigh };
+
+// The row layout of a score file: signature and version, date, the two counters, the score.
+namespace ScoreRows {
+
+void write(const SavedScore& values, const QDate& today, TLumoStringGrid& grid);
+
+// The checks of a load in their order, then the values. A value of row 2, 3 or 4 that is no
+// integer throws EConvertError, where its row is first read.
+std::variant<SavedScore, ScoreFault> read(const TLumoStringGrid& grid);
+
+} // namespace ScoreRows

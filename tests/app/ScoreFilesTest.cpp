@@ -1,0 +1,248 @@
+#include "AppTests.h"
+#include "Program.h"
+
+#include "platform/Exceptions.h"
+#include "scores/ScoreFile.h"
+
+#include <QLabel>
+#include <QtTest>
+
+#include <limits>
+
+#include <unistd.h>
+
+namespace {
+
+// What the pupil sees of the score: both ladders and the two counters.
+QStringList scoreShown(const Program& program)
+{
+    QStringList seen;
+    for (const char* name : {"Image3", "LZifferEiner", "Image5", "LZifferZehner"}) {
+        const auto* widget = program.find<QWidget>(QString::fromLatin1(name));
+        const auto* label = qobject_cast<const QLabel*>(widget);
+        seen << (widget->isHidden() ? QStringLiteral("%1 hidden").arg(QString::fromLatin1(name))
+                                    : QStringLiteral("%1 %2@%3").arg(QString::fromLatin1(name), label ? label->text() : QString())
+                                          .arg(widget->y()));
+    }
+    for (const char* name : {"LBearbeiteteAufgaben", "LAufAnhiebRichtig"})
+        seen << program.find<QLabel>(QString::fromLatin1(name))->text();
+    return seen;
+}
+
+// A score file as the program writes it, with one value column cell changed.
+void writeScoreFile(const QString& path, const SavedScore& values, int row = -1, const QString& value = {})
+{
+    FakeDialogs quiet;
+    ScoreFile(quiet).save(path, values);
+    if (row < 0)
+        return;
+    TLumoStringGrid grid;
+    grid.setColCount(ScoreGridColumns);
+    grid.setRowCount(ScoreGridRows);
+    grid.Filename = path;
+    grid.LoadFromFile();
+    grid.setCells(1, row, value);
+    grid.SaveToFile();
+}
+
+// A started game that loaded score 37 with 5 exercises, 4 of them at the first attempt.
+void load37(Program& program)
+{
+    const QString path = program.folder.path(QStringLiteral("Start.qdp"));
+    writeScoreFile(path, {37, 5, 4});
+    program.dialogs.fileNames.enqueue(path);
+    program.form->BitBtn3Click();
+    program.dialogs.boxes.clear();
+}
+
+const QStringList shown37{"Image3 @126", "LZifferEiner 7@164", "Image5 @366", "LZifferZehner 3@404",
+                          "bearbeitete Aufgaben: 5", "auf Anhieb richtig gelöst: 4"};
+
+} // namespace
+
+class ScoreFilesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void saveRefusesNoPointsAndTheGoal_data()
+    {
+        QTest::addColumn<int>("score");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0") << 0 << QStringLiteral("Der aktuelle Punktestand beträgt Null und braucht nicht gespeichert zu werden!");
+        QTest::newRow("100") << 100 << QStringLiteral("Der aktuelle Punktestand beträgt 100 und kann nicht gespeichert werden!");
+    }
+
+    void saveRefusesNoPointsAndTheGoal()
+    {
+        QFETCH(int, score);
+        QFETCH(QString, text);
+        Program program;
+        program.startGame();
+        program.form->setScore(Score::fromValue(score));
+        program.dialogs.fileNames.enqueue(program.folder.path(QStringLiteral("Anna.qdp")));
+        program.form->BitBtn2Click();
+
+        QCOMPARE(program.dialogs.texts(), QStringList{text});
+        QCOMPARE(program.dialogs.boxes[0].kind, MessageKind::Error);
+        QVERIFY(program.dialogs.fileRequests.isEmpty());
+        QVERIFY(!QFile::exists(program.folder.path(QStringLiteral("Anna.qdp"))));
+    }
+
+    void loadingTakesTheScoreOverAndDeletesTheFile()
+    {
+        Program program;
+        program.startGame();
+        const QString path = program.folder.path(QStringLiteral("Anna.qdp"));
+        writeScoreFile(path, {37, 5, 4});
+        program.dialogs.fileNames.enqueue(path);
+        program.form->BitBtn3Click();
+
+        QCOMPARE(program.form->score(), Score::fromValue(37));
+        QCOMPARE(scoreShown(program), shown37);
+        QCOMPARE(program.dialogs.fileRequests[0].title, QStringLiteral("Punktestand laden"));
+        QCOMPARE(program.dialogs.texts(), QStringList{QStringLiteral("Datei %1 wurde eingelesen und gelöscht.").arg(path)});
+        QCOMPARE(program.dialogs.boxes[0].kind, MessageKind::Information);
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(program.shown(QStringLiteral("BitBtnNeueAufgabe")));
+
+        program.dialogs.fileNames.enqueue(path);
+        QVERIFY_THROWS_EXCEPTION(EInOutError, program.form->BitBtn3Click());
+        QCOMPARE(program.form->score(), Score::fromValue(37));
+    }
+
+    void savingWritesTheScoreAndTheCounters()
+    {
+        Program program;
+        program.startGame();
+        load37(program);
+        const QString path = program.folder.path(QStringLiteral("Anna.qdp"));
+        program.dialogs.fileNames.enqueue(path);
+        program.form->BitBtn2Click();
+
+        QCOMPARE(program.dialogs.fileRequests.last().title, QStringLiteral("Punktestand speichern"));
+        QVERIFY(program.dialogs.boxes.isEmpty());
+        const TLumoStringGrid& grid = program.form->LumoStringGridPunkte();
+        QCOMPARE(grid.Filename, path);
+        QCOMPARE((QStringList{grid.Cells(1, 2), grid.Cells(1, 3), grid.Cells(1, 4)}), (QStringList{"5", "608", "4958"}));
+        QCOMPARE(grid.Cells(1, 1), QStringLiteral("02.03.2026"));
+        QCOMPARE(scoreShown(program), shown37);
+
+        FakeDialogs quiet;
+        QCOMPARE(ScoreFile(quiet).load(path), SavedScore({37, 5, 4}));
+    }
+
+    void loadedTensShowTheOnesLadderEmpty()
+    {
+        Program program;
+        program.startGame();
+        load37(program);
+        const QString path = program.folder.path(QStringLiteral("Zehn.qdp"));
+        writeScoreFile(path, {10, 12, 10});
+        program.dialogs.fileNames.enqueue(path);
+        program.form->BitBtn3Click();
+
+        QCOMPARE(scoreShown(program), (QStringList{"Image3 hidden", "LZifferEiner hidden", "Image5 @486", "LZifferZehner 1@524",
+                                                   "bearbeitete Aufgaben: 12", "auf Anhieb richtig gelöst: 10"}));
+    }
+
+    void refusedFileChangesNothingAndStays_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("text");
+        const QString data = QStringLiteral("Fataler Fehler: Punktestands-Datei \"%1\" enthält falsche Daten!");
+        QTest::newRow("no multiple of 134") << 4 << QStringLiteral("4959") << data;
+        QTest::newRow("negative worked") << 2 << QStringLiteral("-3") << data;
+        QTest::newRow("version in small letters")
+            << 0 << QStringLiteral("version 1.0")
+            << QStringLiteral("Fataler Fehler: Punktestands-Datei \"%1\" enthält falsche Versionsnummer!");
+        QTest::newRow("score 100") << 4 << QStringLiteral("13400")
+                                   << QStringLiteral("Der gespeicherte Punktestand beträgt mind. 100 und kann nicht geladen werden werden!");
+    }
+
+    void refusedFileChangesNothingAndStays()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, value);
+        QFETCH(QString, text);
+        Program program;
+        program.startGame();
+        load37(program);
+        const QString path = program.folder.path(QStringLiteral("Anna.qdp"));
+        writeScoreFile(path, {2, 20, 1}, row, value);
+        program.dialogs.fileNames.enqueue(path);
+        program.form->BitBtn3Click();
+
+        QCOMPARE(program.dialogs.texts(), QStringList{text.contains(QLatin1String("%1")) ? text.arg(path) : text});
+        QCOMPARE(program.form->score(), Score::fromValue(37));
+        QCOMPARE(scoreShown(program), shown37);
+        QVERIFY(QFile::exists(path));
+    }
+
+    void worksCountThatIsNoIntegerGoesToTheErrorHandler()
+    {
+        Program program;
+        program.startGame();
+        load37(program);
+        const QString path = program.folder.path(QStringLiteral("Anna.qdp"));
+        writeScoreFile(path, {2, 20, 1}, 2, QStringLiteral("zwanzig"));
+        program.dialogs.fileNames.enqueue(path);
+        QVERIFY_THROWS_EXCEPTION(EConvertError, program.form->BitBtn3Click());
+        QCOMPARE(scoreShown(program), shown37);
+        QVERIFY(QFile::exists(path));
+    }
+
+    void cancellingChangesNothing()
+    {
+        Program program;
+        program.startGame();
+        load37(program);
+        program.form->BitBtn2Click();
+        program.form->BitBtn3Click();
+
+        QCOMPARE(program.dialogs.fileRequests.size(), 3);
+        QVERIFY(program.dialogs.boxes.isEmpty());
+        QCOMPARE(scoreShown(program), shown37);
+        QCOMPARE(QDir(program.folder.path()).entryList({QStringLiteral("*.qdp")}), QStringList());
+    }
+
+    void fileThatCannotBeDeletedStillLoads()
+    {
+        if (::geteuid() == 0)
+            QSKIP("root deletes files in any folder");
+        Program program;
+        program.startGame();
+        QDir(program.folder.path()).mkdir(QStringLiteral("fest"));
+        const QString path = program.folder.path(QStringLiteral("fest/Anna.qdp"));
+        writeScoreFile(path, {37, 5, 4});
+        QVERIFY(QFile::setPermissions(program.folder.path(QStringLiteral("fest")), QFile::ReadOwner | QFile::ExeOwner));
+        program.dialogs.fileNames.enqueue(path);
+        program.form->BitBtn3Click();
+        QFile::setPermissions(program.folder.path(QStringLiteral("fest")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        QCOMPARE(program.dialogs.texts(), QStringList{QStringLiteral("Datei %1 konnte nicht gelöscht werden.").arg(path)});
+        QCOMPARE(scoreShown(program), shown37);
+        QVERIFY(QFile::exists(path));
+    }
+
+    void loadedCountAtItsLimitStaysThere()
+    {
+        Program program;
+        program.startGame();
+        const QString path = program.folder.path(QStringLiteral("Anna.qdp"));
+        writeScoreFile(path, {37, std::numeric_limits<int>::max(), 4});
+        program.dialogs.fileNames.enqueue(path);
+        program.form->BitBtn3Click();
+        program.form->BitBtnNeueAufgabeClick();
+        QCOMPARE(program.form->counters().BearbeiteteAufgaben, std::numeric_limits<int>::max());
+    }
+};
+
+int runScoreFilesTest(int argc, char** argv)
+{
+    ScoreFilesTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "ScoreFilesTest.moc"

@@ -1,0 +1,219 @@
+#include "ScoresTests.h"
+
+#include "platform/Dialogs.h"
+#include "platform/Exceptions.h"
+#include "scores/ScoreFile.h"
+#include "storage/GridExceptions.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/FakeDialogs.h"
+#include "tests/support/TempFolder.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QtTest>
+
+namespace {
+
+// The grid cipher written out on its own, so that the file format is checked against
+// something other than the code that makes it.
+constexpr char GridKey[] = "Wupmarle";
+constexpr int GridKeyLength = sizeof GridKey - 1;
+
+QByteArray encipher(const QByteArray& plain, unsigned char seed)
+{
+    int s = seed;
+    QByteArray out = QByteArray::number(s, 16).rightJustified(2, '0');
+    for (int i = 0; i < plain.size(); ++i) {
+        s = ((s + static_cast<unsigned char>(plain[i])) % 255) ^ GridKey[i % GridKeyLength];
+        out += QByteArray::number(s, 16).rightJustified(2, '0');
+    }
+    return out;
+}
+
+QByteArray decipher(const QByteArray& cipher)
+{
+    int previous = cipher.left(2).toInt(nullptr, 16);
+    QByteArray plain;
+    for (int i = 2, k = 0; i < cipher.size(); i += 2, ++k) {
+        const int c = cipher.mid(i, 2).toInt(nullptr, 16);
+        const int e = c ^ GridKey[k % GridKeyLength];
+        plain += static_cast<char>(previous < e ? e - previous : e - previous + 255);
+        previous = c;
+    }
+    return plain;
+}
+
+const QByteArray header = "encrypted StringGrid - do not change data!!! (Fabelwerk Ulme)\r\n1\r\n0\r\n0\r\n";
+
+// Cells in Windows-1252 ("gel\xf6st"), row by row.
+const QList<QByteArray> cellsOf37 = {"Fabelwerk Ulme", "Version 1.0", "Datum", "02.03.2026", "bearbeitete Aufgaben",
+                                     "5", "auf Anhieb richtig gel\xf6st", "608", "Punkte", "4958"};
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+struct Fixture
+{
+    TempFolder folder;
+    FakeClock clock;
+    FakeDialogs dialogs;
+    ScoreFile scoreFile{dialogs, clock};
+    QString path = folder.path(QStringLiteral("Anna.qdp"));
+};
+
+} // namespace
+
+class ScoreFileTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void dialogsOpenInTheProgramFolder()
+    {
+        const QString folder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+        const FileDialogRequest save = ScoreFile::saveDialog();
+        const FileDialogRequest open = ScoreFile::openDialog();
+        QCOMPARE(save.title, QStringLiteral("Punktestand speichern"));
+        QCOMPARE(open.title, QStringLiteral("Punktestand laden"));
+        for (const FileDialogRequest& request : {save, open}) {
+            QCOMPARE(request.filter, QStringLiteral("Punktestand-Datei (*.qdp)"));
+            QCOMPARE(request.defaultSuffix, QStringLiteral("qdp"));
+            QCOMPARE(request.folder, folder);
+        }
+    }
+
+    void savedFileHasTheGridFormat()
+    {
+        Fixture f;
+        f.scoreFile.save(f.path, {37, 5, 4});
+        const QByteArray bytes = fileBytes(f.path);
+        QVERIFY(bytes.startsWith(header));
+        QList<QByteArray> lines = bytes.mid(header.size()).split('\n');
+        QCOMPARE(lines.takeLast(), QByteArray()); // the last line ends too
+        QCOMPARE(lines.size(), cellsOf37.size());
+        for (int i = 0; i < lines.size(); ++i) {
+            QVERIFY2(lines[i].endsWith('\r'), lines[i].constData());
+            QCOMPARE(decipher(lines[i].chopped(1)), cellsOf37[i]);
+        }
+    }
+
+    void fileInTheGridFormatLoads()
+    {
+        Fixture f;
+        QByteArray bytes = header;
+        unsigned char seed = 0;
+        for (const QByteArray& cell : cellsOf37)
+            bytes += encipher(cell, seed += 51) + "\r\n";
+        writeBytes(f.path, bytes);
+
+        QCOMPARE(f.scoreFile.load(f.path), SavedScore({37, 5, 4}));
+        QCOMPARE(f.scoreFile.LumoStringGridPunkte().Cells(0, 3), QStringLiteral("auf Anhieb richtig gelöst"));
+        QVERIFY(f.dialogs.boxes.isEmpty());
+    }
+
+    void savingOverAFileReplacesIt()
+    {
+        Fixture f;
+        writeBytes(f.path, QByteArray(5000, 'x'));
+        f.scoreFile.save(f.path, {12, 30, 7});
+        QCOMPARE(f.scoreFile.load(f.path), SavedScore({12, 30, 7}));
+        QVERIFY(f.dialogs.boxes.isEmpty());
+    }
+
+    void failedSaveLeavesTheFileAsItWas()
+    {
+        Fixture f;
+        f.scoreFile.save(f.path, {12, 30, 7});
+        const QByteArray before = fileBytes(f.path);
+        QVERIFY(QFile::setPermissions(f.folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+        QVERIFY(QFile::setPermissions(f.path, QFile::ReadOwner));
+        const bool writable = QFileInfo(f.path).isWritable(); // root writes anyway
+        if (!writable)
+            QVERIFY_THROWS_EXCEPTION(EInOutError, f.scoreFile.save(f.path, {99, 1, 1}));
+        QFile::setPermissions(f.folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (writable)
+            QSKIP("the user writes read-only files");
+        QCOMPARE(fileBytes(f.path), before);
+    }
+
+    void refusalsShowTheirBoxAndKeepTheFile_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("text");
+        const QString file = QStringLiteral("Fataler Fehler: Punktestands-Datei \"%1\"");
+        QTest::newRow("no multiple") << 4 << QStringLiteral("4959") << int(MessageKind::Error)
+                                     << file + QStringLiteral(" enthält falsche Daten!");
+        QTest::newRow("version") << 0 << QStringLiteral("VERSION 1.0") << int(MessageKind::Error)
+                                 << file + QStringLiteral(" enthält falsche Versionsnummer!");
+        QTest::newRow("score 100")
+            << 4 << QStringLiteral("13400") << int(MessageKind::Plain)
+            << QStringLiteral("Der gespeicherte Punktestand beträgt mind. 100 und kann nicht geladen werden werden!");
+    }
+
+    void refusalsShowTheirBoxAndKeepTheFile()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, value);
+        QFETCH(int, kind);
+        QFETCH(QString, text);
+        Fixture f;
+        f.scoreFile.save(f.path, {37, 5, 4});
+        TLumoStringGrid grid;
+        grid.setColCount(ScoreGridColumns);
+        grid.setRowCount(ScoreGridRows);
+        grid.Filename = f.path;
+        grid.LoadFromFile();
+        grid.setCells(1, row, value);
+        grid.SaveToFile();
+
+        QCOMPARE(f.scoreFile.load(f.path), std::nullopt);
+        QCOMPARE(f.dialogs.boxes.size(), 1);
+        QCOMPARE(int(f.dialogs.boxes[0].kind), kind);
+        QCOMPARE(f.dialogs.boxes[0].title, kind == int(MessageKind::Plain) ? QStringLiteral("Quendorla") : QStringLiteral("Fehler"));
+        QCOMPARE(f.dialogs.boxes[0].text, text.contains(QLatin1String("%1")) ? text.arg(f.path) : text);
+        QVERIFY(QFile::exists(f.path));
+    }
+
+    void gridFailuresGoOnAndKeepTheFile()
+    {
+        Fixture f;
+        writeBytes(f.path, header.left(20));
+        QVERIFY_THROWS_EXCEPTION(EInvalidFile, f.scoreFile.load(f.path));
+        QVERIFY(QFile::exists(f.path));
+        QVERIFY_THROWS_EXCEPTION(EInOutError, f.scoreFile.load(f.folder.path(QStringLiteral("fehlt.qdp"))));
+        QVERIFY(f.dialogs.boxes.isEmpty());
+    }
+
+    void removeTellsWhetherTheFileIsGone()
+    {
+        Fixture f;
+        f.scoreFile.save(f.path, {37, 5, 4});
+        f.scoreFile.remove(f.path);
+        QVERIFY(!QFile::exists(f.path));
+        f.scoreFile.remove(f.path);
+        QCOMPARE(f.dialogs.texts(), QStringList({QStringLiteral("Datei %1 wurde eingelesen und gelöscht.").arg(f.path),
+                                                 QStringLiteral("Datei %1 konnte nicht gelöscht werden.").arg(f.path)}));
+        QCOMPARE(f.dialogs.boxes[0].kind, MessageKind::Information);
+        QCOMPARE(f.dialogs.boxes[1].kind, MessageKind::Error);
+    }
+};
+
+int runScoreFileTest(int argc, char** argv)
+{
+    ScoreFileTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "ScoreFileTest.moc"
