@@ -40,7 +40,7 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         const QFileInfoList files = QDir(corpusFolder).entryInfoList(QDir::Files);
-        QVERIFY(files.size() >= 6);
+        QVERIFY(files.size() >= 150); // the seeds and what the fuzz target kept
         for (const QFileInfo& file : files)
             QTest::newRow(qPrintable(file.fileName())) << file.filePath();
     }
