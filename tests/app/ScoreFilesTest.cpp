@@ -4,7 +4,12 @@
 #include "platform/Exceptions.h"
 #include "scores/ScoreFile.h"
 
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 #include <limits>
@@ -54,6 +59,38 @@ void load37(Program& program)
     program.form->BitBtn3Click();
     program.dialogs.boxes.clear();
 }
+
+// Answers the program's next modal windows as a pupil would: a file dialog gets the file's
+// name and Enter, a message box its OK. Each answer is recorded as "title: text".
+class ModalAnswers : public QObject
+{
+public:
+    explicit ModalAnswers(QString fileName) : m_fileName(std::move(fileName))
+    {
+        connect(&m_poll, &QTimer::timeout, this, &ModalAnswers::answer);
+        m_poll.start(20);
+    }
+
+    QStringList answered;
+
+private:
+    void answer()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            name->setText(m_fileName);
+            answered << dialog->windowTitle() + QStringLiteral(": ") + dialog->directory().absolutePath();
+            QTest::keyClick(name, Qt::Key_Return);
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            answered << box->windowTitle() + QStringLiteral(": ") + box->text();
+            QTest::mouseClick(box->buttons().constFirst(), Qt::LeftButton);
+        }
+    }
+
+    QString m_fileName;
+    QTimer m_poll;
+};
 
 const QStringList shown37{"Image3 @126", "LZifferEiner 7@164", "Image5 @366", "LZifferZehner 3@404",
                           "bearbeitete Aufgaben: 5", "auf Anhieb richtig gelöst: 4"};
@@ -224,6 +261,40 @@ private slots:
         QCOMPARE(program.dialogs.texts(), QStringList{QStringLiteral("Datei %1 konnte nicht gelöscht werden.").arg(path)});
         QCOMPARE(scoreShown(program), shown37);
         QVERIFY(QFile::exists(path));
+    }
+
+    // The real file dialogs and boxes on the shown window: save, load, and the file is gone.
+    void realDialogsSaveAndLoadAScore()
+    {
+        Program program;
+        QVERIFY(program.start());
+        QtDialogs real;
+        TForm1 form({program.settings, program.file, real, program.clock, program.sound});
+        real.setParent(&form);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.FormActivate();
+        form.setScore({3, 7});
+        auto* save = form.findChild<QPushButton*>(QStringLiteral("BitBtn2"));
+        auto* load = form.findChild<QPushButton*>(QStringLiteral("BitBtn3"));
+        const QString file = program.folder.path(QStringLiteral("Anna.qdp"));
+
+        {
+            ModalAnswers pupil(program.folder.path(QStringLiteral("Anna")));
+            QTest::mouseClick(save, Qt::LeftButton);
+            // The dialog opens in the program's folder.
+            QCOMPARE(pupil.answered, QStringList{QStringLiteral("Punktestand speichern: ") + QCoreApplication::applicationDirPath()});
+        }
+        QVERIFY(QFileInfo::exists(file)); // the default suffix was added
+
+        form.setScore({0, 0});
+        {
+            ModalAnswers pupil(file);
+            QTest::mouseClick(load, Qt::LeftButton);
+            QVERIFY2(pupil.answered.size() == 2, qPrintable(pupil.answered.join(QLatin1Char('\n'))));
+        }
+        QCOMPARE(form.score().value(), 37);
+        QVERIFY(!QFileInfo::exists(file));
     }
 
     void loadedCountAtItsLimitStaysThere()
