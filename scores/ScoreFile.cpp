@@ -27,11 +27,7 @@ QString faultText(ScoreFault fault, const QString& path)
 
 ScoreFile::ScoreFile(Dialogs& dialogs, Clock& clock) : m_dialogs(dialogs), m_clock(clock), m_grid(clock, processRandom())
 {
-    m_grid.setColCount(ScoreGridColumns);
-    m_grid.setRowCount(ScoreGridRows);
-    m_grid.FixedRows = 0;
-    m_grid.FixedCols = 1;
-    m_grid.EncryptionKey = QStringLiteral("MoosTafelQuirlStiftNebelKorbLaternePfa");
+    configureProgramGrid(m_grid, ScoreGridColumns, ScoreGridRows);
 }
 
 FileDialogRequest ScoreFile::saveDialog()

@@ -20,11 +20,7 @@ QString settingsFileText()
 SettingsFile::SettingsFile(SettingsModel& model, Dialogs& dialogs, Clock& clock)
     : m_model(model), m_dialogs(dialogs), m_grid(clock, processRandom())
 {
-    m_grid.setColCount(SettingsGridColumns);
-    m_grid.setRowCount(SettingsGridRows);
-    m_grid.FixedRows = 0;
-    m_grid.FixedCols = 1;
-    m_grid.EncryptionKey = QStringLiteral("MoosTafelQuirlStiftNebelKorbLaternePfa");
+    configureProgramGrid(m_grid, SettingsGridColumns, SettingsGridRows);
 }
 
 bool SettingsFile::LoadSettings()

@@ -231,3 +231,13 @@ void TLumoStringGrid::endCellEdit(int col, int row, const QString& text)
     if (text != m_editStartText && OnUserChangedCell)
         OnUserChangedCell(*this, col, row, text);
 }
+
+void configureProgramGrid(TLumoStringGrid& grid, int colCount, int rowCount)
+{
+    grid.setColCount(colCount);
+    grid.setRowCount(rowCount);
+    grid.FixedRows = 0;
+    grid.FixedCols = 1;
+    grid.Encryption = true;
+    grid.EncryptionKey = QStringLiteral("MoosTafelQuirlStiftNebelKorbLaternePfa");
+}

@@ -83,3 +83,7 @@ private:
     bool m_editing = false;
     QString m_editStartText;
 };
+
+// The program's grids, for settings and for scores, are configured alike: no fixed rows, one
+// fixed column, cells enciphered, and the program's key (which does not reach the cipher).
+void configureProgramGrid(TLumoStringGrid& grid, int colCount, int rowCount);
