@@ -6,6 +6,7 @@
 #include "storage/GridExceptions.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/FakeDialogs.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/TempFolder.h"
 
 #include <QCoreApplication>
@@ -49,19 +50,6 @@ const QByteArray header = "encrypted StringGrid - do not change data!!! (Fabelwe
 const QList<QByteArray> cellsOf37 = {"Fabelwerk Ulme", "Version 1.0", "Datum", "02.03.2026", "bearbeitete Aufgaben",
                                      "5", "auf Anhieb richtig gel\xf6st", "608", "Punkte", "4958"};
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 struct Fixture
 {
     TempFolder folder;
@@ -96,7 +84,7 @@ private slots:
     {
         Fixture f;
         f.scoreFile.save(f.path, {37, 5, 4});
-        const QByteArray bytes = fileBytes(f.path);
+        const QByteArray bytes = readBytes(f.path);
         QVERIFY(bytes.startsWith(header));
         QList<QByteArray> lines = bytes.mid(header.size()).split('\n');
         QCOMPARE(lines.takeLast(), QByteArray()); // the last line ends too
@@ -134,7 +122,7 @@ private slots:
     {
         Fixture f;
         f.scoreFile.save(f.path, {12, 30, 7});
-        const QByteArray before = fileBytes(f.path);
+        const QByteArray before = readBytes(f.path);
         QVERIFY(QFile::setPermissions(f.folder.path(), QFile::ReadOwner | QFile::ExeOwner));
         QVERIFY(QFile::setPermissions(f.path, QFile::ReadOwner));
         const bool writable = QFileInfo(f.path).isWritable(); // root writes anyway
@@ -143,7 +131,7 @@ private slots:
         QFile::setPermissions(f.folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         if (writable)
             QSKIP("the user writes read-only files");
-        QCOMPARE(fileBytes(f.path), before);
+        QCOMPARE(readBytes(f.path), before);
     }
 
     void refusalsShowTheirBoxAndKeepTheFile_data()

@@ -5,6 +5,7 @@
 #include "storage/GridExceptions.h"
 #include "storage/LumoStringGrid.h"
 #include "tests/support/FakeClock.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/TempFolder.h"
 
 #include <QDir>
@@ -41,19 +42,6 @@ void fill(TLumoStringGrid& grid, const QString& prefix)
         for (int col = 0; col < grid.ColCount(); ++col)
             grid.setCells(col, row, QStringLiteral("%1 %2/%3").arg(prefix).arg(col).arg(row));
     }
-}
-
-QByteArray readAll(const QString& name)
-{
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString& name, const QByteArray& bytes)
-{
-    QFile file(name);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 QByteArray lines(const QList<QByteArray>& list, const QByteArray& end = "\r\n")
@@ -117,7 +105,7 @@ private slots:
         fill(*grid, QStringLiteral("Zelle"));
         grid->SaveToFile();
 
-        const QByteArray bytes = readAll(QStringLiteral("Quendorla.ini"));
+        const QByteArray bytes = readBytes(QStringLiteral("Quendorla.ini"));
         QVERIFY(bytes.endsWith("\r\n"));
         const QList<QByteArray> fileLines = bytes.chopped(1).split('\n');
         QCOMPARE(fileLines.size(), 228);
@@ -132,7 +120,7 @@ private slots:
         auto grid = settingsGrid(m_clock, m_random);
         grid->setCells(1, 1, QStringLiteral("TRUE"));
         grid->SaveToFile();
-        const QList<QByteArray> fileLines = readAll(grid->Filename).split('\n');
+        const QList<QByteArray> fileLines = readBytes(grid->Filename).split('\n');
         const QByteArray cell = fileLines[4 + 2 * 1 + 1].chopped(1);
         QCOMPARE(cell.size(), 10);
         QVERIFY(QByteArray::fromHex(cell).toHex() == cell); // lowercase hexadecimal
@@ -171,7 +159,7 @@ private slots:
         grid->Encryption = false;
         grid->setCells(0, 0, QStringLiteral("gelöst"));
         grid->SaveToFile();
-        QVERIFY(readAll(grid->Filename).contains(QByteArray("gel\xf6st\r\n")));
+        QVERIFY(readBytes(grid->Filename).contains(QByteArray("gel\xf6st\r\n")));
     }
 
     void fileEndingInTheHeaderIsInvalid_data()
@@ -184,7 +172,7 @@ private slots:
     void fileEndingInTheHeaderIsInvalid()
     {
         QFETCH(QByteArray, content);
-        writeAll(QStringLiteral("Quendorla.ini"), content);
+        writeBytes(QStringLiteral("Quendorla.ini"), content);
         auto grid = settingsGrid(m_clock, m_random);
         try {
             grid->LoadFromFile();
@@ -196,7 +184,7 @@ private slots:
 
     void headerOnlyFileChangesNoCell()
     {
-        writeAll(QStringLiteral("Quendorla.ini"), lines(header));
+        writeBytes(QStringLiteral("Quendorla.ini"), lines(header));
         auto grid = settingsGrid(m_clock, m_random);
         fill(*grid, QStringLiteral("alt"));
         grid->LoadFromFile();
@@ -228,7 +216,7 @@ private slots:
 
     void truncatedFileKeepsTheLaterCells()
     {
-        writeAll(QStringLiteral("Quendorla.ini"), lines(header + QList<QByteArray>{"a", "b", "c"}));
+        writeBytes(QStringLiteral("Quendorla.ini"), lines(header + QList<QByteArray>{"a", "b", "c"}));
         auto grid = settingsGrid(m_clock, m_random);
         grid->Encryption = false;
         fill(*grid, QStringLiteral("alt"));
@@ -261,10 +249,10 @@ private slots:
         auto grid = settingsGrid(m_clock, m_random);
         fill(*grid, QStringLiteral("Wert"));
         grid->SaveToFile();
-        QByteArray bytes = readAll(grid->Filename);
+        QByteArray bytes = readBytes(grid->Filename);
         bytes.replace(0, header[0].size(), "von Hand geaendert");
         bytes.replace("\r\n1\r\n0\r\n0\r\n", "\r\nx\r\ny\r\nz\r\n");
-        writeAll(grid->Filename, bytes);
+        writeBytes(grid->Filename, bytes);
 
         auto reader = settingsGrid(m_clock, m_random);
         reader->LoadFromFile();
@@ -284,9 +272,9 @@ private slots:
         auto grid = settingsGrid(m_clock, m_random);
         fill(*grid, QStringLiteral("Zeile"));
         grid->SaveToFile();
-        QByteArray bytes = readAll(grid->Filename);
+        QByteArray bytes = readBytes(grid->Filename);
         bytes.replace("\r\n", end);
-        writeAll(grid->Filename, bytes);
+        writeBytes(grid->Filename, bytes);
 
         auto reader = settingsGrid(m_clock, m_random);
         reader->LoadFromFile();
@@ -296,12 +284,12 @@ private slots:
 
     void overlongLineIsAnInvalidFile()
     {
-        writeAll(QStringLiteral("Quendorla.ini"), lines(header + QList<QByteArray>{QByteArray(1024 * 1024 + 1, 'a')}));
+        writeBytes(QStringLiteral("Quendorla.ini"), lines(header + QList<QByteArray>{QByteArray(1024 * 1024 + 1, 'a')}));
         auto grid = settingsGrid(m_clock, m_random);
         grid->Encryption = false;
         QVERIFY_THROWS_EXCEPTION(EInvalidFile, grid->LoadFromFile());
 
-        writeAll(QStringLiteral("Quendorla.ini"), lines(header + QList<QByteArray>{QByteArray(1024 * 1024, 'a')}));
+        writeBytes(QStringLiteral("Quendorla.ini"), lines(header + QList<QByteArray>{QByteArray(1024 * 1024, 'a')}));
         grid->LoadFromFile();
         QCOMPARE(grid->Cells(0, 0).size(), 1024 * 1024);
     }
@@ -322,12 +310,12 @@ private slots:
         auto grid = settingsGrid(m_clock, m_random);
         fill(*grid, QStringLiteral("alt"));
         grid->SaveToFile();
-        const QByteArray before = readAll(grid->Filename);
+        const QByteArray before = readBytes(grid->Filename);
         QVERIFY(QFile::setPermissions(grid->Filename, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
 
         fill(*grid, QStringLiteral("neu"));
         QVERIFY_THROWS_EXCEPTION(EInOutError, grid->SaveToFile());
-        QCOMPARE(readAll(grid->Filename), before);
+        QCOMPARE(readBytes(grid->Filename), before);
 
         grid->Filename = QStringLiteral("kein/Ordner/Quendorla.ini");
         QVERIFY_THROWS_EXCEPTION(EInOutError, grid->SaveToFile());
@@ -338,7 +326,7 @@ private slots:
         auto grid = settingsGrid(m_clock, m_random);
         fill(*grid, QStringLiteral("alt"));
         grid->SaveToFile();
-        const QByteArray before = readAll(grid->Filename);
+        const QByteArray before = readBytes(grid->Filename);
 
         // Files may grow to 1000 bytes only: the write stops half-way, as on a full disk.
         rlimit previous{};
@@ -358,7 +346,7 @@ private slots:
         std::signal(SIGXFSZ, previousHandler);
 
         QVERIFY(failed);
-        QCOMPARE(readAll(grid->Filename), before);
+        QCOMPARE(readBytes(grid->Filename), before);
         QCOMPARE(QDir().entryList(QDir::Files), QStringList{QStringLiteral("Quendorla.ini")});
     }
 
@@ -421,7 +409,7 @@ private slots:
         auto grid = settingsGrid(m_clock, m_random); // EncryptionKey set after construction
         grid->setCells(1, 0, QStringLiteral("Version 1.0"));
         grid->SaveToFile();
-        const QByteArray cell = readAll(grid->Filename).split('\n')[5].chopped(1);
+        const QByteArray cell = readBytes(grid->Filename).split('\n')[5].chopped(1);
         QCOMPARE(TZefEncryption::decipher(QString::fromLatin1(cell), "Wupmarle"), QByteArray("Version 1.0"));
     }
 
