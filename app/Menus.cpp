@@ -19,14 +19,16 @@ Menus::Menus(QWidget& window) : QObject(&window)
     m_load = makeButton(PMenu, QStringLiteral("BitBtn3"), {312, 72, 161, 41}, QStringLiteral("Laden"), Bilder::KnopfLaden);
 
     PMenuKlein = makePanel(&window, QStringLiteral("PMenuKlein"), {7, 8, 274, 129}, Bevel::Sunken);
-    makeButton(PMenuKlein, QStringLiteral("BitBtn5"), {16, 16, 153, 41}, QStringLiteral("Einstellungen"),
-               Bilder::KnopfEinstellungen);
+    QPushButton* settingsSmall = makeButton(PMenuKlein, QStringLiteral("BitBtn5"), {16, 16, 153, 41},
+                                            QStringLiteral("Einstellungen"), Bilder::KnopfEinstellungen);
     makeButton(PMenuKlein, QStringLiteral("BitBtn8"), {184, 16, 73, 41}, QStringLiteral("Info"), Bilder::KnopfInfo);
     QPushButton* quitSmall = makeButton(PMenuKlein, QStringLiteral("BitBtn7"), {36, 72, 201, 41},
                                         QStringLiteral("Programm Beenden"), Bilder::KnopfBeenden);
 
     for (QPushButton* button : {quit, quitSmall})
         connect(button, &QPushButton::clicked, this, &Menus::quitRequested);
+    for (QPushButton* button : {m_settings, settingsSmall})
+        connect(button, &QPushButton::clicked, this, &Menus::settingsRequested);
     connect(m_save, &QPushButton::clicked, this, &Menus::saveRequested);
     connect(m_load, &QPushButton::clicked, this, &Menus::loadRequested);
 }

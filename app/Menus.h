@@ -23,6 +23,7 @@ public:
 
 signals:
     void quitRequested();
+    void settingsRequested();
     void saveRequested();
     void loadRequested();
 

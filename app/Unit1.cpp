@@ -16,6 +16,8 @@
 #include "platform/TImage.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsModel.h"
+#include "settings/UEinstellungen.h"
+#include "settings/UKennworteingabe.h"
 #include "sound/SoundFiles.h"
 #include "sound/SoundRule.h"
 #include "storage/Entwuerfeln.h"
@@ -58,8 +60,9 @@ TForm1::TForm1(const TForm1Services& services, QWidget* parent)
       m_dialogs(services.dialogs),
       m_clock(services.clock),
       PlayWav(services.soundOutput),
-      m_scoreFile(services.dialogs, services.clock),
-      m_generator(processRandom())
+      m_generator(processRandom()),
+      m_windows(*this, services.settings, services.settingsFile, services.dialogs),
+      m_scoreFile(services.dialogs, services.clock)
 {
     setObjectName(QStringLiteral("Form1"));
     setFixedSize(ClientSize);
@@ -73,6 +76,7 @@ TForm1::TForm1(const TForm1Services& services, QWidget* parent)
     m_menus = new Menus(*this);
     PMenu = m_menus->PMenu;
     PMenuKlein = m_menus->PMenuKlein;
+    connect(m_menus, &Menus::settingsRequested, this, &TForm1::BitBtn1Click);
     connect(m_menus, &Menus::quitRequested, this, &TForm1::BitBtnBeendenClick);
     connect(m_menus, &Menus::saveRequested, this, &TForm1::BitBtn2Click);
     connect(m_menus, &Menus::loadRequested, this, &TForm1::BitBtn3Click);
@@ -496,6 +500,17 @@ void TForm1::departureEnded()
     IncFrosch();
     if (m_score.value() < Score::Goal)
         AufgabeFertig();
+}
+
+void TForm1::BitBtn1Click()
+{
+    if (m_settings.obKennwort) {
+        m_windows.Kennworteingabe().clearEntry();
+        if (m_dialogs.execModal(m_windows.Kennworteingabe()) != QDialog::Accepted)
+            return;
+    }
+    m_windows.FormEinstellungen().showFirstPage();
+    m_dialogs.execModal(m_windows.FormEinstellungen());
 }
 
 void TForm1::BitBtnBeendenClick()

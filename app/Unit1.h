@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ExerciseGenerator.h"
+#include "app/ModalWindows.h"
 #include "app/Score.h"
 #include "app/scene/SceneHost.h"
 #include "scores/ScoreFile.h"
@@ -73,6 +74,8 @@ public:
     void IncFrosch();
     // sound: whether the error sound is played and the pause is made.
     void DecFrosch(bool sound);
+    // Opens the settings, through the password dialog while they are protected.
+    void BitBtn1Click();
     void BitBtnBeendenClick() override;
     void FormCloseQuery(bool& CanClose);
     // Saving and loading the score; file failures go on to the general error handler.
@@ -90,6 +93,7 @@ public:
     void departureEnded() override;
 
     Scene& scene();
+    ModalWindows& windows() { return m_windows; }
 
     const Score& score() const { return m_score; }
     // As loading a score file does.
@@ -127,6 +131,7 @@ private:
     TPlayWav PlayWav;
     ExerciseGenerator m_generator;
     std::unique_ptr<Scene> m_scene;
+    ModalWindows m_windows;
 
     ScoreFile m_scoreFile;
     Score m_score;

@@ -49,6 +49,11 @@ inline constexpr auto KnopfFertig = ":/pictures/button-done.svg";            // 
 inline constexpr auto KnopfSymbolisch = ":/pictures/button-symbolic.svg";    // 48 x 32
 inline constexpr auto Fenstersymbol = ":/pictures/window-icon.svg";          // 64 x 64
 
+// Settings dialog: what each aid shows the pupil
+inline constexpr auto BeispielFarbigeZiffern = ":/pictures/settings-coloured-digits.svg"; // 128 x 67
+inline constexpr auto BeispielKloetze = ":/pictures/settings-blocks.svg";          // 153 x 80
+inline constexpr auto BeispielKran = ":/pictures/settings-crane.svg";              // 153 x 80
+
 // Intro window
 inline constexpr auto Titelbild = ":/pictures/title-picture.svg";            // 354 x 203
 
@@ -61,6 +66,7 @@ inline constexpr std::array Alle{
     ZielSchrift, Herz1, Herz2, Herz3, Herz4, Herz5, Herz6, FroschKindGruen, FroschKindGelb,
     KnopfEinstellungen, KnopfInfo, KnopfBeenden, KnopfSpeichern, KnopfLaden,
     KnopfNeueAufgabe, KnopfFertig, KnopfSymbolisch, Fenstersymbol,
+    BeispielFarbigeZiffern, BeispielKloetze, BeispielKran,
     Titelbild,
 };
 

@@ -1,22 +1,66 @@
 #pragma once
 
+#include "settings/SettingsModel.h"
+#include "settings/SettingsPages.h"
+
 #include <QDialog>
 
-class SettingsFile;
+#include <array>
 
-// The teacher's settings dialog, a view on the settings model. The model is loaded and saved
-// through the settings file the dialog is given, the same one the program starts with.
+class Dialogs;
+class QLabel;
+class QTabWidget;
+class SettingsFile;
+class TBitBar;
+enum class Preset;
+
+// The teacher's settings dialog, a view on the settings model. The point bars edit the
+// model's rows at once; the check boxes and the password are taken over only when the dialog
+// closes after its checks, which also saves the file. There is no way out without them.
 class TFormEinstellungen : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit TFormEinstellungen(SettingsFile& settingsFile, QWidget* parent = nullptr);
+    TFormEinstellungen(SettingsModel& model, SettingsFile& settingsFile, Dialogs& dialogs, QWidget* parent = nullptr);
 
-    // Loads the model through the file, with its results and exceptions. Refreshing the
-    // controls from the model belongs after this load, not into the file.
+    // Loads the model through the file; after a good load the controls and bars show it.
     bool LoadSettings();
+    void FormActivate();
+    void AOLButton1Click();
+    void AOLButton2Click();
+    void AOLButton3Click();
+    void AOLButton4Click();
+    void CheckBox3Click();
+    void Edit1Change();
+    void Edit1KeyPress();
+    void Panel12MouseDown();
+    void FormCloseQuery(bool& CanClose);
+    void UpdateBoxes();
+
+    void showFirstPage();
+    TBitBar& bar(int row) { return *m_bars.at(std::size_t(row)); }
+
+public slots:
+    // The close box and Escape end here too: closing always runs the checks.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void runPreset(Preset preset);
+    void refuse(const QString& title, const QString& text, QWidget* page);
+
+    SettingsModel& m_model;
     SettingsFile& m_settingsFile;
+    Dialogs& m_dialogs;
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* TabSheet1 = nullptr;
+    QWidget* TabSheet2 = nullptr;
+    QLabel* Panel12 = nullptr;
+    GeneralPage m_general;
+    LevelsPage m_levels;
+    std::array<TBitBar*, BitBarCount> m_bars{};
 };

@@ -1,0 +1,159 @@
+#include "settings/TBitBar.h"
+
+#include "platform/Colors.h"
+#include "platform/Fonts.h"
+#include "settings/Presets.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+namespace {
+
+constexpr QSize OuterSize{569, 33};
+constexpr QRect InnerPanel{0, 0, 501, 17};
+constexpr QRect StripBounds{1, 1, TBitBar::StripWidth, 15};
+constexpr QRect ClearButton{512, 0, 57, 17};
+constexpr int ScaleTop = 18;
+constexpr int ScaleLabelSize = 13;
+
+constexpr QColor Off{255, 255, 255};
+constexpr QColor On{0, 0, 128};
+constexpr QColor TenSeparator{255, 0, 0};
+constexpr QColor FiveSeparator{170, 170, 170};
+constexpr QColor Separator{229, 229, 229};
+constexpr QColor ScaleText{185, 0, 0};
+
+QColor separatorAfter(int cell)
+{
+    switch (cell % 10) {
+    case 9: return TenSeparator;
+    case 4: return FiveSeparator;
+    default: return Separator;
+    }
+}
+
+// The painted strip: cell i covers x = 5i .. 5i + 3, its separator stands at 5i + 4.
+class CellStrip : public QWidget
+{
+public:
+    CellStrip(TBitBar& bar, const BitBarRow& row, QWidget* parent) : QWidget(parent), m_bar(bar), m_row(row)
+    {
+        setObjectName(QStringLiteral("Image"));
+        setGeometry(StripBounds);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        for (int cell = 0; cell < PointCount; ++cell) {
+            const int left = cell * TBitBar::CellPitch;
+            painter.fillRect(left, 0, TBitBar::CellPitch - 1, height(), m_row.Status.at(std::size_t(cell)) ? On : Off);
+            painter.fillRect(left + TBitBar::CellPitch - 1, 0, 1, height(), separatorAfter(cell));
+        }
+    }
+    void mousePressEvent(QMouseEvent* event) override { m_bar.MouseDown(event->position().toPoint().x()); }
+    void mouseMoveEvent(QMouseEvent* event) override { m_bar.MouseMove(event->position().toPoint().x()); }
+    void mouseReleaseEvent(QMouseEvent*) override { m_bar.MouseUp(); }
+
+private:
+    TBitBar& m_bar;
+    const BitBarRow& m_row;
+};
+
+void makeScale(QWidget* bar)
+{
+    auto makeLabel = [bar](int index, int left, const QString& text) {
+        auto* label = new QLabel(text, bar);
+        label->setObjectName(QStringLiteral("Scale%1").arg(index));
+        label->setFont(uiFont(FontSize::Pt8));
+        setTextColor(label, ScaleText);
+        label->setAlignment(Qt::AlignCenter);
+        label->move(left, ScaleTop);
+        label->setMinimumSize(ScaleLabelSize, ScaleLabelSize);
+        label->adjustSize();
+    };
+    makeLabel(0, 0, QStringLiteral("Punkte:"));
+    // Each ten's number stands under the red separator that closes it.
+    for (int k = 1; k <= 9; ++k)
+        makeLabel(k, 50 * k - 6, QString::number(10 * k));
+}
+
+} // namespace
+
+TBitBar::TBitBar(BitBarRow& row, QWidget* host, QPoint place) : QFrame(host), m_row(row)
+{
+    setObjectName(QStringLiteral("BitBar"));
+    setGeometry(QRect(place, OuterSize));
+    auto* inner = new QFrame(this);
+    inner->setGeometry(InnerPanel);
+    inner->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_strip = new CellStrip(*this, m_row, inner);
+    m_clear = new QPushButton(QStringLiteral("Löschen"), this);
+    m_clear->setObjectName(QStringLiteral("Loeschen"));
+    m_clear->setGeometry(ClearButton);
+    m_clear->setFont(uiFont(FontSize::Pt8));
+    m_clear->setFocusPolicy(Qt::NoFocus);
+    m_clear->setAutoDefault(false);
+    connect(m_clear, &QPushButton::clicked, this, &TBitBar::ClearAll);
+    makeScale(this);
+}
+
+void TBitBar::ChangeRect(int x)
+{
+    if (x < 0 || x >= StripWidth)
+        return;
+    const int cell = (x + 1) / CellPitch;
+    if (m_dragging && cell == m_lastCell)
+        return;
+    int from = cell;
+    int to = cell;
+    if (m_dragging && m_lastCell > cell)
+        to = m_lastCell - 1;
+    else if (m_dragging && m_lastCell < cell)
+        from = m_lastCell + 1;
+    const bool dragged = m_row.Status.at(std::size_t(m_lastCell));
+    for (int c = from; c <= to; ++c) {
+        bool& status = m_row.Status.at(std::size_t(c));
+        status = m_dragging ? dragged : !status;
+    }
+    m_lastCell = cell;
+    Redraw();
+}
+
+void TBitBar::SetRange(int a, int b)
+{
+    ::SetRange(m_row, a, b);
+    Redraw();
+}
+
+void TBitBar::Redraw()
+{
+    m_strip->update();
+}
+
+void TBitBar::ClearAll()
+{
+    m_row.Status.fill(false);
+    Redraw();
+}
+
+void TBitBar::MouseDown(int x)
+{
+    m_dragging = false;
+    ChangeRect(x);
+    m_dragging = true;
+}
+
+void TBitBar::MouseMove(int x)
+{
+    if (m_dragging)
+        ChangeRect(x);
+}
+
+void TBitBar::MouseUp()
+{
+    m_dragging = false;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QFrame>
+
+struct BitBarRow;
+class QPushButton;
+
+// One row of the per-point profile as a strip of 100 cells over a scale, switched with the
+// mouse. The bar edits the row it is given, so every change is at once a change of the model.
+class TBitBar : public QFrame
+{
+    Q_OBJECT
+
+public:
+    static constexpr int StripWidth = 499;
+    static constexpr int CellPitch = 5;
+
+    // Built into the host panel with its left top corner at the given place.
+    TBitBar(BitBarRow& row, QWidget* host, QPoint place = {});
+
+    // Reacts to the pointer at x in strip pixels: a press toggles the cell under it, a drag
+    // gives every cell passed since the last position the state of the cell it came from.
+    void ChangeRect(int x);
+    // Switches on the 1-based points a..b; a < 1 or b > 100 changes nothing.
+    void SetRange(int a, int b);
+    void Redraw();
+    void ClearAll();
+
+    // The strip's mouse, any button.
+    void MouseDown(int x);
+    void MouseMove(int x);
+    void MouseUp();
+
+    QWidget* strip() const { return m_strip; }
+    QPushButton* clearButton() const { return m_clear; }
+
+private:
+    BitBarRow& m_row;
+    bool m_dragging = false;
+    int m_lastCell = 0;
+    QWidget* m_strip = nullptr;
+    QPushButton* m_clear = nullptr;
+};

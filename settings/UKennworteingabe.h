@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDialog>
+
+class Dialogs;
+class QLineEdit;
+class QPushButton;
+struct SettingsModel;
+
+// Asks for the password before the settings open. It accepts only the right password, and
+// stays open after a wrong one for another attempt.
+class TKennworteingabe : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TKennworteingabe(const SettingsModel& model, Dialogs& dialogs, QWidget* parent = nullptr);
+
+    void FormActivate();
+    void BitBtn2Click();
+    void BitBtn1Click();
+    void KennwortPruefen();
+
+    // Each opening starts with an empty entry.
+    void clearEntry();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    const SettingsModel& m_model;
+    Dialogs& m_dialogs;
+    QLineEdit* Edit1 = nullptr;
+};
