@@ -26,6 +26,7 @@ class PerLevel
 public:
     bool& operator[](int level) { return m_flags.at(static_cast<std::size_t>(level - 1)); }
     bool operator[](int level) const { return m_flags.at(static_cast<std::size_t>(level - 1)); }
+    bool operator==(const PerLevel&) const = default;
 
 private:
     std::array<bool, LevelCount> m_flags{};
@@ -43,6 +44,8 @@ struct SettingsModel
     bool obKennwort = false;
     QString Kennwort;
     int AnzahlProgrammstarts = 0;
+
+    bool operator==(const SettingsModel&) const = default;
 
     BitBarRow& levelRow(int level) { return BitBar.at(static_cast<std::size_t>(FirstLevelRow + level - 1)); }
     const BitBarRow& levelRow(int level) const

@@ -48,16 +48,6 @@ SettingsModel everyFieldSet()
     return model;
 }
 
-bool sameModel(const SettingsModel& a, const SettingsModel& b)
-{
-    bool same = a.BitBar == b.BitBar && a.Sound == b.Sound && a.Punktabzug == b.Punktabzug
-             && a.obKennwort == b.obKennwort && a.Kennwort == b.Kennwort
-             && a.AnzahlProgrammstarts == b.AnzahlProgrammstarts;
-    for (int level = 1; level <= LevelCount; ++level)
-        same = same && a.AllowAdd[level] == b.AllowAdd[level] && a.AllowSub[level] == b.AllowSub[level];
-    return same;
-}
-
 } // namespace
 
 class SettingsFileTest : public QObject
@@ -101,7 +91,7 @@ private slots:
         SettingsModel read;
         SettingsFile settingsFile(read, m_dialogs);
         QVERIFY(settingsFile.LoadSettings());
-        QVERIFY(sameModel(read, written));
+        QVERIFY(read == written);
         QVERIFY(m_dialogs.boxes.isEmpty());
     }
 
@@ -250,9 +240,9 @@ private slots:
         save(written);
         SettingsModel model;
         SettingsFile settingsFile(model, m_dialogs);
-        TFormEinstellungen dialog(settingsFile);
+        TFormEinstellungen dialog(model, settingsFile, m_dialogs);
         QVERIFY(dialog.LoadSettings());
-        QVERIFY(sameModel(model, written));
+        QVERIFY(model == written);
 
         QVERIFY(QFile::remove(fileName));
         QVERIFY(!dialog.LoadSettings());

@@ -1,5 +1,7 @@
 #pragma once
 
 // Each runs one test class of the settings folder; the result is QTest::qExec's.
+int runBitBarTest(int argc, char** argv);
 int runPresetsTest(int argc, char** argv);
+int runSettingsDialogTest(int argc, char** argv);
 int runSettingsFileTest(int argc, char** argv);

@@ -1,0 +1,427 @@
+#include "SettingsTests.h"
+
+#include "controls/ButtonComps.h"
+#include "settings/Presets.h"
+#include "settings/SettingsFile.h"
+#include "settings/TBitBar.h"
+#include "settings/UEinstellungen.h"
+#include "tests/support/FakeDialogs.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/TempFolder.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QWindow>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QString fileName = QStringLiteral("Quendorla.ini");
+
+SettingsModel teachersSettings()
+{
+    SettingsModel model;
+    applyPreset(model, Preset::ErstesKennenLernen);
+    model.Sound = true;
+    model.Punktabzug = false;
+    model.AllowSub[6] = false;
+    model.AnzahlProgrammstarts = 12;
+    return model;
+}
+
+// Typed key by key, letters beyond ASCII too.
+void type(QWidget* field, const QString& text)
+{
+    for (const QChar character : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(field, &press);
+        QApplication::sendEvent(field, &release);
+    }
+}
+
+// What a later start reads from the file.
+SettingsModel readBack()
+{
+    SettingsModel model;
+    FakeDialogs quiet;
+    SettingsFile(model, quiet).LoadSettings();
+    return model;
+}
+
+// The dialog shown on a settings file the teacher saved before.
+struct OpenDialog
+{
+    explicit OpenDialog(const SettingsModel& saved = teachersSettings())
+    {
+        writeBytes(fileName, {});
+        SettingsModel copy = saved;
+        SettingsFile(copy, dialogs).SaveSettings();
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.activateWindow();
+        dialogs.boxes.clear();
+    }
+
+    template<typename T = QWidget>
+    T* find(const char* name) const
+    {
+        return dialog.findChild<T*>(QString::fromLatin1(name));
+    }
+    QCheckBox* box(int number) const { return find<QCheckBox>(qPrintable(QStringLiteral("CheckBox%1").arg(number))); }
+    QLineEdit* edit(const char* name) const { return find<QLineEdit>(name); }
+    QWidget* page() const { return find<QTabWidget>("PageControl1")->currentWidget(); }
+    void showPage(const char* name) const { find<QTabWidget>("PageControl1")->setCurrentWidget(find(name)); }
+    bool confirmationRowShown() const
+    {
+        return edit("Edit2")->isVisible() && find("Label6")->isVisible() && find("Label29")->isVisible();
+    }
+
+    TempFolder folder;
+    FakeDialogs dialogs;
+    SettingsModel model;
+    SettingsFile file{model, dialogs};
+    TFormEinstellungen dialog{model, file, dialogs};
+};
+
+} // namespace
+
+class SettingsDialogTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void closingIsRefusedUntilEverythingIsConsistent_data()
+    {
+        using Change = std::function<void(OpenDialog&)>;
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("focus"); // empty: not checked
+
+        QTest::newRow("protection without a password")
+            << Change([](OpenDialog& d) { d.box(3)->click(); })
+            << "Falsches Kennwort" << "Die Kennwort-Option ist aktiviert, aber es ist kein Kennwort eingegeben!"
+            << "TabSheet1" << "Edit1";
+        QTest::newRow("confirmation differs in letter case")
+            << Change([](OpenDialog& d) {
+                   d.box(3)->click();
+                   QTest::keyClicks(d.edit("Edit1"), "Frosch");
+                   QTest::keyClicks(d.edit("Edit2"), "frosch");
+               })
+            << "Tippfehler?" << "Die Bestätigung des Kennwortes stimmt nicht mit dem Kennwort überein!"
+            << "TabSheet1" << "Edit2";
+        QTest::newRow("point 37 without a level")
+            << Change([](OpenDialog& d) {
+                   for (int row = FirstLevelRow; row < BitBarCount; ++row)
+                       d.model.BitBar.at(std::size_t(row)).Status[36] = false;
+               })
+            << "Fehler bei den Schwierigkeitsstufen" << "Für den 37. Punkt ist keine der Schwierigkeitsstufen aktiviert."
+            << "TabSheet2" << "";
+        QTest::newRow("points 1 and 100 without a level: the first is reported")
+            << Change([](OpenDialog& d) {
+                   for (int row = FirstLevelRow; row < BitBarCount; ++row) {
+                       d.model.BitBar.at(std::size_t(row)).Status[0] = false;
+                       d.model.BitBar.at(std::size_t(row)).Status[99] = false;
+                   }
+               })
+            << "Fehler bei den Schwierigkeitsstufen" << "Für den 1. Punkt ist keine der Schwierigkeitsstufen aktiviert."
+            << "TabSheet2" << "";
+        QTest::newRow("level 4 without an operation")
+            << Change([](OpenDialog& d) {
+                   d.box(10)->click();
+                   d.box(11)->click();
+               })
+            << "Fehler bei den Schwierigkeitsstufen" << "Bei Schwierigkeitsstufe 4 ist keine Rechenoperation aktiviert."
+            << "TabSheet2" << "";
+        QTest::newRow("level 1 without an operation")
+            << Change([](OpenDialog& d) {
+                   d.box(4)->click();
+                   d.box(5)->click();
+               })
+            << "Fehler bei den Schwierigkeitsstufen" << "Bei Schwierigkeitsstufe 1 ist keine Rechenoperation aktiviert."
+            << "TabSheet2" << "";
+    }
+    void closingIsRefusedUntilEverythingIsConsistent()
+    {
+        QFETCH(std::function<void(OpenDialog&)>, change);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        QFETCH(QString, page);
+        QFETCH(QString, focus);
+        OpenDialog d;
+        const QByteArray before = readBytes(fileName);
+        d.showPage(page == QLatin1String("TabSheet1") ? "TabSheet2" : "TabSheet1");
+        change(d);
+
+        d.dialog.close();
+
+        QVERIFY(d.dialog.isVisible());
+        QCOMPARE(d.dialogs.boxes.size(), 1);
+        QCOMPARE(d.dialogs.boxes[0].kind, MessageKind::Plain);
+        QCOMPARE(d.dialogs.boxes[0].title, title);
+        QCOMPARE(d.dialogs.boxes[0].text, text);
+        QCOMPARE(d.page()->objectName(), page);
+        if (!focus.isEmpty())
+            QCOMPARE(d.dialog.focusWidget()->objectName(), focus);
+        QCOMPARE(readBytes(fileName), before);
+    }
+
+    void typoEmptiesTheConfirmationAndShowsItsRow()
+    {
+        OpenDialog d;
+        d.box(3)->click();
+        QTest::keyClicks(d.edit("Edit1"), "Frosch");
+        QVERIFY(d.confirmationRowShown());
+        QCOMPARE(d.edit("Edit2")->text(), QString());
+        QTest::keyClick(d.edit("Edit1"), Qt::Key_Return);
+        QCOMPARE(d.dialog.focusWidget(), d.edit("Edit2"));
+        QTest::keyClicks(d.edit("Edit2"), "Frosh");
+        d.dialog.close();
+        QCOMPARE(d.edit("Edit2")->text(), QString());
+        QVERIFY(d.edit("Edit2")->isVisible() && d.find("Label6")->isVisible());
+    }
+
+    void stepsTakenOverBeforeAnOperationFaultStayInTheModel()
+    {
+        OpenDialog d;
+        d.box(1)->click(); // "Sound" off
+        d.box(2)->click(); // "Punktabzug" on
+        d.box(10)->click();
+        d.box(11)->click();
+        d.dialog.close();
+        QVERIFY(d.dialog.isVisible());
+        QVERIFY(!d.model.Sound);
+        QVERIFY(d.model.Punktabzug);
+        QVERIFY(!d.model.AllowAdd[4] && !d.model.AllowSub[4]);
+        QVERIFY(readBack().Sound);
+    }
+
+    void closingSavesWhatTheDialogShows()
+    {
+        OpenDialog d;
+        d.box(1)->click();
+        d.box(2)->click();
+        d.box(3)->click();
+        type(d.edit("Edit1"), QStringLiteral("Grün"));
+        type(d.edit("Edit2"), QStringLiteral("Grün"));
+        d.box(15)->click(); // level 6 "Subtrahieren" on
+        d.box(8)->click();  // level 3 "Addieren" off
+        d.dialog.bar(0).ClearAll();
+
+        d.dialog.close();
+
+        QVERIFY(!d.dialog.isVisible());
+        QVERIFY(d.dialogs.boxes.isEmpty());
+        SettingsModel expected = teachersSettings();
+        expected.Sound = false;
+        expected.Punktabzug = true;
+        expected.obKennwort = true;
+        expected.Kennwort = QStringLiteral("Grün");
+        expected.AllowSub[6] = true;
+        expected.AllowAdd[3] = false;
+        expected.BitBar[0] = BitBarRow{};
+        QVERIFY(readBack() == expected);
+        QVERIFY(!d.confirmationRowShown());
+    }
+
+    void protectionOffHidesTheConfirmationAndStillSavesThePassword()
+    {
+        SettingsModel saved = teachersSettings();
+        saved.obKennwort = true;
+        saved.Kennwort = QStringLiteral("alt");
+        OpenDialog d(saved);
+        QVERIFY(d.edit("Edit1")->isEnabled());
+        d.edit("Edit1")->clear();
+        QTest::keyClicks(d.edit("Edit1"), "neu");
+        QVERIFY(d.confirmationRowShown());
+
+        d.box(3)->click();
+
+        QVERIFY(!d.confirmationRowShown());
+        QVERIFY(!d.edit("Edit1")->isEnabled() && !d.find("Label5")->isEnabled());
+        d.dialog.close();
+        QVERIFY(!d.dialog.isVisible());
+        QVERIFY(!readBack().obKennwort);
+        SettingsModel model;
+        FakeDialogs quiet;
+        SettingsFile file(model, quiet);
+        QVERIFY(file.LoadSettings());
+        QCOMPARE(file.LumoStringGridIni().Cells(1, 4), QStringLiteral("neu"));
+    }
+
+    void presetReplacesRowsAndOperationsAndShowsTheModel()
+    {
+        SettingsModel saved = teachersSettings();
+        saved.obKennwort = true;
+        saved.Kennwort = QStringLiteral("Teich");
+        OpenDialog d(saved);
+        d.box(1)->click(); // "Sound" unticked, not yet taken over
+        d.edit("Edit1")->clear();
+        QTest::keyClicks(d.edit("Edit1"), "anders");
+        QVERIFY(d.confirmationRowShown());
+
+        d.dialog.AOLButton2Click();
+
+        SettingsModel expected = saved;
+        applyPreset(expected, Preset::EinfacheRechenuebungen);
+        QVERIFY(d.model == expected);
+        QVERIFY(d.model.levelRow(1) == BitBarRow{} && d.model.levelRow(6) == BitBarRow{});
+        for (int number = 4; number <= 15; ++number)
+            QVERIFY2(d.box(number)->isChecked(), qPrintable(QString::number(number)));
+        QVERIFY(d.box(1)->isChecked());
+        QCOMPARE(d.edit("Edit1")->text(), QStringLiteral("Teich"));
+        QCOMPARE(d.edit("Edit2")->text(), QStringLiteral("Teich"));
+        QVERIFY(!d.confirmationRowShown());
+    }
+
+    void undoAndEveryShowingReloadTheFile()
+    {
+        OpenDialog d;
+        const SettingsModel saved = teachersSettings();
+        d.dialog.bar(4).ClearAll();
+        d.box(1)->click();
+        d.dialog.AOLButton4Click();
+        QVERIFY(d.model == saved);
+        QVERIFY(d.box(1)->isChecked());
+
+        d.dialog.hide();
+        SettingsModel changed = saved;
+        changed.Punktabzug = true;
+        changed.AllowAdd[2] = false;
+        changed.BitBar[0].Status.fill(true);
+        SettingsFile(changed, d.dialogs).SaveSettings();
+        d.dialog.show();
+        QVERIFY(d.model == changed);
+        QVERIFY(d.box(2)->isChecked());
+        QVERIFY(!d.box(6)->isChecked());
+        QCOMPARE(d.dialog.bar(0).strip()->grab().toImage().pixelColor(300, 7), QColor(0, 0, 128));
+    }
+
+    void loadedFlagsShowInTheirBoxes()
+    {
+        OpenDialog d; // level 6 allows addition only
+        QVERIFY(d.box(14)->isChecked());
+        QVERIFY(!d.box(15)->isChecked());
+        QVERIFY(d.box(1)->isChecked());
+        QVERIFY(!d.box(2)->isChecked());
+        QVERIFY(!d.box(3)->isChecked());
+        QVERIFY(!d.edit("Edit1")->isEnabled());
+        QVERIFY(!d.confirmationRowShown());
+    }
+
+    void passwordTakesOnlyWhatTheFileCanHold()
+    {
+        OpenDialog d;
+        d.box(3)->click();
+        type(d.edit("Edit1"), QStringLiteral("aä€ğ😀ß"));
+        QCOMPARE(d.edit("Edit1")->text(), QStringLiteral("aä€ß"));
+        QCOMPARE(d.edit("Edit1")->displayText(), QStringLiteral("****"));
+    }
+
+    void everyControlCarriesItsText_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        const QList<std::pair<const char*, const char*>> texts{
+            {"CheckBox1", "Sound"},
+            {"CheckBox2", "Punktabzug bei falschem Ergebnis"},
+            {"CheckBox3", "Bereich \"Einstellungen\" durch ein Kennwort schützen"},
+            {"CheckBox4", "Zählen von Klötzen"},
+            {"CheckBox5", "Beladen des Zugs"},
+            {"CheckBox6", "Addieren"},
+            {"CheckBox7", "Subtrahieren"},
+            {"CheckBox14", "Addieren"},
+            {"CheckBox15", "Subtrahieren"},
+            {"Label5", "Kennwort:"},
+            {"Label6", "Bestätigung:"},
+            {"Label29", "<== Hier bitte das Kennwort noch einmal eingeben!"},
+            {"Label2", "Punkte:"},
+            {"Label3", "Für jede richtig gelöste Aufgabe gibt es einen Punkt. Der Punktestand wird durch die beiden "
+                       "Frösche auf den Leitern angezeigt. "},
+            {"Label4", "Es gibt maximal 100 Punkte."},
+            {"Panel12", "Einstellungen speichern und beenden"},
+            {"AOLButton1", "erstes Kennen lernen"},
+            {"AOLButton2", "einfache Rechenübungen"},
+            {"AOLButton3", "allgemeine Rechenübungen"},
+            {"AOLButton4", "Änderungen rückgängig machen"},
+        };
+        for (const auto& [name, text] : texts)
+            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(text);
+    }
+    void everyControlCarriesItsText()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        OpenDialog d;
+        QObject* control = d.dialog.findChild<QObject*>(name);
+        QVERIFY(control);
+        if (auto* button = qobject_cast<TAOLButton*>(control))
+            QCOMPARE(button->Caption(), text);
+        else
+            QCOMPARE(control->property("text").toString(), text);
+    }
+
+    void windowAndPagesAreAsTheTeacherKnowsThem()
+    {
+        OpenDialog d;
+        QCOMPARE(d.dialog.windowTitle(), QStringLiteral("  Einstellungen für das Programm Quendorla"));
+        QCOMPARE(d.dialog.size(), QSize(792, 575));
+        auto* pages = d.find<QTabWidget>("PageControl1");
+        QCOMPARE(pages->tabText(0), QStringLiteral("Allgemeine Einstellungen"));
+        QCOMPARE(pages->tabText(1), QStringLiteral("Schwierigkeitsstufen"));
+        for (int bar = 0; bar < BitBarCount; ++bar) {
+            QWidget* host = d.find(qPrintable(QStringLiteral("PBar%1").arg(bar)));
+            QCOMPARE(d.dialog.bar(bar).parentWidget(), host);
+            QCOMPARE(d.dialog.bar(bar).pos(), QPoint(0, 0));
+        }
+        d.showPage("TabSheet2");
+        d.dialog.showFirstPage();
+        QCOMPARE(d.page()->objectName(), QStringLiteral("TabSheet1"));
+    }
+
+    // The teacher's whole visit with the mouse: a preset, a drag across a bar, and Panel12.
+    void teacherWorksWithTheMouseAndTheFileReadsBackAsShown()
+    {
+        OpenDialog d;
+        QWindow* window = d.dialog.windowHandle();
+        auto at = [&](QWidget* widget, QPoint inside) { return widget->mapTo(&d.dialog, inside); };
+        auto click = [&](QWidget* widget, QPoint inside) {
+            QTest::mousePress(window, Qt::LeftButton, {}, at(widget, inside));
+            QTest::mouseRelease(window, Qt::LeftButton, {}, at(widget, inside));
+        };
+
+        click(d.find("AOLButton3"), {20, 10});
+        SettingsModel expected = teachersSettings();
+        applyPreset(expected, Preset::AllgemeineRechenuebungen);
+        QVERIFY(d.model == expected);
+
+        // Coloured digits from point 61 to 90: press on cell 60, one move to cell 89.
+        QWidget* strip = d.dialog.bar(0).strip();
+        QTest::mousePress(window, Qt::LeftButton, {}, at(strip, {303, 7}));
+        QTest::mouseMove(window, at(strip, {448, 7}));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, at(strip, {448, 7}));
+        SetRange(expected.BitBar[0], 61, 90);
+        QVERIFY(d.model.BitBar[0] == expected.BitBar[0]);
+
+        click(d.find("Panel12"), {40, 10});
+
+        QVERIFY(!d.dialog.isVisible());
+        QVERIFY(d.dialogs.boxes.isEmpty());
+        QVERIFY(readBack() == expected);
+    }
+};
+
+int runSettingsDialogTest(int argc, char** argv)
+{
+    SettingsDialogTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "SettingsDialogTest.moc"
