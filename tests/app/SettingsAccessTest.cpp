@@ -1,0 +1,177 @@
+#include "AppTests.h"
+#include "Program.h"
+
+#include "app/ModalWindows.h"
+#include "settings/UEinstellungen.h"
+#include "settings/UKennworteingabe.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// Stands in for the modal showing: the window is shown, the teacher's steps for it run, and
+// what exec() would return comes back.
+using Steps = std::function<void(QDialog&)>;
+
+void answerModals(Program& program, const QMap<QString, Steps>& steps)
+{
+    program.dialogs.onModal = [steps](QDialog& dialog) {
+        dialog.setResult(QDialog::Rejected);
+        dialog.show();
+        if (const auto step = steps.find(dialog.objectName()); step != steps.end())
+            (*step)(dialog);
+        if (dialog.isVisible())
+            dialog.close();
+        return dialog.result();
+    };
+}
+
+template<typename T = QWidget>
+T* child(QDialog& dialog, const char* name)
+{
+    return dialog.findChild<T*>(QString::fromLatin1(name));
+}
+
+void enterPassword(QDialog& dialog, const QString& password)
+{
+    QTest::keyClicks(child<QLineEdit>(dialog, "Edit1"), password);
+    QTest::keyClick(child<QLineEdit>(dialog, "Edit1"), Qt::Key_Return);
+}
+
+void protect(SettingsModel& model)
+{
+    model.obKennwort = true;
+    model.Kennwort = QStringLiteral("Teich");
+}
+
+} // namespace
+
+class SettingsAccessTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void bothSettingsButtonsOpenTheFirstPage_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("BitBtn1 in the large menu") << "BitBtn1";
+        QTest::newRow("BitBtn5 in the small menu") << "BitBtn5";
+    }
+    void bothSettingsButtonsOpenTheFirstPage()
+    {
+        QFETCH(QString, button);
+        Program program;
+        program.startGame();
+        const int starts = program.settings.AnzahlProgrammstarts;
+        program.form->windows().FormEinstellungen().findChild<QTabWidget*>()->setCurrentIndex(1);
+        QString page;
+        answerModals(program, {{"FormEinstellungen", [&](QDialog& dialog) {
+                                    page = dialog.findChild<QTabWidget*>()->currentWidget()->objectName();
+                                }}});
+
+        program.find<QPushButton>(button)->click();
+
+        QCOMPARE(program.dialogs.modalDialogs, QStringList{"FormEinstellungen"});
+        QCOMPARE(page, QStringLiteral("TabSheet1"));
+        program.form->FormActivate();
+        QCOMPARE(program.settings.AnzahlProgrammstarts, starts);
+        QCOMPARE(program.form->score().value(), 0);
+    }
+
+    void protectedSettingsOpenOnlyAfterThePassword_data()
+    {
+        QTest::addColumn<Steps>("answer");
+        QTest::addColumn<QStringList>("opened");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("right password")
+            << Steps([](QDialog& d) { enterPassword(d, QStringLiteral("Teich")); })
+            << QStringList{"Kennworteingabe", "FormEinstellungen"} << QStringList{};
+        QTest::newRow("letter case differs")
+            << Steps([](QDialog& d) { enterPassword(d, QStringLiteral("TEICH")); })
+            << QStringList{"Kennworteingabe"} << QStringList{"Das eingegebene Kennwort ist leider falsch!"};
+        QTest::newRow("abbrechen")
+            << Steps([](QDialog& d) {
+                   QTest::keyClicks(child<QLineEdit>(d, "Edit1"), "Teich");
+                   child<QPushButton>(d, "BitBtn1")->click();
+               })
+            << QStringList{"Kennworteingabe"} << QStringList{};
+    }
+    void protectedSettingsOpenOnlyAfterThePassword()
+    {
+        QFETCH(Steps, answer);
+        QFETCH(QStringList, opened);
+        QFETCH(QStringList, boxes);
+        Program program(Preset::ErstesKennenLernen, protect);
+        program.startGame();
+        QString entryWhenShown = QStringLiteral("not shown");
+        answerModals(program, {{"Kennworteingabe", [&](QDialog& d) {
+                                    entryWhenShown = child<QLineEdit>(d, "Edit1")->text();
+                                    answer(d);
+                                }}});
+        // What the last visitor left in the field is gone.
+        QTest::keyClicks(child<QLineEdit>(program.form->windows().Kennworteingabe(), "Edit1"), "Tei");
+
+        program.find<QPushButton>(QStringLiteral("BitBtn1"))->click();
+
+        QCOMPARE(entryWhenShown, QString());
+        QCOMPARE(program.dialogs.modalDialogs, opened);
+        QCOMPARE(program.dialogs.texts(), boxes);
+    }
+
+    void newPasswordIsAskedForNextTime()
+    {
+        Program program;
+        program.startGame();
+        answerModals(program, {{"FormEinstellungen", [](QDialog& d) {
+                                    child<QCheckBox>(d, "CheckBox3")->click();
+                                    QTest::keyClicks(child<QLineEdit>(d, "Edit1"), "Kroete");
+                                    QTest::keyClicks(child<QLineEdit>(d, "Edit2"), "Kroete");
+                                    QTest::mouseClick(child(d, "Panel12"), Qt::LeftButton);
+                                }},
+                               {"Kennworteingabe", [](QDialog& d) { enterPassword(d, QStringLiteral("Kroete")); }}});
+        program.find<QPushButton>(QStringLiteral("BitBtn1"))->click();
+        QVERIFY(program.settings.obKennwort);
+
+        program.dialogs.modalDialogs.clear();
+        program.find<QPushButton>(QStringLiteral("BitBtn1"))->click();
+
+        QCOMPARE(program.dialogs.modalDialogs, QStringList({"Kennworteingabe", "FormEinstellungen"}));
+        QVERIFY(program.dialogs.boxes.isEmpty());
+    }
+
+    void changedSettingsTakeEffectWithTheNextExercise()
+    {
+        Program program; // at point 1 only level 1
+        program.startGame();
+        program.find<QPushButton>(QStringLiteral("BitBtnNeueAufgabe"))->click();
+        QCOMPARE(program.form->exercise().level, 1);
+        answerModals(program, {{"FormEinstellungen", [](QDialog& d) {
+                                    // "allgemeine Rechenübungen": levels 2 and 3 at point 1.
+                                    static_cast<TFormEinstellungen&>(d).AOLButton3Click();
+                                    QTest::mouseClick(child(d, "Panel12"), Qt::LeftButton);
+                                }}});
+
+        program.find<QPushButton>(QStringLiteral("BitBtn1"))->click();
+        QCOMPARE(program.form->exercise().level, 1);
+
+        for (int exercise = 0; exercise < 20; ++exercise) {
+            program.form->BitBtnNeueAufgabeClick();
+            QVERIFY2(program.form->exercise().level == 2 || program.form->exercise().level == 3,
+                     qPrintable(QString::number(program.form->exercise().level)));
+        }
+    }
+};
+
+int runSettingsAccessTest(int argc, char** argv)
+{
+    SettingsAccessTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "SettingsAccessTest.moc"

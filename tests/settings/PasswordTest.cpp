@@ -1,0 +1,123 @@
+#include "SettingsTests.h"
+
+#include "settings/SettingsModel.h"
+#include "settings/UKennworteingabe.h"
+#include "tests/support/FakeDialogs.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+// The password dialog shown for the password "Teich".
+struct PasswordDialog
+{
+    PasswordDialog()
+    {
+        model.obKennwort = true;
+        model.Kennwort = QStringLiteral("Teich");
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.activateWindow();
+    }
+
+    QLineEdit* entry() const { return dialog.findChild<QLineEdit*>(QStringLiteral("Edit1")); }
+    QPushButton* button(const char* name) const { return dialog.findChild<QPushButton*>(QString::fromLatin1(name)); }
+
+    SettingsModel model;
+    FakeDialogs dialogs;
+    TKennworteingabe dialog{model, dialogs};
+};
+
+const QString wrong = QStringLiteral("Das eingegebene Kennwort ist leider falsch!");
+
+} // namespace
+
+class PasswordTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void onlyTheExactPasswordOpens_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("right") << "Teich" << true << QStringList{};
+        QTest::newRow("letter case differs") << "teich" << false << QStringList{wrong};
+        QTest::newRow("one letter more") << "Teiche" << false << QStringList{wrong};
+        QTest::newRow("empty does nothing") << "" << false << QStringList{};
+    }
+    void onlyTheExactPasswordOpens()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, accepted);
+        QFETCH(QStringList, boxes);
+        PasswordDialog p;
+        QCOMPARE(p.dialog.focusWidget(), p.entry());
+        QTest::keyClicks(p.entry(), typed);
+        QTest::keyClick(p.entry(), Qt::Key_Return);
+
+        QCOMPARE(p.dialogs.texts(), boxes);
+        QCOMPARE(p.dialog.result() == QDialog::Accepted, accepted);
+        QCOMPARE(p.dialog.isVisible(), !accepted);
+        if (!accepted) {
+            QCOMPARE(p.entry()->text(), QString());
+            QCOMPARE(p.dialog.focusWidget(), p.entry());
+        }
+    }
+
+    void okButtonChecksLikeEnter()
+    {
+        PasswordDialog p;
+        QTest::keyClicks(p.entry(), "TEICH");
+        p.button("BitBtn2")->click();
+        QCOMPARE(p.dialogs.boxes.size(), 1);
+        QCOMPARE(p.dialogs.boxes[0].kind, MessageKind::Error);
+        QTest::keyClicks(p.entry(), "Teich");
+        p.button("BitBtn2")->click();
+        QCOMPARE(p.dialog.result(), int(QDialog::Accepted));
+    }
+
+    void abbrechenClosesWithoutOpening()
+    {
+        PasswordDialog p;
+        QTest::keyClicks(p.entry(), "Teich");
+        p.button("BitBtn1")->click();
+        QVERIFY(!p.dialog.isVisible());
+        QCOMPARE(p.dialog.result(), int(QDialog::Rejected));
+        QVERIFY(p.dialogs.boxes.isEmpty());
+    }
+
+    void dialogReadsAsTheTeacherKnowsIt()
+    {
+        PasswordDialog p;
+        QCOMPARE(p.dialog.windowTitle(), QStringLiteral("  Kennworteingabe"));
+        QCOMPARE(p.dialog.size(), QSize(337, 166));
+        QVERIFY(!(p.dialog.windowFlags() & Qt::WindowCloseButtonHint));
+        QCOMPARE(p.button("BitBtn2")->text(), QStringLiteral("OK"));
+        QVERIFY(p.button("BitBtn2")->isDefault());
+        QCOMPARE(p.button("BitBtn1")->text(), QStringLiteral("abbrechen"));
+        auto* label2 = p.dialog.findChild<QLabel*>(QStringLiteral("Label2"));
+        auto* label3 = p.dialog.findChild<QLabel*>(QStringLiteral("Label3"));
+        QCOMPARE(p.dialog.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+                 QStringLiteral("Zum Verändern der Einstellungen bitte das"));
+        QCOMPARE(label2->text(), QStringLiteral("Kennwort eingeben!"));
+        QCOMPARE(label3->text(), QStringLiteral("Kennwort"));
+        QCOMPARE(label3->pos(), label2->pos());
+        QCOMPARE(label3->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QCOMPARE(p.entry()->size(), QSize(305, 28));
+        QTest::keyClicks(p.entry(), "Teich");
+        QCOMPARE(p.entry()->displayText(), QStringLiteral("*****"));
+    }
+};
+
+int runPasswordTest(int argc, char** argv)
+{
+    PasswordTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "PasswordTest.moc"
