@@ -173,6 +173,30 @@ private slots:
         QCOMPARE(readBytes(fileName), before);
     }
 
+    void everyWayOutRunsTheChecks_data()
+    {
+        using Close = std::function<void(OpenDialog&)>;
+        QTest::addColumn<Close>("close");
+        QTest::newRow("close box") << Close([](OpenDialog& d) { d.dialog.close(); });
+        QTest::newRow("Escape") << Close([](OpenDialog& d) { QTest::keyClick(&d.dialog, Qt::Key_Escape); });
+        QTest::newRow("Panel12") << Close([](OpenDialog& d) { QTest::mouseClick(d.find("Panel12"), Qt::LeftButton); });
+    }
+    void everyWayOutRunsTheChecks()
+    {
+        QFETCH(std::function<void(OpenDialog&)>, close);
+        OpenDialog d;
+        d.box(3)->click();
+        close(d);
+        QVERIFY(d.dialog.isVisible());
+        QCOMPARE(d.dialogs.texts(), QStringList{"Die Kennwort-Option ist aktiviert, aber es ist kein Kennwort eingegeben!"});
+
+        d.box(3)->click();
+        d.box(2)->click();
+        close(d);
+        QVERIFY(!d.dialog.isVisible());
+        QVERIFY(readBack().Punktabzug);
+    }
+
     void typoEmptiesTheConfirmationAndShowsItsRow()
     {
         OpenDialog d;
