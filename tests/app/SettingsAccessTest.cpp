@@ -2,6 +2,7 @@
 #include "Program.h"
 
 #include "app/ModalWindows.h"
+#include "platform/Dialogs.h"
 #include "settings/UEinstellungen.h"
 #include "settings/UKennworteingabe.h"
 
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -42,6 +44,42 @@ void enterPassword(QDialog& dialog, const QString& password)
 {
     QTest::keyClicks(child<QLineEdit>(dialog, "Edit1"), password);
     QTest::keyClick(child<QLineEdit>(dialog, "Edit1"), Qt::Key_Return);
+}
+
+// The teacher at the real modal windows: each window's steps run when it comes up.
+class Teacher : public QObject
+{
+public:
+    explicit Teacher(QMap<QString, Steps> steps) : m_steps(std::move(steps))
+    {
+        connect(&m_poll, &QTimer::timeout, this, &Teacher::answer);
+        m_poll.start(20);
+    }
+
+    QStringList seen;
+
+private:
+    void answer()
+    {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || dialog == m_current)
+            return;
+        m_current = dialog;
+        seen << dialog->objectName();
+        if (const auto step = m_steps.find(dialog->objectName()); step != m_steps.end())
+            (*step)(*dialog);
+    }
+
+    QMap<QString, Steps> m_steps;
+    QDialog* m_current = nullptr;
+    QTimer m_poll;
+};
+
+// A click through the window, where the platform delivers it.
+void click(QWidget* widget, QPoint inside)
+{
+    QWidget* window = widget->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, widget->mapTo(window, inside));
 }
 
 void protect(SettingsModel& model)
@@ -143,6 +181,34 @@ private slots:
 
         QCOMPARE(program.dialogs.modalDialogs, QStringList({"Kennworteingabe", "FormEinstellungen"}));
         QVERIFY(program.dialogs.boxes.isEmpty());
+    }
+
+    void teacherOpensTheRealWindowsWithTheMouse()
+    {
+        Program program(Preset::ErstesKennenLernen, protect);
+        QVERIFY(program.start());
+        QtDialogs real;
+        TForm1 form({program.settings, program.file, real, program.clock, program.sound});
+        real.setParent(&form);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        {
+            Teacher teacher({{"Kennworteingabe", [](QDialog& d) { enterPassword(d, QStringLiteral("Teich")); }},
+                             {"FormEinstellungen", [](QDialog& d) {
+                                  click(child(d, "AOLButton2"), {30, 10});
+                                  click(child(d, "Panel12"), {30, 10});
+                              }}});
+            click(form.findChild<QPushButton*>(QStringLiteral("BitBtn1")), {20, 20});
+            QCOMPARE(teacher.seen, QStringList({"Kennworteingabe", "FormEinstellungen"}));
+        }
+        SettingsModel expected;
+        applyPreset(expected, Preset::EinfacheRechenuebungen);
+        protect(expected);
+        expected.AnzahlProgrammstarts = program.settings.AnzahlProgrammstarts;
+        SettingsModel saved;
+        FakeDialogs quiet;
+        QVERIFY(SettingsFile(saved, quiet).LoadSettings());
+        QVERIFY(saved == expected);
     }
 
     void changedSettingsTakeEffectWithTheNextExercise()
