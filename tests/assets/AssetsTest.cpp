@@ -51,6 +51,9 @@ const Picture pictures[] = {
     {Bilder::KnopfFertig, {20, 20}},
     {Bilder::KnopfSymbolisch, {48, 32}},
     {Bilder::Fenstersymbol, {64, 64}},
+    {Bilder::BeispielFarbigeZiffern, {128, 67}},
+    {Bilder::BeispielKloetze, {153, 80}},
+    {Bilder::BeispielKran, {153, 80}},
     {Bilder::Titelbild, {354, 203}},
 };
 
