@@ -334,6 +334,23 @@ private slots:
         QVERIFY(ticks > 3 * 150); // three phases and more went by
     }
 
+    // What the pupil sees after the last heart of a cycle has risen: the large red heart over
+    // the two frogs, and sky where the wall stood.
+    void renderedParadeShowsTheLargeHeartOverTheFrogs()
+    {
+        GoalFixture f;
+        f.loaded();
+        while (f.goal().Takt() < 26)
+            f.tick();
+        f.window.show();
+        const QImage seen = f.o().PDarstellung->grab().toImage();
+        const QColor heart = seen.pixelColor(QPoint(355 + 56, 128 + 60));
+        QVERIFY2(heart.red() > 200 && heart.green() < 80 && heart.blue() < 100, qPrintable(heart.name()));
+        const QColor frog = seen.pixelColor(QPoint(416 + 40, 315 + 30));
+        QVERIFY2(frog.green() > frog.red() && frog.green() > frog.blue(), qPrintable(frog.name()));
+        QCOMPARE(seen.pixelColor(QPoint(100, 318)), QColor(0x6B, 0xAA, 0xFF));
+    }
+
     // From phase 2 on, each pass brings one more child; all ride at wagon left + 4.
     void childrenJoinOnePerPass_data()
     {
