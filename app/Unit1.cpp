@@ -432,6 +432,7 @@ void TForm1::reachGoal()
     playGoalFanfare(PlayWav);
     repaint();
     m_clock.Warte(GoalPause);
+    scene().goal().ZielErreicht();
 }
 
 void TForm1::DecFrosch(bool sound)

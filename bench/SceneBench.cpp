@@ -1,5 +1,7 @@
 // Prints median timings of the train-and-crane scene: one arrival tick with a full train,
-// painted, and the making of the scene with its 458 objects.
+// painted, one tick of the goal parade with all six frog children and a heart, painted, and the
+// making of the scene with its 458 objects.
+#include "app/scene/GoalParade.h"
 #include "app/scene/Scene.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -22,6 +24,8 @@ namespace {
 
 constexpr int TickRuns = 2000;
 constexpr int MakeRuns = 40;
+constexpr int AllChildrenPhase = 7;
+constexpr int ParadePassMs = 6000;
 
 // Time stands where the bench puts it, so that every tick finds the train somewhere else.
 class BenchClock final : public Clock
@@ -79,6 +83,48 @@ void benchArrivalTick()
            medianMilliseconds(TickRuns, atTick, [&] { scene.Timer1Timer(); }));
 }
 
+void benchParadeTick()
+{
+    SilentHost host;
+    QWidget window;
+    window.resize(792, 573);
+    Scene scene(host, window);
+    window.show();
+    QFrame* panel = scene.objects().PDarstellung;
+    QImage image(panel->size(), QImage::Format_ARGB32_Premultiplied);
+    GoalParade& goal = scene.goal();
+
+    // The train brings the yellow frog, the green one is loaded, and the passes run until all
+    // six children ride.
+    goal.ZielErreicht();
+    const auto advance = [&](int ms) { host.benchClock.set(host.benchClock.now().addMSecs(ms)); };
+    while (scene.arriving()) {
+        advance(Scene::TickMs);
+        scene.Timer1Timer();
+    }
+    const QPoint grip(40, 27);
+    goal.IFroschSchlussGruenMouseDown(grip);
+    goal.IFroschSchlussGruenMouseMove(grip + QPoint(400, -40));
+    goal.IFroschSchlussGruenMouseUp();
+    while (goal.Schlussphase() < AllChildrenPhase || goal.Takt() == 0) {
+        advance(Scene::TickMs);
+        goal.Timer3Timer();
+    }
+
+    // Ticks spread over the pass, never past its end; the hearts go round meanwhile.
+    const QDateTime passStart = host.benchClock.now();
+    const int ticksPerPass = ParadePassMs / GoalParade::TickMs - 1;
+    const auto atTick = [&](int i) { host.benchClock.set(passStart.addMSecs((i % ticksPerPass + 1) * GoalParade::TickMs)); };
+    report(QStringLiteral("parade tick, six children and a heart, scene painted (%1 ticks)").arg(TickRuns),
+           medianMilliseconds(TickRuns, atTick, [&] {
+               goal.Timer3Timer();
+               QPainter painter(&image);
+               panel->render(&painter);
+           }));
+    report(QStringLiteral("parade tick alone, without painting (%1 ticks)").arg(TickRuns),
+           medianMilliseconds(TickRuns, atTick, [&] { goal.Timer3Timer(); }));
+}
+
 void benchMakingTheScene()
 {
     SilentHost host;
@@ -104,5 +150,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     benchMakingTheScene();
     benchArrivalTick();
+    benchParadeTick();
     return 0;
 }

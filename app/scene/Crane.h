@@ -19,8 +19,8 @@ public:
 
     Crane(Scene& scene, SceneHost& host) : m_scene(scene), m_host(host) {}
 
-    // The crane's mouse handlers, as MouseWiring delivers them; the goal sequence's are not
-    // the crane's and are ignored.
+    // The crane's mouse handlers, as MouseWiring delivers them; the green frog's go to the goal
+    // parade.
     void handle(MouseHandler handler, QWidget& sender, QPoint pos) override;
 
     // The carried blocks hang as one column from the rope end, the lowest centred on it.

@@ -10,6 +10,12 @@ void MouseWiring::watch(QWidget& object)
     m_handlers.insert(&object, Handlers{});
 }
 
+void MouseWiring::connectReceiver(std::initializer_list<MouseHandler> handlers, SceneMouseReceiver* receiver)
+{
+    for (MouseHandler handler : handlers)
+        m_receivers[static_cast<std::size_t>(handler)] = receiver;
+}
+
 bool MouseWiring::eventFilter(QObject* watched, QEvent* event)
 {
     const auto found = m_handlers.constFind(static_cast<const QWidget*>(watched));
@@ -23,9 +29,10 @@ bool MouseWiring::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonRelease: handler = found->up; break;
     default: return false;
     }
-    if (handler != MouseHandler::Keiner && m_receiver) {
+    SceneMouseReceiver* receiver = m_receivers[static_cast<std::size_t>(handler)];
+    if (handler != MouseHandler::Keiner && receiver) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        m_receiver->handle(handler, *static_cast<QWidget*>(watched), mouse->position().toPoint());
+        receiver->handle(handler, *static_cast<QWidget*>(watched), mouse->position().toPoint());
     }
     return true;
 }

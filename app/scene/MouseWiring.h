@@ -4,6 +4,10 @@
 #include <QObject>
 #include <QPoint>
 
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+
 class QWidget;
 
 // The scene's mouse handlers by name. Each scene object has at most one per event kind, and
@@ -21,8 +25,9 @@ enum class MouseHandler {
     IFroschSchlussGruenMouseMove,
     IFroschSchlussGruenMouseUp,
 };
+inline constexpr std::size_t MouseHandlerCount = static_cast<std::size_t>(MouseHandler::IFroschSchlussGruenMouseUp) + 1;
 
-// Whoever carries out the handlers (the crane, the goal sequence).
+// Whoever carries out the handlers: the crane, and the goal parade for the green frog.
 class SceneMouseReceiver
 {
 public:
@@ -53,13 +58,15 @@ public:
     void setUp(QWidget& object, MouseHandler handler) { m_handlers[&object].up = handler; }
     Handlers handlers(const QWidget& object) const { return m_handlers.value(&object); }
 
-    // Nothing is delivered while no receiver is connected.
-    void connectReceiver(SceneMouseReceiver* receiver) { m_receiver = receiver; }
+    // Every handler goes to the receiver; nothing is delivered while it is null.
+    void connectReceiver(SceneMouseReceiver* receiver) { m_receivers.fill(receiver); }
+    // These handlers go to the receiver instead.
+    void connectReceiver(std::initializer_list<MouseHandler> handlers, SceneMouseReceiver* receiver);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QHash<const QWidget*, Handlers> m_handlers;
-    SceneMouseReceiver* m_receiver = nullptr;
+    std::array<SceneMouseReceiver*, MouseHandlerCount> m_receivers{};
 };

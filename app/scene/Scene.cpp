@@ -50,6 +50,9 @@ Scene::Scene(SceneHost& host, QWidget& window)
     QObject::connect(&Timer2, &QTimer::timeout, &Timer2, [this] { Timer2Timer(); });
     QObject::connect(m_objects.BitBtn4, &QPushButton::clicked, m_objects.BitBtn4, [this] { m_host.BitBtnBeendenClick(); });
     m_mouse.connectReceiver(&m_crane);
+    m_mouse.connectReceiver({MouseHandler::IFroschSchlussGruenMouseDown, MouseHandler::IFroschSchlussGruenMouseMove,
+                             MouseHandler::IFroschSchlussGruenMouseUp},
+                            &m_goal);
 }
 
 int Scene::wagonLeft(std::size_t wagon) const

@@ -3,6 +3,7 @@
 #include "app/scene/Animation.h"
 #include "app/scene/BlockCounts.h"
 #include "app/scene/Crane.h"
+#include "app/scene/GoalParade.h"
 #include "app/scene/MouseWiring.h"
 #include "app/scene/SceneHost.h"
 #include "app/scene/SceneObjects.h"
@@ -20,8 +21,8 @@ class QWidget;
 QString movedBlocksText(int n, bool loaded);
 
 // The train-and-crane scene of the main window: its panel and objects, the blocks of both
-// sides, and the train's arrival and departure. It reaches the main window only through
-// SceneHost.
+// sides, the train's arrival and departure, the crane and the goal parade. It reaches the main
+// window only through SceneHost.
 class Scene
 {
 public:
@@ -94,6 +95,7 @@ public:
     const SceneExercise& exercise() const { return m_exercise; }
     MouseWiring& mouse() { return m_mouse; }
     Crane& crane() { return m_crane; }
+    GoalParade& goal() { return m_goal; }
     // The left edges of the ten wagons, where the train stands now.
     std::array<int, StapelAnzahl> waggonLinks() const;
     Animation& animation() { return m_animation; }
@@ -123,4 +125,5 @@ private:
     bool m_nachAbfahrtWiederholen = false;
     bool m_schlussmodus = false;
     Crane m_crane{*this, m_host};
+    GoalParade m_goal{*this, m_host};
 };

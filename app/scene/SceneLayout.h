@@ -129,13 +129,39 @@ inline constexpr QSize AmpelGroesse{90, 30};
 inline constexpr int LampenGroesse = 24;
 inline constexpr std::array<int, 3> LampenLinks{3, 33, 63};
 inline constexpr int LampenTop = 3;
+inline constexpr QRect BitBtn4Geometrie{12, 12, 201, 41};
+inline constexpr int MauerRechts = MauerGeometrie.x() + MauerGeometrie.width(); // 325
+
+// The goal parade: the yellow frog rides on wagon 0, the green frog is lifted onto wagon 2,
+// and the frog children ride on wagons 4 to 9.
 inline constexpr QSize FroschGroesse{79, 54};
 inline constexpr int FroschSchlussTop = 315;
 inline constexpr int FroschAufWaggon = 5; // a frog riding on a wagon, from its left edge
 inline constexpr QPoint FroschGruenAufMauer{10, 250};
+inline constexpr std::size_t FroschGelbWaggon = 0;
+inline constexpr std::size_t FroschGruenWaggon = 2;
 inline constexpr QSize FroschKindGroesse{40, 27};
 inline constexpr int FroschKindTop = 342;
-inline constexpr QRect BitBtn4Geometrie{12, 12, 201, 41};
+inline constexpr int FroschKindAufWaggon = 4;
+inline constexpr std::size_t ErstesKindWaggon = 4;
+
+// The hearts IHerz1 (the largest, highest) to IHerz6 grow as they rise, each centred on the
+// left edge of the green frog's wagon: its left is that edge plus the offset.
+struct HerzLage
+{
+    QSize groesse;
+    int top = 0;
+    int versatz = 0;
+};
+inline constexpr std::size_t HerzWaggon = FroschGruenWaggon;
+inline constexpr std::array<HerzLage, 6> HerzLagen{{
+    {{113, 112}, 128, -56},
+    {{90, 90}, 184, -45},
+    {{68, 67}, 232, -34},
+    {{45, 45}, 272, -22},
+    {{23, 22}, 304, -11},
+    {{11, 11}, 315, -5},
+}};
 
 // Colours.
 inline constexpr QRgb Himmel = qRgb(0x6B, 0xAA, 0xFF);

@@ -20,22 +20,9 @@ namespace {
 
 constexpr QRgb Schwarz = qRgb(0, 0, 0);
 
-struct HerzBild
-{
-    const char* bild;
-    QSize groesse;
-    int top;
-};
-
-// IHerz1 .. IHerz6: the hearts grow as they rise.
-constexpr std::array<HerzBild, 6> Herzen{{
-    {Bilder::Herz1, {113, 112}, 128},
-    {Bilder::Herz2, {90, 90}, 184},
-    {Bilder::Herz3, {68, 67}, 232},
-    {Bilder::Herz4, {45, 45}, 272},
-    {Bilder::Herz5, {23, 22}, 304},
-    {Bilder::Herz6, {11, 11}, 315},
-}};
+// IHerz1 .. IHerz6, as HerzLagen places them.
+constexpr std::array<const char*, 6> HerzBilder{Bilder::Herz1, Bilder::Herz2, Bilder::Herz3,
+                                                Bilder::Herz4, Bilder::Herz5, Bilder::Herz6};
 
 QString indexed(const char* name, std::size_t i)
 {
@@ -162,9 +149,9 @@ void SceneObjects::makeGoalComponents(MouseWiring& mouse)
     IFroschSchlussGruen = makePicture(panel, QStringLiteral("IFroschSchlussGruen"), Bilder::FroschGruenSitzend,
                                       {FroschGruenAufMauer, FroschGroesse});
     IFroschSchlussGruen->setCursor(Qt::PointingHandCursor);
-    for (std::size_t i = 0; i < Herzen.size(); ++i) {
-        IHerz[i] = makePicture(panel, QStringLiteral("IHerz%1").arg(i + 1), Herzen[i].bild,
-                               {QPoint(Geparkt, Herzen[i].top), Herzen[i].groesse});
+    for (std::size_t i = 0; i < HerzLagen.size(); ++i) {
+        IHerz[i] = makePicture(panel, QStringLiteral("IHerz%1").arg(i + 1), HerzBilder[i],
+                               {QPoint(Geparkt, HerzLagen[i].top), HerzLagen[i].groesse});
         IHerz[i]->hide();
     }
     for (std::size_t i = 0; i < IFroschKind.size(); ++i) {

@@ -7,3 +7,4 @@ int runScoreLaddersTest(int argc, char** argv);
 int runSceneFlowTest(int argc, char** argv);
 int runScoreFilesTest(int argc, char** argv);
 int runSettingsAccessTest(int argc, char** argv);
+int runGoalFlowTest(int argc, char** argv);

@@ -70,6 +70,7 @@ private slots:
     void framesOutlineTheFirstNumbersStacks();
     void quitButtonReachesTheHost();
     void mouseEventsGoToTheObjectsCurrentHandler();
+    void greenFrogsEventsGoToTheirOwnReceiver();
     void goalArrivalCarriesTheYellowFrog();
     void movedBlocksTextSaysHowManyAndWhichWay_data();
     void movedBlocksTextSaysHowManyAndWhichWay();
@@ -465,6 +466,32 @@ void SceneTest::mouseEventsGoToTheObjectsCurrentHandler()
     f.scene.mouse().connectReceiver(nullptr);
     send(f.block(Seite::Zug, 5), QEvent::MouseMove, {3, 4});
     QCOMPARE(receiver.deliveries.size(), 5);
+}
+
+void SceneTest::greenFrogsEventsGoToTheirOwnReceiver()
+{
+    SceneFixture f;
+    RecordingReceiver crane;
+    RecordingReceiver goal;
+    f.scene.mouse().connectReceiver(&crane);
+    f.scene.mouse().connectReceiver({MouseHandler::IFroschSchlussGruenMouseDown, MouseHandler::IFroschSchlussGruenMouseMove,
+                                     MouseHandler::IFroschSchlussGruenMouseUp},
+                                    &goal);
+    TImage* frosch = f.o().IFroschSchlussGruen;
+    send(frosch, QEvent::MouseButtonPress, {40, 27});
+    send(frosch, QEvent::MouseMove, {41, 28});
+    send(frosch, QEvent::MouseButtonRelease, {42, 29});
+    send(f.o().IFroschSchlussGelb, QEvent::MouseMove, {5, 6});
+    send(f.o().PDarstellung, QEvent::MouseMove, {100, 50});
+    QCOMPARE(goal.deliveries, (QList<Delivery>{
+                                  {MouseHandler::IFroschSchlussGruenMouseDown, QStringLiteral("IFroschSchlussGruen"), {40, 27}},
+                                  {MouseHandler::IFroschSchlussGruenMouseMove, QStringLiteral("IFroschSchlussGruen"), {41, 28}},
+                                  {MouseHandler::IFroschSchlussGruenMouseUp, QStringLiteral("IFroschSchlussGruen"), {42, 29}},
+                              }));
+    QCOMPARE(crane.deliveries, (QList<Delivery>{
+                                   {MouseHandler::OhneMouseMove, QStringLiteral("IFroschSchlussGelb"), {5, 6}},
+                                   {MouseHandler::PDarstellungMouseMove, QStringLiteral("PDarstellung"), {100, 50}},
+                               }));
 }
 
 void SceneTest::goalArrivalCarriesTheYellowFrog()

@@ -9,3 +9,5 @@ int runCraneRuleTest(int argc, char** argv);
 int runCraneTest(int argc, char** argv);
 int runCraneSteeringTest(int argc, char** argv);
 int runCraneMouseTest(int argc, char** argv);
+int runParadeRulesTest(int argc, char** argv);
+int runGoalParadeTest(int argc, char** argv);

@@ -1,0 +1,42 @@
+#include "app/scene/ParadeRules.h"
+
+#include "app/scene/SceneLayout.h"
+#include "sound/SoundFiles.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int StandMs = 3640;
+constexpr int BackOutMs = 2800;
+constexpr int PassMs = 6000;
+constexpr int PauseBeforeFirstPassMs = 475;
+constexpr int FirstPass = 2;
+
+} // namespace
+
+ParadePhase ParadeRules::phase(int schlussphase)
+{
+    if (schlussphase <= 0)
+        return {0, StandMs, SoundFile::fanfare, false, ParadeMove::Stand};
+    if (schlussphase == 1)
+        return {0, BackOutMs, SoundFile::trainLeavesAfterWrong, false, ParadeMove::BackOut};
+    const int pause = schlussphase == FirstPass ? PauseBeforeFirstPassMs : 0;
+    return {pause, PassMs, SoundFile::paradeRide, true, ParadeMove::Cross};
+}
+
+int ParadeRules::shownHeart(int takt)
+{
+    const int step = ((takt - 1) / HeartTicks) % HeartCount;
+    return HeartCount - 1 - step;
+}
+
+int ParadeRules::childrenRiding(int schlussphase)
+{
+    return std::clamp(schlussphase - FirstPass + 1, 0, ChildCount);
+}
+
+bool ParadeRules::frogLoaded(int left)
+{
+    return left >= SceneLayout::MauerRechts;
+}

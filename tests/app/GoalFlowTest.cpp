@@ -1,0 +1,177 @@
+#include "AppTests.h"
+#include "Program.h"
+
+#include "app/scene/GoalParade.h"
+#include "app/scene/Scene.h"
+#include "platform/TImage.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWindow>
+#include <QtTest>
+
+namespace {
+
+// Level 2 addition at every point, worked in the head: the hundredth point comes from the
+// answer field.
+std::function<void(SettingsModel&)> headArithmetic(bool sound)
+{
+    return [=](SettingsModel& model) {
+        for (BitBarRow& row : model.BitBar)
+            row.Status.fill(false);
+        model.levelRow(2).Status.fill(true);
+        model.AllowAdd[2] = true;
+        model.AllowSub[2] = false;
+        model.Sound = sound;
+    };
+}
+
+void createSoundFiles()
+{
+    for (const char* name : {"R1.WAV", "F1.WAV", "Fanfare.WAV", "Lok1.WAV", "Lok2.WAV", "Lok3.WAV", "Lok4.WAV",
+                             "Lok5.WAV", "Lok6.WAV"})
+        QFile(QString::fromLatin1(name)).open(QIODevice::WriteOnly);
+}
+
+// At 99 points the pupil answers one exercise right.
+void gainTheHundredthPoint(Program& program)
+{
+    program.form->setScore(Score::fromValue(99));
+    program.form->BitBtnNeueAufgabeClick();
+    auto* answer = program.find<QLineEdit>(QStringLiteral("EErgebnis"));
+    QTest::keyClicks(answer, QString::number(program.form->exercise().Loesung.value()));
+    QTest::keyClick(answer, Qt::Key_Return);
+}
+
+// The pupil's mouse on the shown main window, through Qt's whole input path.
+struct Pupil
+{
+    explicit Pupil(Program& p) : program(p) {}
+
+    QWindow* window() const { return program.form->windowHandle(); }
+    QPoint inWindow(const QWidget* widget, QPoint at) const { return widget->mapTo(program.form.get(), at); }
+    QPoint inScene(QPoint at) const { return inWindow(program.form->scene().objects().PDarstellung, at); }
+
+    void click(const QString& button) const
+    {
+        const auto* target = program.find<QPushButton>(button);
+        QTest::mouseClick(window(), Qt::LeftButton, {}, inWindow(target, target->rect().center()));
+    }
+    // Takes hold at from and lets go at to, both in the scene, by way of the middle.
+    void drag(QPoint from, QPoint to) const
+    {
+        QTest::mouseMove(window(), inScene(from));
+        QTest::mousePress(window(), Qt::LeftButton, {}, inScene(from));
+        QTest::mouseMove(window(), inScene((from + to) / 2));
+        QTest::mouseMove(window(), inScene(to));
+        QTest::mouseRelease(window(), Qt::LeftButton, {}, inScene(to));
+    }
+    // Lets the program's own timers see the clock moved on.
+    void waitFor(int ms) const
+    {
+        program.clock.advance(ms);
+        QTest::qWait(3 * Scene::TickMs);
+    }
+
+    Program& program;
+};
+
+} // namespace
+
+class GoalFlowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // All sound files lie beside the program. With Sound off only the fanfare of the hundredth
+    // point plays; the goal train and the parade stay silent.
+    void soundOffLeavesOnlyTheFanfareOfTheHundredthPoint_data()
+    {
+        QTest::addColumn<bool>("sound");
+        QTest::addColumn<QStringList>("played");
+
+        QTest::newRow("Sound on") << true
+                                  << QStringList{"./R1.WAV", "./Fanfare.WAV", "./Lok1.WAV", "./Lok2.WAV",
+                                                 "./Fanfare.WAV", "./Lok5.WAV", "./Lok6.WAV", "./Lok6.WAV"};
+        QTest::newRow("Sound off") << false << QStringList{"./Fanfare.WAV"};
+    }
+
+    void soundOffLeavesOnlyTheFanfareOfTheHundredthPoint()
+    {
+        QFETCH(bool, sound);
+        QFETCH(QStringList, played);
+        Program program(Preset::AllgemeineRechenuebungen, headArithmetic(sound));
+        createSoundFiles();
+        program.startGame();
+        gainTheHundredthPoint(program);
+        QCOMPARE(program.form->score().value(), 100);
+        QCOMPARE(program.clock.waits().constLast(), 3000);
+        QVERIFY(program.shown(QStringLiteral("PZiel")));
+        QVERIFY(program.shown(QStringLiteral("PDarstellung")));
+
+        Scene& scene = program.form->scene();
+        GoalParade& goal = scene.goal();
+        program.clock.advance(Scene::ArrivalMs + Scene::TickMs);
+        scene.Timer1Timer();
+        const QPoint grip(40, 27);
+        goal.IFroschSchlussGruenMouseDown(grip);
+        goal.IFroschSchlussGruenMouseMove(grip + QPoint(400, -40));
+        goal.IFroschSchlussGruenMouseUp();
+        QVERIFY(goal.parading());
+        while (goal.Schlussphase() < 3 || goal.Takt() == 0) {
+            program.clock.advance(Scene::TickMs);
+            goal.Timer3Timer();
+        }
+        QCOMPARE(program.sound.played, played);
+    }
+
+    // The pupil gains the hundredth point, loads the green frog with the mouse, watches the
+    // parade begin and ends the program with "Programm Beenden", which asks nothing.
+    void pupilLoadsTheFrogAndEndsTheProgram()
+    {
+        Program program(Preset::AllgemeineRechenuebungen, headArithmetic(true));
+        program.startGame();
+        program.form->show();
+        QVERIFY(QTest::qWaitForWindowActive(program.form.get()));
+        Pupil pupil(program);
+
+        gainTheHundredthPoint(program);
+        QVERIFY(program.shown(QStringLiteral("PZiel")));
+        QVERIFY(!program.shown(QStringLiteral("PFrosch")));
+        Scene& scene = program.form->scene();
+        TImage* frog = scene.objects().IFroschSchlussGruen;
+        QVERIFY(scene.arriving());
+        QVERIFY(!frog->isHidden());
+        const QPoint grip = frog->pos() + QPoint(40, 27);
+        const QPoint overWagon2(460, 227);
+
+        pupil.drag(grip, overWagon2); // too early: the train is still coming
+        QCOMPARE(frog->pos(), QPoint(10, 250));
+        pupil.waitFor(Scene::ArrivalMs + Scene::TickMs);
+        QVERIFY(!scene.arriving());
+
+        pupil.drag(grip, overWagon2);
+        QCOMPARE(frog->pos(), QPoint(416, 315));
+        QVERIFY(program.shown(QStringLiteral("BitBtn4")));
+        QVERIFY(scene.goal().parading());
+        pupil.waitFor(Scene::TickMs);
+        QVERIFY(scene.goal().Takt() > 0);
+        int hearts = 0;
+        for (const TImage* heart : scene.objects().IHerz)
+            hearts += heart->isHidden() ? 0 : 1;
+        QCOMPARE(hearts, 1);
+
+        pupil.click(QStringLiteral("BitBtn4"));
+        QVERIFY(!program.form->isVisible());
+        QVERIFY(program.dialogs.questions.isEmpty());
+        QVERIFY(program.dialogs.boxes.isEmpty());
+    }
+};
+
+int runGoalFlowTest(int argc, char** argv)
+{
+    GoalFlowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "GoalFlowTest.moc"
