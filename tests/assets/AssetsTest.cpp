@@ -52,6 +52,15 @@ const Picture pictures[] = {
     {Bilder::KnopfSymbolisch, {48, 32}},
     {Bilder::Fenstersymbol, {64, 64}},
     {Bilder::Titelbild, {354, 203}},
+    {Bilder::IntroWaggon, {44, 27}},
+    {Bilder::Beispiel1Gut, {106, 160}},
+    {Bilder::Beispiel1Falsch, {106, 160}},
+    {Bilder::Beispiel2Gut, {106, 160}},
+    {Bilder::Beispiel2Falsch, {106, 160}},
+    {Bilder::Beispiel3Gut, {106, 160}},
+    {Bilder::Beispiel3Falsch, {106, 160}},
+    {Bilder::InfoBalken, {321, 31}},
+    {Bilder::InfoVoreinstellungen, {101, 63}},
 };
 
 constexpr QRgb sky = qRgb(107, 170, 255);
