@@ -25,6 +25,7 @@ signals:
     void quitRequested();
     void saveRequested();
     void loadRequested();
+    void infoRequested();
 
 private:
     QPushButton* m_settings = nullptr;

@@ -14,6 +14,8 @@
 #include "platform/Fonts.h"
 #include "platform/Random.h"
 #include "platform/TImage.h"
+#include "screens/UInfo.h"
+#include "screens/UIntro.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsModel.h"
 #include "sound/SoundFiles.h"
@@ -76,6 +78,7 @@ TForm1::TForm1(const TForm1Services& services, QWidget* parent)
     connect(m_menus, &Menus::quitRequested, this, &TForm1::BitBtnBeendenClick);
     connect(m_menus, &Menus::saveRequested, this, &TForm1::BitBtn2Click);
     connect(m_menus, &Menus::loadRequested, this, &TForm1::BitBtn3Click);
+    connect(m_menus, &Menus::infoRequested, this, &TForm1::BitBtn10Click);
     PZiel = new GoalPanel(this, QString::fromLatin1(Bilder::ZielSchrift));
 
     connect(PAufgabe->EErgebnis, &QLineEdit::textChanged, this, &TForm1::EErgebnisChange);
@@ -150,9 +153,11 @@ void TForm1::FormActivate()
     if (!m_ersteAktivierung)
         return;
     m_ersteAktivierung = false;
+    TIntro& film = intro(); // made first: its version label counts the starts before this one
     if (m_settings.AnzahlProgrammstarts < std::numeric_limits<int>::max())
         ++m_settings.AnzahlProgrammstarts;
     m_settingsFile.SaveSettings();
+    m_dialogs.execModal(film);
     PFrosch->show();
     PMenuKlein->hide();
     PStatus->show();
@@ -496,6 +501,26 @@ void TForm1::departureEnded()
     IncFrosch();
     if (m_score.value() < Score::Goal)
         AufgabeFertig();
+}
+
+TIntro& TForm1::intro()
+{
+    if (!m_intro)
+        m_intro = new TIntro(m_clock, m_settings.AnzahlProgrammstarts, this);
+    return *m_intro;
+}
+
+TInfo& TForm1::info()
+{
+    if (!m_info)
+        m_info = new TInfo(m_dialogs, intro(), this);
+    return *m_info;
+}
+
+void TForm1::BitBtn10Click()
+{
+    info().showFirstPage();
+    m_dialogs.execModal(info());
 }
 
 void TForm1::BitBtnBeendenClick()

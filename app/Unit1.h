@@ -22,6 +22,8 @@ class Scene;
 class ScoreLadder;
 class SettingsFile;
 class SoundOutput;
+class TInfo;
+class TIntro;
 struct SettingsModel;
 
 // What the main window is given: the settings, the file that keeps them, and the platform
@@ -75,6 +77,7 @@ public:
     void DecFrosch(bool sound);
     void BitBtnBeendenClick() override;
     void FormCloseQuery(bool& CanClose);
+    void BitBtn10Click();
     // Saving and loading the score; file failures go on to the general error handler.
     void BitBtn2Click();
     void BitBtn3Click();
@@ -90,6 +93,9 @@ public:
     void departureEnded() override;
 
     Scene& scene();
+    // The intro film and the information window, made when first shown.
+    TIntro& intro();
+    TInfo& info();
 
     const Score& score() const { return m_score; }
     // As loading a score file does.
@@ -127,6 +133,8 @@ private:
     TPlayWav PlayWav;
     ExerciseGenerator m_generator;
     std::unique_ptr<Scene> m_scene;
+    TIntro* m_intro = nullptr;
+    TInfo* m_info = nullptr;
 
     ScoreFile m_scoreFile;
     Score m_score;

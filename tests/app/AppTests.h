@@ -6,3 +6,4 @@ int runExerciseFlowTest(int argc, char** argv);
 int runScoreLaddersTest(int argc, char** argv);
 int runSceneFlowTest(int argc, char** argv);
 int runScoreFilesTest(int argc, char** argv);
+int runIntroAndInfoTest(int argc, char** argv);
