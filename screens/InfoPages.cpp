@@ -84,8 +84,8 @@ QWidget* general()
 {
     QWidget* sheet = page();
     text(sheet, {LeftColumn, Top, ColumnWidth, 370}, InfoTexts::didactics());
-    text(sheet, {RightColumn, Top, 236, 56}, InfoTexts::goal());
-    text(sheet, {RightColumn, 66, ColumnWidth, 180}, InfoTexts::handling());
+    text(sheet, {RightColumn, Top, 236, 62}, InfoTexts::goal());
+    text(sheet, {RightColumn, 70, ColumnWidth, 176}, InfoTexts::handling());
     picture(sheet, Bilder::FroschGruenSitzend, {586, Top}, {79, 54});
 
     auto* box = new QFrame(sheet);
@@ -102,18 +102,17 @@ QWidget* general()
 QWidget* crane(QPushButton*& replay)
 {
     QWidget* sheet = page();
-    text(sheet, {LeftColumn, Top, ColumnWidth, 165}, InfoTexts::craneIntro());
+    text(sheet, {LeftColumn, Top, ColumnWidth, 164}, InfoTexts::craneIntro());
 
     replay = new QPushButton(QStringLiteral("Intro-Beispiel: 48 + 25"), sheet);
     replay->setObjectName(QStringLiteral("Button2"));
     replay->setGeometry(152, 173, 169, 21);
 
-    QLabel* rule = text(sheet, {LeftColumn, 200, ColumnWidth, 48}, InfoTexts::craneRule());
-    rule->setFont(uiFont(FontSize::Pt8, true));
+    QLabel* rule = text(sheet, {LeftColumn, 199, ColumnWidth, 52}, InfoTexts::craneRule());
     rule->setObjectName(QStringLiteral("craneRule"));
     rule->setStyleSheet(QStringLiteral("QLabel { background-color: rgb(255, 255, 200); border: 2px solid rgb(128, 0, 0);"
                                        " padding: 2px 4px; }"));
-    text(sheet, {LeftColumn, 252, NarrowText, 170}, InfoTexts::example1());
+    text(sheet, {LeftColumn, 256, NarrowText, 166}, InfoTexts::example1());
     picture(sheet, Bilder::Beispiel1Gut, {110, 256}, ExampleSize);
     picture(sheet, Bilder::Beispiel1Falsch, {222, 256}, ExampleSize);
 
@@ -123,7 +122,7 @@ QWidget* crane(QPushButton*& replay)
     text(sheet, {RightColumn, 184, NarrowText, 170}, InfoTexts::example3());
     picture(sheet, Bilder::Beispiel3Falsch, {448, 184}, ExampleSize);
     picture(sheet, Bilder::Beispiel3Gut, {560, 184}, ExampleSize);
-    text(sheet, {RightColumn, 350, ColumnWidth, 70}, InfoTexts::unloading());
+    text(sheet, {RightColumn, 348, ColumnWidth, 76}, InfoTexts::craneWhy() + InfoTexts::unloading());
     return sheet;
 }
 
@@ -131,10 +130,10 @@ QWidget* settings()
 {
     QWidget* sheet = page();
     text(sheet, {LeftColumn, Top, ColumnWidth, 140}, InfoTexts::generalOptions());
-    text(sheet, {LeftColumn, 150, ColumnWidth, 270}, InfoTexts::aidOptions());
+    text(sheet, {LeftColumn, 144, ColumnWidth, 276}, InfoTexts::aidOptions());
     picture(sheet, Bilder::InfoBalken, {RightColumn, 16}, {321, 31});
     text(sheet, {RightColumn, 56, ColumnWidth, 190}, InfoTexts::levelOptions());
-    text(sheet, {RightColumn, 252, 212, 168}, InfoTexts::presets());
+    text(sheet, {RightColumn, 192, 212, 228}, InfoTexts::presets());
     picture(sheet, Bilder::InfoVoreinstellungen, {564, 252}, {101, 63});
     return sheet;
 }

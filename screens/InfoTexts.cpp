@@ -6,7 +6,8 @@ namespace {
 
 QString heading(const char* text)
 {
-    return QStringLiteral("<b>") + QString::fromUtf8(text) + QStringLiteral("</b><br>");
+    return QStringLiteral("<p style=\"margin-top:0; margin-bottom:3px\"><b>") + QString::fromUtf8(text)
+           + QStringLiteral("</b></p>");
 }
 
 QString paragraph(const QString& html)
@@ -49,7 +50,7 @@ QString didactics()
 QString goal()
 {
     return heading("Bedienungshinweise")
-           + paragraph("Das Ziel sind 100 Punkte: Dann sitzen beide Frösche ganz oben, und es wartet eine "
+           + paragraph("Das Ziel sind 100 Punkte. Dann sitzen beide Frösche ganz oben, und es gibt eine "
                        "Überraschung mit den Fröschen und dem Zug.");
 }
 
@@ -68,13 +69,13 @@ QString handling()
 QString craneIntro()
 {
     return paragraph("Mit dem Kran wird das Rechnen sichtbar, besonders der Übergang über einen Zehner. "
-                     "Beim Addieren lädt das Kind Klötze von der Mauer auf den Zug, beim Subtrahieren "
-                     "vom Zug auf die Mauer. Es fasst die Klötze am gelben Punkt, zieht sie mit gedrückter "
-                     "Maustaste und lässt sie über dem Ziel los.")
+                     "Beim Addieren kommen Klötze von der Mauer auf den Zug, beim Subtrahieren vom Zug "
+                     "auf die Mauer.")
            + heading("Verschieben von Klötzen:")
-           + paragraph("&bull; Ein ganzer Zehnerstapel wird an seinem untersten Klotz gefasst.<br>"
-                       "&bull; Einzelne Klötze und kleinere Stapel: Der gefasste Klotz und alle Klötze "
-                       "darüber werden mitgenommen.");
+           + paragraph("&bull; Einen ganzen Zehnerstapel fasst man an seinem untersten Klotz.<br>"
+                       "&bull; Von kleineren Stapeln kommen der gefasste Klotz und alle darüber mit.")
+           + paragraph("Der gelbe Punkt zeigt, welche Klötze der Kran greifen kann. Grün an der Ampel "
+                       "heißt: Hier dürfen sie abgesetzt werden.");
 }
 
 QString craneRule()
@@ -86,9 +87,8 @@ QString craneRule()
 
 QString craneWhy()
 {
-    return paragraph("Denn eine Zahl hat nur eine Einerstelle, und die kann auch null sein. Die Ampel am "
-                     "Kran zeigt Grün, wenn die Klötze dort abgesetzt werden dürfen, Rot, wenn nicht, "
-                     "und Gelb, solange kein Ziel unter dem Seil ist.");
+    return paragraph("Warum? Eine Zahl hat nur eine Einerstelle, und die kann auch null sein. Rot heißt: "
+                     "hier nicht absetzen; Gelb: kein Ziel unter dem Seil.");
 }
 
 QString example1()
@@ -114,9 +114,8 @@ QString example3()
 
 QString unloading()
 {
-    return paragraph("Beim Abladen gilt dasselbe: Ein Zehner auf dem Zug wird erst dann in Einer geteilt, "
-                     "wenn es keinen blauen Stapel mehr gibt. Der gelbe Punkt zeigt, welche Klötze der "
-                     "Kran greifen kann.");
+    return paragraph("Beim Abladen gilt dasselbe: Ein Zehner auf dem Zug wird erst geteilt, wenn es "
+                     "keinen blauen Stapel mehr gibt.");
 }
 
 QString generalOptions()
