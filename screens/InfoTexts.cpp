@@ -62,7 +62,7 @@ QString handling()
                        "Kinder arbeiten: Jedes Kind hat seine eigene Datei.")
            + paragraph("Die Einstellungen lassen sich durch ein Kennwort schützen, damit nur die "
                        "Lehrkraft sie ändern kann.")
-           + paragraph("Ist es eingestellt, beginnt das Kind das symbolische Rechnen mit der Schaltfläche "
+           + paragraph("Ist das symbolische Rechnen eingestellt, öffnet das Kind es mit der Schaltfläche "
                        "„Symbolisch Rechnen“. Das Ergebnis muss es danach trotzdem als Zahl eintippen.");
 }
 
@@ -108,8 +108,8 @@ QString example2()
 QString example3()
 {
     return heading("<u>Beispiel 3:</u>")
-           + paragraph("Passen die Klötze nirgends hin, werden sie geteilt: zuerst zwei, die den blauen "
-                       "Stapel zum Zehner auffüllen, dann die übrigen drei.");
+           + paragraph("Fünf Klötze passen nicht auf einen Stapel mit acht. Sie werden geteilt: zuerst zwei, "
+                       "die den blauen Stapel zum Zehner auffüllen, dann die übrigen drei.");
 }
 
 QString unloading()
@@ -138,8 +138,8 @@ QString aidOptions()
                        "3. das symbolische Rechnen mit dem Kran.")
            + paragraph("Die Balken werden mit der Maus eingestellt: Jedes kleine Feld steht für eine "
                        "Aufgabe, also für einen Punktestand. Ein Klick schaltet ein Feld ein oder aus, "
-                       "mit gedrückter Maustaste werden viele Felder auf einmal gesetzt. Blau bedeutet "
-                       "ausgewählt.");
+                       "mit gedrückter Maustaste werden viele Felder auf einmal gesetzt. Ein dunkelblaues "
+                       "Feld ist eingeschaltet.");
 }
 
 QString levelOptions()
@@ -148,7 +148,7 @@ QString levelOptions()
            + paragraph("Die sechs Stufen werden mit den Balken genauso eingestellt. Sind für eine Aufgabe "
                        "mehrere Stufen aktiv, wird eine davon zufällig gewählt. Ist zum Beispiel nur "
                        "Stufe 1 aktiv, wird nur gezählt. Zu jeder Stufe gehört außerdem, ob addiert, "
-                       "subtrahiert oder beides geübt wird.")
+                       "subtrahiert oder beides geübt wird (bei Stufe 1: Klötze zählen oder den Zug beladen).")
            + paragraph(button("Löschen") + QString::fromUtf8(" schaltet alle Felder eines Balkens aus."));
 }
 
@@ -158,7 +158,7 @@ QString presets()
            + paragraph("Drei vorbereitete Einstellungen: zum ersten Kennenlernen des Programms, für "
                        "einfache und für allgemeine Rechenübungen.")
            + paragraph(button("Änderungen rückgängig machen")
-                       + QString::fromUtf8(" stellt die zuletzt gültigen Einstellungen wieder her."));
+                       + QString::fromUtf8(" stellt die zuletzt gespeicherten Einstellungen wieder her."));
 }
 
 } // namespace InfoTexts
