@@ -21,7 +21,8 @@ Menus::Menus(QWidget& window) : QObject(&window)
     PMenuKlein = makePanel(&window, QStringLiteral("PMenuKlein"), {7, 8, 274, 129}, Bevel::Sunken);
     QPushButton* settingsSmall = makeButton(PMenuKlein, QStringLiteral("BitBtn5"), {16, 16, 153, 41},
                                             QStringLiteral("Einstellungen"), Bilder::KnopfEinstellungen);
-    makeButton(PMenuKlein, QStringLiteral("BitBtn8"), {184, 16, 73, 41}, QStringLiteral("Info"), Bilder::KnopfInfo);
+    QPushButton* infoSmall = makeButton(PMenuKlein, QStringLiteral("BitBtn8"), {184, 16, 73, 41}, QStringLiteral("Info"),
+                                        Bilder::KnopfInfo);
     QPushButton* quitSmall = makeButton(PMenuKlein, QStringLiteral("BitBtn7"), {36, 72, 201, 41},
                                         QStringLiteral("Programm Beenden"), Bilder::KnopfBeenden);
 
@@ -29,6 +30,8 @@ Menus::Menus(QWidget& window) : QObject(&window)
         connect(button, &QPushButton::clicked, this, &Menus::quitRequested);
     for (QPushButton* button : {m_settings, settingsSmall})
         connect(button, &QPushButton::clicked, this, &Menus::settingsRequested);
+    for (QPushButton* button : {m_info, infoSmall})
+        connect(button, &QPushButton::clicked, this, &Menus::infoRequested);
     connect(m_save, &QPushButton::clicked, this, &Menus::saveRequested);
     connect(m_load, &QPushButton::clicked, this, &Menus::loadRequested);
 }

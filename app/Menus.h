@@ -26,6 +26,7 @@ signals:
     void settingsRequested();
     void saveRequested();
     void loadRequested();
+    void infoRequested();
 
 private:
     QPushButton* m_settings = nullptr;

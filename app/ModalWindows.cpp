@@ -1,10 +1,13 @@
 #include "app/ModalWindows.h"
 
+#include "screens/UInfo.h"
+#include "screens/UIntro.h"
 #include "settings/UEinstellungen.h"
 #include "settings/UKennworteingabe.h"
 
-ModalWindows::ModalWindows(QWidget& owner, SettingsModel& settings, SettingsFile& settingsFile, Dialogs& dialogs)
-    : m_owner(owner), m_settings(settings), m_settingsFile(settingsFile), m_dialogs(dialogs)
+ModalWindows::ModalWindows(QWidget& owner, SettingsModel& settings, SettingsFile& settingsFile, Dialogs& dialogs,
+                           Clock& clock)
+    : m_owner(owner), m_settings(settings), m_settingsFile(settingsFile), m_dialogs(dialogs), m_clock(clock)
 {
 }
 
@@ -20,4 +23,18 @@ TKennworteingabe& ModalWindows::Kennworteingabe()
     if (!m_kennworteingabe)
         m_kennworteingabe = new TKennworteingabe(m_settings, m_dialogs, &m_owner);
     return *m_kennworteingabe;
+}
+
+TIntro& ModalWindows::Intro()
+{
+    if (!m_intro)
+        m_intro = new TIntro(m_clock, m_settings.AnzahlProgrammstarts, &m_owner);
+    return *m_intro;
+}
+
+TInfo& ModalWindows::Info()
+{
+    if (!m_info)
+        m_info = new TInfo(m_dialogs, Intro(), &m_owner);
+    return *m_info;
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+class Clock;
 class Dialogs;
 class QWidget;
 class SettingsFile;
 class TFormEinstellungen;
+class TInfo;
+class TIntro;
 class TKennworteingabe;
 struct SettingsModel;
 
@@ -12,16 +15,22 @@ struct SettingsModel;
 class ModalWindows
 {
 public:
-    ModalWindows(QWidget& owner, SettingsModel& settings, SettingsFile& settingsFile, Dialogs& dialogs);
+    ModalWindows(QWidget& owner, SettingsModel& settings, SettingsFile& settingsFile, Dialogs& dialogs, Clock& clock);
 
     TFormEinstellungen& FormEinstellungen();
     TKennworteingabe& Kennworteingabe();
+    // Its version label shows the start count as it is when the intro is made.
+    TIntro& Intro();
+    TInfo& Info();
 
 private:
     QWidget& m_owner;
     SettingsModel& m_settings;
     SettingsFile& m_settingsFile;
     Dialogs& m_dialogs;
+    Clock& m_clock;
     TFormEinstellungen* m_formEinstellungen = nullptr;
     TKennworteingabe* m_kennworteingabe = nullptr;
+    TIntro* m_intro = nullptr;
+    TInfo* m_info = nullptr;
 };

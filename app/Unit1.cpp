@@ -14,6 +14,8 @@
 #include "platform/Fonts.h"
 #include "platform/Random.h"
 #include "platform/TImage.h"
+#include "screens/UInfo.h"
+#include "screens/UIntro.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsModel.h"
 #include "settings/UEinstellungen.h"
@@ -61,7 +63,7 @@ TForm1::TForm1(const TForm1Services& services, QWidget* parent)
       m_clock(services.clock),
       PlayWav(services.soundOutput),
       m_generator(processRandom()),
-      m_windows(*this, services.settings, services.settingsFile, services.dialogs),
+      m_windows(*this, services.settings, services.settingsFile, services.dialogs, services.clock),
       m_scoreFile(services.dialogs, services.clock)
 {
     setObjectName(QStringLiteral("Form1"));
@@ -80,6 +82,7 @@ TForm1::TForm1(const TForm1Services& services, QWidget* parent)
     connect(m_menus, &Menus::quitRequested, this, &TForm1::BitBtnBeendenClick);
     connect(m_menus, &Menus::saveRequested, this, &TForm1::BitBtn2Click);
     connect(m_menus, &Menus::loadRequested, this, &TForm1::BitBtn3Click);
+    connect(m_menus, &Menus::infoRequested, this, &TForm1::BitBtn10Click);
     PZiel = new GoalPanel(this, QString::fromLatin1(Bilder::ZielSchrift));
 
     connect(PAufgabe->EErgebnis, &QLineEdit::textChanged, this, &TForm1::EErgebnisChange);
@@ -154,9 +157,11 @@ void TForm1::FormActivate()
     if (!m_ersteAktivierung)
         return;
     m_ersteAktivierung = false;
+    TIntro& film = m_windows.Intro(); // made first: its version label counts the starts before this one
     if (m_settings.AnzahlProgrammstarts < std::numeric_limits<int>::max())
         ++m_settings.AnzahlProgrammstarts;
     m_settingsFile.SaveSettings();
+    m_dialogs.execModal(film);
     PFrosch->show();
     PMenuKlein->hide();
     PStatus->show();
@@ -512,6 +517,12 @@ void TForm1::BitBtn1Click()
     }
     m_windows.FormEinstellungen().showFirstPage();
     m_dialogs.execModal(m_windows.FormEinstellungen());
+}
+
+void TForm1::BitBtn10Click()
+{
+    m_windows.Info().showFirstPage();
+    m_dialogs.execModal(m_windows.Info());
 }
 
 void TForm1::BitBtnBeendenClick()

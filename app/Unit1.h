@@ -78,6 +78,7 @@ public:
     void BitBtn1Click();
     void BitBtnBeendenClick() override;
     void FormCloseQuery(bool& CanClose);
+    void BitBtn10Click();
     // Saving and loading the score; file failures go on to the general error handler.
     void BitBtn2Click();
     void BitBtn3Click();

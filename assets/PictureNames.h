@@ -56,6 +56,17 @@ inline constexpr auto BeispielKran = ":/pictures/settings-crane.svg";           
 
 // Intro window
 inline constexpr auto Titelbild = ":/pictures/title-picture.svg";            // 354 x 203
+inline constexpr auto IntroWaggon = ":/pictures/intro-wagon.svg";            // 44 x 27, on white
+
+// Information window: the crane's rules, each shown refused and accepted, and the settings
+inline constexpr auto Beispiel1Gut = ":/pictures/example-1-right.svg";       // 106 x 160
+inline constexpr auto Beispiel1Falsch = ":/pictures/example-1-wrong.svg";    // 106 x 160
+inline constexpr auto Beispiel2Gut = ":/pictures/example-2-right.svg";       // 106 x 160
+inline constexpr auto Beispiel2Falsch = ":/pictures/example-2-wrong.svg";    // 106 x 160
+inline constexpr auto Beispiel3Gut = ":/pictures/example-3-right.svg";       // 106 x 160
+inline constexpr auto Beispiel3Falsch = ":/pictures/example-3-wrong.svg";    // 106 x 160
+inline constexpr auto InfoBalken = ":/pictures/info-bar.svg";                // 321 x 31
+inline constexpr auto InfoVoreinstellungen = ":/pictures/info-presets.svg";  // 101 x 63
 
 // Every picture above, once.
 inline constexpr std::array Alle{
@@ -67,7 +78,9 @@ inline constexpr std::array Alle{
     KnopfEinstellungen, KnopfInfo, KnopfBeenden, KnopfSpeichern, KnopfLaden,
     KnopfNeueAufgabe, KnopfFertig, KnopfSymbolisch, Fenstersymbol,
     BeispielFarbigeZiffern, BeispielKloetze, BeispielKran,
-    Titelbild,
+    Titelbild, IntroWaggon,
+    Beispiel1Gut, Beispiel1Falsch, Beispiel2Gut, Beispiel2Falsch, Beispiel3Gut, Beispiel3Falsch,
+    InfoBalken, InfoVoreinstellungen,
 };
 
 } // namespace Bilder

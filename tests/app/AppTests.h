@@ -8,3 +8,4 @@ int runSceneFlowTest(int argc, char** argv);
 int runScoreFilesTest(int argc, char** argv);
 int runSettingsAccessTest(int argc, char** argv);
 int runGoalFlowTest(int argc, char** argv);
+int runIntroAndInfoTest(int argc, char** argv);

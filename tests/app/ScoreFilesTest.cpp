@@ -61,7 +61,8 @@ void load37(Program& program)
 }
 
 // Answers the program's next modal windows as a pupil would: a file dialog gets the file's
-// name and Enter, a message box its OK. Each answer is recorded as "title: text".
+// name and Enter, a message box its OK, the intro "Intro beenden". Each answer is recorded as
+// "title: text".
 class ModalAnswers : public QObject
 {
 public:
@@ -85,6 +86,9 @@ private:
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             answered << box->windowTitle() + QStringLiteral(": ") + box->text();
             QTest::mouseClick(box->buttons().constFirst(), Qt::LeftButton);
+        } else if (modal && modal->objectName() == QStringLiteral("Intro")) {
+            answered << modal->windowTitle() + QStringLiteral(": Intro beenden");
+            QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
         }
     }
 
@@ -271,9 +275,12 @@ private slots:
         QtDialogs real;
         TForm1 form({program.settings, program.file, real, program.clock, program.sound});
         real.setParent(&form);
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.FormActivate();
+        {
+            ModalAnswers pupil(QString{}); // ends the intro at the first activation
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            form.FormActivate();
+        }
         form.setScore({3, 7});
         auto* save = form.findChild<QPushButton*>(QStringLiteral("BitBtn2"));
         auto* load = form.findChild<QPushButton*>(QStringLiteral("BitBtn3"));

@@ -106,6 +106,7 @@ private slots:
         QFETCH(QString, button);
         Program program;
         program.startGame();
+        program.dialogs.modalDialogs.clear(); // the intro
         const int starts = program.settings.AnzahlProgrammstarts;
         program.form->windows().FormEinstellungen().findChild<QTabWidget*>()->setCurrentIndex(1);
         QString page;
@@ -147,6 +148,7 @@ private slots:
         QFETCH(QStringList, boxes);
         Program program(Preset::ErstesKennenLernen, protect);
         program.startGame();
+        program.dialogs.modalDialogs.clear(); // the intro
         QString entryWhenShown = QStringLiteral("not shown");
         answerModals(program, {{"Kennworteingabe", [&](QDialog& d) {
                                     entryWhenShown = child<QLineEdit>(d, "Edit1")->text();
@@ -190,16 +192,17 @@ private slots:
         QtDialogs real;
         TForm1 form({program.settings, program.file, real, program.clock, program.sound});
         real.setParent(&form);
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
         {
-            Teacher teacher({{"Kennworteingabe", [](QDialog& d) { enterPassword(d, QStringLiteral("Teich")); }},
+            Teacher teacher({{"Intro", [](QDialog& d) { click(child(d, "Button1"), {10, 10}); }},
+                             {"Kennworteingabe", [](QDialog& d) { enterPassword(d, QStringLiteral("Teich")); }},
                              {"FormEinstellungen", [](QDialog& d) {
                                   click(child(d, "AOLButton2"), {30, 10});
                                   click(child(d, "Panel12"), {30, 10});
                               }}});
+            form.show(); // its first activation shows the intro
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
             click(form.findChild<QPushButton*>(QStringLiteral("BitBtn1")), {20, 20});
-            QCOMPARE(teacher.seen, QStringList({"Kennworteingabe", "FormEinstellungen"}));
+            QCOMPARE(teacher.seen, QStringList({"Intro", "Kennworteingabe", "FormEinstellungen"}));
         }
         SettingsModel expected;
         applyPreset(expected, Preset::EinfacheRechenuebungen);

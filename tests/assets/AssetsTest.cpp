@@ -55,6 +55,15 @@ const Picture pictures[] = {
     {Bilder::BeispielKloetze, {153, 80}},
     {Bilder::BeispielKran, {153, 80}},
     {Bilder::Titelbild, {354, 203}},
+    {Bilder::IntroWaggon, {44, 27}},
+    {Bilder::Beispiel1Gut, {106, 160}},
+    {Bilder::Beispiel1Falsch, {106, 160}},
+    {Bilder::Beispiel2Gut, {106, 160}},
+    {Bilder::Beispiel2Falsch, {106, 160}},
+    {Bilder::Beispiel3Gut, {106, 160}},
+    {Bilder::Beispiel3Falsch, {106, 160}},
+    {Bilder::InfoBalken, {321, 31}},
+    {Bilder::InfoVoreinstellungen, {101, 63}},
 };
 
 constexpr QRgb sky = qRgb(107, 170, 255);

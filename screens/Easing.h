@@ -1,0 +1,22 @@
+#pragma once
+
+// The intro's motions: a value going from a to b while the tick t runs up to the stage's
+// length T. t beyond T counts as T. Results are rounded to the nearest whole number, halves to
+// the even neighbour.
+namespace Easing {
+
+int easeOut(int a, int b, int t, int T);   // sin: fast start, slowing to a stop
+int easeIn(int a, int b, int t, int T);    // 1 - cos: slow start, speeding up
+int easeInOut(int a, int b, int t, int T); // slow at both ends
+int linear(int a, int b, int t, int T);
+
+// The crane's arc while it carries blocks: y = A p^2 - B p + C with p = t / T.
+struct Parabola
+{
+    int A = 0;
+    int B = 0;
+    int C = 0;
+};
+int arc(const Parabola& parabola, int t, int T);
+
+} // namespace Easing

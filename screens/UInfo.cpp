@@ -1,0 +1,89 @@
+#include "screens/UInfo.h"
+
+#include "screens/InfoPages.h"
+#include "screens/UIntro.h"
+#include "platform/Dialogs.h"
+#include "platform/Fonts.h"
+
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace {
+
+constexpr QSize ClientSize{697, 473};
+constexpr QRect CloseBounds{584, 408, 81, 25};
+constexpr QRect PagesBounds{8, 8, 681, 457};
+constexpr int LeavingTab = 3;
+
+} // namespace
+
+TInfo::TInfo(Dialogs& dialogs, TIntro& intro, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), m_dialogs(dialogs), m_intro(intro)
+{
+    setObjectName(QStringLiteral("Info"));
+    setWindowTitle(QStringLiteral("  Informationen zum Programm Quendorla"));
+    setFixedSize(ClientSize);
+    setFont(uiFont(FontSize::Pt8));
+
+    // Beneath the pages, but first to take the keyboard: Enter closes the window.
+    Button1 = new QPushButton(QStringLiteral("Close"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(CloseBounds);
+    connect(Button1, &QPushButton::clicked, this, &TInfo::Button1Click);
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setGeometry(PagesBounds);
+    PageControl1->tabBar()->setFont(uiFont(FontSize::Pt8, true));
+    PageControl1->tabBar()->setExpanding(false);
+    PageControl1->setUsesScrollButtons(false);
+
+    QPushButton* Button2 = nullptr;
+    const struct
+    {
+        QWidget* sheet;
+        const char* name;
+        const char* caption;
+    } tabs[] = {
+        {InfoPages::general(), "TabSheet1", "Allgemeine Informationen"},
+        {InfoPages::crane(Button2), "TabSheet2", "Symbolisch Rechnen mit dem Kran"},
+        {InfoPages::settings(), "TabSheet3", "      Einstellungen      "},
+        {new QWidget, "TabSheet4", "     Infobereich verlassen     "},
+    };
+    for (const auto& tab : tabs) {
+        tab.sheet->setObjectName(QString::fromLatin1(tab.name));
+        PageControl1->addTab(tab.sheet, QString::fromLatin1(tab.caption));
+    }
+    connect(Button2, &QPushButton::clicked, this, &TInfo::Button2Click);
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == LeavingTab)
+            TabSheet4Show();
+    });
+    setTabOrder(Button1, PageControl1);
+
+    if (QScreen* screen = this->screen())
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+}
+
+void TInfo::showFirstPage()
+{
+    PageControl1->setCurrentIndex(0);
+}
+
+void TInfo::Button1Click()
+{
+    close();
+}
+
+void TInfo::Button2Click()
+{
+    m_dialogs.execModal(m_intro);
+}
+
+void TInfo::TabSheet4Show()
+{
+    close();
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+class Clock;
+class IntroObjects;
+class QLabel;
+class QPushButton;
+class QTimer;
+class TImage;
+class TShape;
+
+// The intro film: the train brings 48 blocks, the crane adds 25 as 2 + 20 + 3, the result 73
+// appears and the train leaves; then the window closes by itself. Shown modally.
+class TIntro : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // earlierStarts: the program starts before this one, for the version label.
+    TIntro(Clock& clock, int earlierStarts, QWidget* parent = nullptr);
+    ~TIntro() override;
+
+    // Starts the film anew; runs at every showing.
+    void FormActivate();
+    void Timer1Timer();
+    void Button1Click();
+
+    int stage() const { return m_stage; }
+    int tick() const { return m_t; }
+    const IntroObjects& objects() const { return *m_objects; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildExercise();
+    void move(int t);
+    void placeCrane(QPoint crane);
+    void endStage();
+    void pause();
+
+    Clock& m_clock;
+    std::unique_ptr<IntroObjects> m_objects;
+    int m_stage = 0;
+    int m_t = 0;
+
+    QLabel* Label1 = nullptr;
+    TImage* Image1 = nullptr;
+    TImage* IZugVorne = nullptr;
+    TImage* Image3 = nullptr;
+    TShape* Shape1 = nullptr;
+    TImage* Image2 = nullptr;
+    TShape* SHaken = nullptr;
+    TShape* SSeil = nullptr;
+    QWidget* Panel1 = nullptr;
+    QLabel* resultTens = nullptr;
+    QLabel* resultOnes = nullptr;
+    QPushButton* Button1 = nullptr;
+    QTimer* Timer1 = nullptr;
+};

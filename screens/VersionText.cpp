@@ -1,0 +1,23 @@
+#include "screens/VersionText.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+
+namespace VersionText {
+
+QString format(const QDateTime& lastChange, int earlierStarts)
+{
+    return QStringLiteral("1.0.") + lastChange.toLocalTime().toString(QStringLiteral("ddMMyyyy")) + QLatin1Char('.')
+           + QString::number(earlierStarts);
+}
+
+QString ofProgramFile(const QString& fileName, int earlierStarts)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return QLatin1Char('(') + fileName + QLatin1Char(')');
+    return format(QFileInfo(file).lastModified(), earlierStarts);
+}
+
+} // namespace VersionText

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+class QDateTime;
+
+// The intro's small version label: "1.0." + the program file's last change as ddmmyyyy +
+// "." + the number of earlier starts, e.g. 1.0.24032005.17.
+namespace VersionText {
+
+// The program file in the working folder ("Quendorla.exe" on Windows).
+inline constexpr auto ProgramFile = "Quendorla";
+
+QString format(const QDateTime& lastChange, int earlierStarts);
+// "(Quendorla)" when the file cannot be opened for reading.
+QString ofProgramFile(const QString& fileName, int earlierStarts);
+
+} // namespace VersionText

@@ -1,0 +1,153 @@
+// The main window shows the intro once at its first activation, before the first exercise,
+// and opens the information window from both "Info" buttons on its first page.
+#include "AppTests.h"
+#include "Program.h"
+
+#include "screens/UInfo.h"
+#include "screens/UIntro.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
+
+namespace {
+
+constexpr int Enough = 1000;
+
+// Shows the intro as exec() would and lets the timer's ticks run until it closes; the number
+// of ticks it ran is kept.
+int runIntro(QDialog& dialog, int& ticks)
+{
+    auto& intro = static_cast<TIntro&>(dialog);
+    intro.show();
+    while (intro.isVisible() && ticks < Enough) {
+        intro.Timer1Timer();
+        ++ticks;
+    }
+    return intro.result();
+}
+
+QTabWidget* pagesOf(QDialog& info)
+{
+    return info.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+}
+
+} // namespace
+
+class IntroAndInfoTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void theIntroRunsOnceAtTheFirstActivationBeforeTheGame()
+    {
+        Program program;
+        QVERIFY(program.start());
+        int ticks = 0;
+        bool gameOffered = true;
+        int countedStarts = 0;
+        program.dialogs.onModal = [&](QDialog& dialog) {
+            gameOffered = program.shown(QStringLiteral("BitBtnNeueAufgabe")) || program.shown(QStringLiteral("PFrosch"));
+            countedStarts = program.settings.AnzahlProgrammstarts;
+            return runIntro(dialog, ticks);
+        };
+        program.form->FormActivate();
+        QCOMPARE(program.dialogs.modalDialogs, QStringList{QStringLiteral("Intro")});
+        QCOMPARE(ticks, 435);
+        QVERIFY(!gameOffered);
+        QCOMPARE(countedStarts, 7);
+        QVERIFY(program.shown(QStringLiteral("PFrosch")));
+        QCOMPARE(program.find<QPushButton>(QStringLiteral("BitBtnNeueAufgabe"))->text(), QStringLiteral("S T A R T"));
+
+        program.form->FormActivate();
+        QCOMPARE(program.dialogs.modalDialogs.size(), 1);
+    }
+
+    void introBeendenLeavesTheProgramAsAfterTheWholeFilm()
+    {
+        Program program;
+        QVERIFY(program.start());
+        program.dialogs.onModal = [&](QDialog& dialog) {
+            auto& intro = static_cast<TIntro&>(dialog);
+            intro.show();
+            for (int tick = 0; tick < 120; ++tick)
+                intro.Timer1Timer();
+            QTest::mouseClick(intro.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+            return intro.result();
+        };
+        program.form->FormActivate();
+        QVERIFY(!program.form->windows().Intro().isVisible());
+        for (const char* panel : {"PFrosch", "PStatus", "PMenu", "BitBtnNeueAufgabe"})
+            QVERIFY2(program.shown(QString::fromLatin1(panel)), panel);
+        QCOMPARE(program.find<QPushButton>(QStringLiteral("BitBtnNeueAufgabe"))->text(), QStringLiteral("S T A R T"));
+    }
+
+    void theVersionLabelCountsTheStartsBeforeThisOne()
+    {
+        Program program;
+        QFile file(QStringLiteral("Quendorla"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.setFileTime(QDateTime(QDate(2005, 3, 24), QTime(9, 0)), QFileDevice::FileModificationTime));
+        file.close();
+        program.startGame();
+        QCOMPARE(program.form->windows().Intro().findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("1.0.24032005.6"));
+    }
+
+    void bothInfoButtonsOpenTheInformationWindowOnItsFirstPage_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("BitBtn10 below the exercise") << QStringLiteral("BitBtn10");
+        QTest::newRow("BitBtn8 beside the scene") << QStringLiteral("BitBtn8");
+    }
+
+    void bothInfoButtonsOpenTheInformationWindowOnItsFirstPage()
+    {
+        QFETCH(QString, button);
+        Program program;
+        program.startGame();
+        pagesOf(program.form->windows().Info())->setCurrentIndex(2);
+        int pageShown = -1;
+        program.dialogs.onModal = [&](QDialog& dialog) {
+            pageShown = pagesOf(dialog)->currentIndex();
+            return QDialog::Rejected;
+        };
+        program.find<QPushButton>(button)->click();
+        QCOMPARE(program.dialogs.modalDialogs, (QStringList{QStringLiteral("Intro"), QStringLiteral("Info")}));
+        QCOMPARE(pageShown, 0);
+        QCOMPARE(program.settings.AnzahlProgrammstarts, 7);
+    }
+
+    void theInformationWindowReplaysTheIntroOverItself()
+    {
+        Program program;
+        program.startGame();
+        int ticks = 0;
+        bool backOnTheSecondPage = false;
+        program.dialogs.onModal = [&](QDialog& dialog) -> int {
+            if (dialog.objectName() == QStringLiteral("Intro"))
+                return runIntro(dialog, ticks);
+            dialog.show();
+            pagesOf(dialog)->setCurrentIndex(1);
+            dialog.findChild<QPushButton*>(QStringLiteral("Button2"))->click();
+            backOnTheSecondPage = dialog.isVisible() && pagesOf(dialog)->currentIndex() == 1;
+            pagesOf(dialog)->setCurrentIndex(3);
+            return dialog.result();
+        };
+        program.form->BitBtn10Click();
+        QCOMPARE(program.dialogs.modalDialogs,
+                 (QStringList{QStringLiteral("Intro"), QStringLiteral("Info"), QStringLiteral("Intro")}));
+        QCOMPARE(ticks, 435);
+        QVERIFY(backOnTheSecondPage);
+        QVERIFY(!program.form->windows().Info().isVisible());
+    }
+};
+
+int runIntroAndInfoTest(int argc, char** argv)
+{
+    IntroAndInfoTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "IntroAndInfoTest.moc"

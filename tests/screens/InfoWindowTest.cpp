@@ -1,0 +1,249 @@
+// The information window: its tabs, leaving it by the fourth tab, the intro replayed from the
+// second page, and the credit panel's gradient header lines.
+#include "ScreensTests.h"
+
+#include "screens/THeadLabel.h"
+#include "screens/UInfo.h"
+#include "screens/UIntro.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/FakeDialogs.h"
+#include "tests/support/TempFolder.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+constexpr int Enough = 1000;
+
+struct InfoWindow
+{
+    InfoWindow() { info.show(); }
+
+    QTabWidget* pages() const { return info.findChild<QTabWidget*>(QStringLiteral("PageControl1")); }
+    THeadLabel* head(const char* name) const { return info.findChild<THeadLabel*>(QString::fromLatin1(name)); }
+    // The texts of a page in the order they were laid out.
+    QString pageText(const char* sheet) const
+    {
+        QString all;
+        for (const QLabel* label : info.findChild<QWidget*>(QString::fromLatin1(sheet))->findChildren<QLabel*>())
+            all += label->text();
+        return all;
+    }
+
+    TempFolder folder;
+    FakeClock clock;
+    FakeDialogs dialogs;
+    TIntro intro{clock, 0};
+    TInfo info{dialogs, intro};
+};
+
+} // namespace
+
+class InfoWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void tabsCarryTheirExactCaptions_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("1") << 0 << QStringLiteral("TabSheet1") << QStringLiteral("Allgemeine Informationen");
+        QTest::newRow("2") << 1 << QStringLiteral("TabSheet2") << QStringLiteral("Symbolisch Rechnen mit dem Kran");
+        QTest::newRow("3") << 2 << QStringLiteral("TabSheet3") << QStringLiteral("      Einstellungen      ");
+        QTest::newRow("4") << 3 << QStringLiteral("TabSheet4") << QStringLiteral("     Infobereich verlassen     ");
+    }
+
+    void tabsCarryTheirExactCaptions()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        InfoWindow window;
+        QCOMPARE(window.info.objectName(), QStringLiteral("Info"));
+        QCOMPARE(window.info.windowTitle(), QStringLiteral("  Informationen zum Programm Quendorla"));
+        QCOMPARE(window.info.size(), QSize(697, 473));
+        QCOMPARE(window.pages()->geometry(), QRect(8, 8, 681, 457));
+        QCOMPARE(window.pages()->count(), 4);
+        QCOMPARE(window.pages()->widget(index)->objectName(), name);
+        QCOMPARE(window.pages()->tabText(index), caption);
+    }
+
+    void theFourthTabClosesAndTheNextOpeningShowsTheFirstPage()
+    {
+        InfoWindow window;
+        window.pages()->setCurrentIndex(1);
+        QVERIFY(window.info.isVisible());
+        window.pages()->setCurrentIndex(3);
+        QVERIFY(!window.info.isVisible());
+        QCOMPARE(window.pages()->currentIndex(), 3);
+
+        window.info.showFirstPage();
+        window.info.show();
+        QCOMPARE(window.pages()->currentIndex(), 0);
+        QVERIFY(window.info.isVisible());
+    }
+
+    void closeClosesTheWindow()
+    {
+        InfoWindow window;
+        auto* close = window.info.findChild<QPushButton*>(QStringLiteral("Button1"));
+        QCOMPARE(close->text(), QStringLiteral("Close"));
+        QCOMPARE(close->geometry(), QRect(584, 408, 81, 25));
+        close->click();
+        QVERIFY(!window.info.isVisible());
+    }
+
+    void theSecondPageReplaysTheWholeIntroAndStaysOpen()
+    {
+        InfoWindow window;
+        window.pages()->setCurrentIndex(1);
+        int ticks = 0;
+        window.dialogs.onModal = [&](QDialog& dialog) {
+            dialog.show();
+            while (dialog.isVisible() && ticks < Enough) {
+                window.intro.Timer1Timer();
+                ++ticks;
+            }
+            return dialog.result();
+        };
+        auto* replay = window.info.findChild<QPushButton*>(QStringLiteral("Button2"));
+        QCOMPARE(replay->text(), QStringLiteral("Intro-Beispiel: 48 + 25"));
+        QCOMPARE(replay->geometry(), QRect(152, 173, 169, 21));
+        QTest::mouseClick(replay, Qt::LeftButton);
+        QCOMPARE(window.dialogs.modalDialogs, QStringList{QStringLiteral("Intro")});
+        QCOMPARE(ticks, 435);
+        QVERIFY(!window.intro.isVisible());
+        QVERIFY(window.info.isVisible());
+        QCOMPARE(window.pages()->currentIndex(), 1);
+    }
+
+    void theCraneRuleStandsInItsBox()
+    {
+        InfoWindow window;
+        const auto* rule = window.info.findChild<QLabel*>(QStringLiteral("craneRule"));
+        QCOMPARE(rule->text(), QStringLiteral("Es darf auf dem Zug nicht mehr als einen (blauen) <br>"
+                                              "unvollständigen Stapel mit weniger als zehn Klötzen <br>"
+                                              "geben!"));
+    }
+
+    void pagesCarryTheirHeadingsInOrder_data()
+    {
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<QStringList>("headings");
+        QTest::newRow("general") << QStringLiteral("TabSheet1")
+                                 << QStringList{QStringLiteral("Didaktische Überlegungen"), QStringLiteral("Bedienungshinweise")};
+        QTest::newRow("crane") << QStringLiteral("TabSheet2")
+                               << QStringList{QStringLiteral("Verschieben von Klötzen:"), QStringLiteral("Beispiel 1:"),
+                                              QStringLiteral("Beispiel 2:")};
+        QTest::newRow("settings") << QStringLiteral("TabSheet3")
+                                  << QStringList{QStringLiteral("Allgemeine Optionen"),
+                                                 QStringLiteral("Optionen für jede einzelne Aufgabe"),
+                                                 QStringLiteral("Schwierigkeitsstufen für jede einzelne Aufgabe"),
+                                                 QStringLiteral("Löschen"), QStringLiteral("Standard-Einstellungen"),
+                                                 QStringLiteral("Änderungen rückgängig machen")};
+    }
+
+    void pagesCarryTheirHeadingsInOrder()
+    {
+        QFETCH(QString, sheet);
+        QFETCH(QStringList, headings);
+        InfoWindow window;
+        const QString text = window.pageText(qPrintable(sheet));
+        qsizetype from = 0;
+        for (const QString& heading : headings) {
+            const qsizetype at = text.indexOf(heading, from);
+            QVERIFY2(at >= 0, qPrintable(heading));
+            from = at + heading.size();
+        }
+    }
+
+    void creditLinesShowTheirUnscrambledTexts_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("bounds");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("subCaption");
+        QTest::newRow("3") << QStringLiteral("OviHeadLabel3") << QRect(1, 1, 671, 18) << QStringLiteral("Das Quendorla-Team")
+                           << QStringLiteral("November 2003");
+        QTest::newRow("4") << QStringLiteral("OviHeadLabel4") << QRect(1, 19, 671, 18)
+                           << QStringLiteral("Für die Grundschule: 2. Schuljahr") << QStringLiteral("Bilder und Klänge: eigene Arbeit");
+        QTest::newRow("5") << QStringLiteral("OviHeadLabel5") << QRect(174, 1, 325, 18) << QStringLiteral("Rechnen mit Zug und Kran")
+                           << QString();
+    }
+
+    void creditLinesShowTheirUnscrambledTexts()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, bounds);
+        QFETCH(QString, caption);
+        QFETCH(QString, subCaption);
+        InfoWindow window;
+        const THeadLabel* line = window.head(qPrintable(name));
+        QCOMPARE(line->geometry(), bounds);
+        QCOMPARE(line->caption(), caption);
+        QCOMPARE(line->subCaption(), subCaption);
+        QCOMPARE(line->subCaptionShown(), !subCaption.isEmpty());
+    }
+
+    void gradientBandsCutTheirFractions_data()
+    {
+        QTest::addColumn<QColor>("top");
+        QTest::addColumn<QColor>("bottom");
+        QTest::addColumn<int>("band");
+        QTest::addColumn<QColor>("expected");
+        const QColor navy(0, 0, 128);
+        const QColor lightBlue(119, 119, 255);
+        QTest::newRow("navy, top band") << navy << lightBlue << 0 << navy;
+        // 119 / 64 = 1.86 and 127 / 64 = 1.98 per band
+        QTest::newRow("navy, band 1") << navy << lightBlue << 1 << QColor(1, 1, 129);
+        QTest::newRow("navy, band 32") << navy << lightBlue << 32 << QColor(59, 59, 191);
+        QTest::newRow("navy, last band") << navy << lightBlue << 63 << QColor(117, 117, 253);
+        // 136 / 64 = 2.125 per band
+        QTest::newRow("light blue, band 1") << lightBlue << QColor(Qt::white) << 1 << QColor(121, 121, 255);
+        QTest::newRow("light blue, last band") << lightBlue << QColor(Qt::white) << 63 << QColor(252, 252, 255);
+        // Falling colours lose their fraction towards the top colour too.
+        QTest::newRow("falling, band 1") << QColor(255, 255, 255) << QColor(0, 0, 128) << 1 << QColor(252, 252, 254);
+    }
+
+    void gradientBandsCutTheirFractions()
+    {
+        QFETCH(QColor, top);
+        QFETCH(QColor, bottom);
+        QFETCH(int, band);
+        QFETCH(QColor, expected);
+        QCOMPARE(THeadLabel::bandColour(top, bottom, band), expected);
+    }
+
+    void aHeadLabelIsDrawnFromNavyDownToLightBlue()
+    {
+        InfoWindow window;
+        const QImage shot = window.head("OviHeadLabel3")->grab().toImage();
+        const int right = shot.width() - 2;
+        QCOMPARE(QColor(shot.pixel(right, 0)), QColor(0, 0, 128));
+        // The last of 18 rows lies in band 17 * 64 / 18 = 60.
+        QCOMPARE(QColor(shot.pixel(right, shot.height() - 1)), QColor(111, 111, 247));
+    }
+
+    void aSubCaptionTooWideForItsLabelIsLeftOut()
+    {
+        QWidget parent;
+        THeadLabel narrow(&parent, QStringLiteral("narrow"), {0, 0, 40, 18}, {Qt::black, Qt::white, Qt::white});
+        narrow.setSubCaption(QStringLiteral("November 2003"));
+        QVERIFY(!narrow.subCaptionShown());
+        narrow.resize(400, 18);
+        QVERIFY(narrow.subCaptionShown());
+    }
+};
+
+int runInfoWindowTest(int argc, char** argv)
+{
+    InfoWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "InfoWindowTest.moc"

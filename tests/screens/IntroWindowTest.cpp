@@ -1,0 +1,351 @@
+// The intro window driven tick by tick with the fake clock: its parts, every stage's end,
+// the pauses, quitting at any moment and a second showing.
+#include "ScreensTests.h"
+
+#include "screens/IntroObjects.h"
+#include "screens/UIntro.h"
+#include "platform/TImage.h"
+#include "platform/TShape.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/TempFolder.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+constexpr int TicksOfTheFilm = 435;
+constexpr int Enough = 1000; // more ticks than any film needs
+const QColor Red(255, 0, 0);
+const QColor Blue(0, 0, 255);
+
+struct Film
+{
+    Film()
+    {
+        intro = std::make_unique<TIntro>(clock, 6);
+        intro->show();
+    }
+
+    template<typename T>
+    T* find(const char* name) const
+    {
+        return intro->findChild<T*>(QString::fromLatin1(name));
+    }
+    TShape* hook() const { return find<TShape>("SHaken"); }
+    TShape* rope() const { return find<TShape>("SSeil"); }
+    QWidget* locomotive() const { return find<QWidget>("IZugVorne"); }
+    bool timerRuns() const { return find<QTimer>("Timer1")->isActive(); }
+    const IntroObjects& objects() const { return intro->objects(); }
+
+    // Ticks until the stage has ended; the number of ticks it took.
+    int finish(int stage)
+    {
+        int ticks = 0;
+        while (intro->isVisible() && intro->stage() <= stage && ticks < Enough) {
+            intro->Timer1Timer();
+            ++ticks;
+        }
+        return ticks;
+    }
+    int finishFilm() { return finish(9); }
+
+    TempFolder folder;
+    FakeClock clock;
+    std::unique_ptr<TIntro> intro;
+};
+
+} // namespace
+
+class IntroWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void windowAndPartsStandWhereTheLayoutSays_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("bounds");
+        QTest::newRow("Image1, title") << QStringLiteral("Image1") << QRect(173, 8, 354, 203);
+        QTest::newRow("IZugVorne, locomotive") << QStringLiteral("IZugVorne") << QRect(700, 402, 191, 47);
+        QTest::newRow("Image3, wagon pattern") << QStringLiteral("Image3") << QRect(288, 422, 44, 27);
+        QTest::newRow("Shape1, frame") << QStringLiteral("Shape1") << QRect(0, 0, 700, 450);
+        QTest::newRow("Image2, base") << QStringLiteral("Image2") << QRect(-160, 328, 330, 30);
+        QTest::newRow("SHaken, hook") << QStringLiteral("SHaken") << QRect(148, 10, 7, 7);
+        QTest::newRow("SSeil, rope") << QStringLiteral("SSeil") << QRect(150, -440, 3, 450);
+        QTest::newRow("Panel1, exercise") << QStringLiteral("Panel1") << QRect(184, 336, 161, 41);
+        QTest::newRow("Button1") << QStringLiteral("Button1") << QRect(604, 8, 89, 25);
+    }
+
+    void windowAndPartsStandWhereTheLayoutSays()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, bounds);
+        Film film;
+        QCOMPARE(film.intro->objectName(), QStringLiteral("Intro"));
+        QCOMPARE(film.intro->windowTitle(), QStringLiteral("Intro"));
+        QCOMPARE(film.intro->size(), QSize(700, 450));
+        QVERIFY(film.intro->windowFlags().testFlag(Qt::FramelessWindowHint));
+        QCOMPARE(film.intro->findChild<QWidget*>(name)->geometry(), bounds);
+        QCOMPARE(film.find<QPushButton>("Button1")->text(), QStringLiteral("Intro beenden"));
+        QCOMPARE(film.find<QLabel>("Label1")->pos(), QPoint(6, 432));
+    }
+
+    void madeObjectsStartAsTheFilmNeedsThem()
+    {
+        Film film;
+        for (int i = 0; i < 10; ++i)
+            QCOMPARE(film.objects().wagon(i)->geometry(), QRect(700, 422, 44, 27));
+        for (int j = 0; j < 100; ++j) {
+            const TShape* train = film.objects().trainBlock(j);
+            QCOMPARE(train->geometry(), QRect(700, 412 - 17 * (j % 10), 17, 17));
+            QCOMPARE(train->brushColor(), j >= 40 && j <= 49 ? Blue : Red);
+            const TShape* stack = film.objects().stackBlock(j);
+            QCOMPARE(stack->geometry(), QRect(20 * (j / 10) - 37, 311 - 17 * (j % 10), 17, 17));
+            QVERIFY(stack->isHidden());
+        }
+    }
+
+    void theWholeFilmTakes435TicksAndNinePauses()
+    {
+        Film film;
+        QVERIFY(film.timerRuns());
+        QCOMPARE(film.finishFilm(), TicksOfTheFilm);
+        QVERIFY(!film.intro->isVisible());
+        QVERIFY(!film.timerRuns());
+        QCOMPARE(film.clock.waits(), QList<int>(9, 500));
+    }
+
+    void everyStageEndsOnItsEndValues_data()
+    {
+        QTest::addColumn<int>("stage");
+        QTest::addColumn<QPoint>("hook");
+        QTest::addColumn<int>("ropeTop");
+        QTest::addColumn<int>("locomotive");
+        QTest::newRow("0: train in") << 0 << QPoint(148, 10) << -440 << 160;
+        QTest::newRow("1: hook down") << 1 << QPoint(148, 180) << -267 << 160;
+        QTest::newRow("2: two ones carried") << 2 << QPoint(546, 282) << -165 << 160;
+        QTest::newRow("3: back") << 3 << QPoint(128, 316) << -131 << 160;
+        QTest::newRow("4: a ten carried") << 4 << QPoint(590, 417) << -30 << 160;
+        QTest::newRow("5: back") << 5 << QPoint(108, 316) << -131 << 160;
+        QTest::newRow("6: a ten carried") << 6 << QPoint(634, 417) << -30 << 160;
+        QTest::newRow("7: back") << 7 << QPoint(108, 231) << -216 << 160;
+        QTest::newRow("8: three ones carried") << 8 << QPoint(678, 417) << -30 << 160;
+        QTest::newRow("9: train out") << 9 << QPoint(678, 417) << -30 << -631;
+    }
+
+    void everyStageEndsOnItsEndValues()
+    {
+        QFETCH(int, stage);
+        QFETCH(QPoint, hook);
+        QFETCH(int, ropeTop);
+        QFETCH(int, locomotive);
+        Film film;
+        film.finish(stage);
+        QCOMPARE(film.hook()->pos(), hook);
+        QCOMPARE(film.rope()->y(), ropeTop);
+        QCOMPARE(film.rope()->x(), hook.x() + 2);
+        QCOMPARE(film.locomotive()->x(), locomotive);
+        for (int i = 0; i < 10; ++i)
+            QCOMPARE(film.objects().wagon(i)->x(), locomotive + 191 + 44 * i);
+    }
+
+    void afterTheTrainArrivesTheStackAndTheCraneAppear()
+    {
+        Film film;
+        film.finish(0);
+        for (int j = 0; j < 48; ++j)
+            QCOMPARE(film.objects().trainBlock(j)->x(), 351 + 44 * (j / 10) + 14);
+        QCOMPARE(film.objects().trainBlock(48)->x(), 700);
+        for (int j = 0; j < 100; ++j)
+            QVERIFY(film.objects().stackBlock(j)->isVisible());
+        QVERIFY(film.find<QWidget>("Image2")->isVisible());
+        QVERIFY(film.hook()->isVisible());
+        QVERIFY(film.rope()->isVisible());
+    }
+
+    void theFirstOnesFillWagonFourToARedTen()
+    {
+        Film film;
+        film.finish(1);
+        for (int j = 40; j < 50; ++j)
+            QCOMPARE(film.objects().trainBlock(j)->brushColor(), Blue);
+        film.finish(2);
+        for (int k : {98, 99}) {
+            QCOMPARE(film.objects().stackBlock(k)->x(), 541);
+            QVERIFY(film.objects().stackBlock(k)->isHidden());
+        }
+        for (int j : {48, 49})
+            QCOMPARE(film.objects().trainBlock(j)->pos(), QPoint(541, 412 - 17 * (j % 10)));
+        for (int j = 40; j < 50; ++j)
+            QCOMPARE(film.objects().trainBlock(j)->brushColor(), Red);
+    }
+
+    void aCarriedTenLandsInItsWagonAndTheOnesCloseUp_data()
+    {
+        QTest::addColumn<int>("stage");
+        QTest::addColumn<int>("firstCarried");
+        QTest::addColumn<int>("firstLoaded");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("onesLeft");
+        QTest::newRow("4: column 8 into wagon 5") << 4 << 80 << 50 << 585 << 123;
+        QTest::newRow("6: column 7 into wagon 6") << 6 << 70 << 60 << 629 << 103;
+    }
+
+    void aCarriedTenLandsInItsWagonAndTheOnesCloseUp()
+    {
+        QFETCH(int, stage);
+        QFETCH(int, firstCarried);
+        QFETCH(int, firstLoaded);
+        QFETCH(int, left);
+        QFETCH(int, onesLeft);
+        Film film;
+        film.finish(stage);
+        QCOMPARE(film.objects().stackBlock(firstCarried)->pos(), QPoint(left, 412));
+        for (int k = 0; k < 10; ++k) {
+            QVERIFY(film.objects().stackBlock(firstCarried + k)->isHidden());
+            QCOMPARE(film.objects().stackBlock(firstCarried + k)->x(), left);
+            QCOMPARE(film.objects().trainBlock(firstLoaded + k)->x(), left);
+            QCOMPARE(film.objects().trainBlock(firstLoaded + k)->brushColor(), Red);
+        }
+        for (int j = 90; j < 99; ++j)
+            QCOMPARE(film.objects().stackBlock(j)->x(), onesLeft);
+    }
+
+    void theLastOnesMakeSeventyThree()
+    {
+        Film film;
+        QVERIFY(film.find<QLabel>("Label1")->isVisible());
+        film.finish(8);
+        for (int j = 70; j < 73; ++j) {
+            QCOMPARE(film.objects().trainBlock(j)->x(), 673);
+            QCOMPARE(film.objects().trainBlock(j)->brushColor(), Blue);
+        }
+        QCOMPARE(film.objects().trainBlock(73)->x(), 700);
+        QCOMPARE(film.find<QLabel>("resultTens")->text(), QStringLiteral("7"));
+        QVERIFY(film.find<QLabel>("resultTens")->isVisible());
+        QVERIFY(film.find<QLabel>("resultOnes")->isVisible());
+        for (const char* gone : {"SHaken", "SSeil", "Image2", "Label1"})
+            QVERIFY2(film.find<QWidget>(gone)->isHidden(), gone);
+        for (int j = 0; j < 100; ++j)
+            QVERIFY(film.objects().stackBlock(j)->isHidden());
+        film.finish(9);
+        QCOMPARE(film.objects().trainBlock(72)->x(), -631 + 191 + 44 * 7 + 14);
+    }
+
+    void theCraneGoesOnFromWhereItWasAtEveryStageChange()
+    {
+        // The first tick of a stage moves the crane no further than its second tick does: the
+        // stage starts where the one before left the crane, slowly.
+        Film film;
+        film.finish(1);
+        for (int stage = 2; stage < 9; ++stage) {
+            const QPoint before = film.hook()->pos();
+            film.intro->Timer1Timer();
+            QCOMPARE(film.intro->stage(), stage);
+            const QPoint first = film.hook()->pos() - before;
+            const QPoint afterFirst = film.hook()->pos();
+            film.intro->Timer1Timer();
+            const QPoint second = film.hook()->pos() - afterFirst;
+            constexpr int easing = 1; // the ease-in-out's slow start still gathers speed
+            QVERIFY2(std::abs(first.x()) <= std::abs(second.x()) + easing && std::abs(first.y()) <= std::abs(second.y()) + easing,
+                     qPrintable(QStringLiteral("stage %1 starts with a step of %2, %3, then %4, %5")
+                                    .arg(stage).arg(first.x()).arg(first.y()).arg(second.x()).arg(second.y())));
+            film.finish(stage);
+        }
+    }
+
+    void introBeendenClosesAtOnceInAnyStage_data()
+    {
+        QTest::addColumn<int>("stage");
+        for (int stage = 0; stage < 10; ++stage)
+            QTest::addRow("stage %d", stage) << stage;
+    }
+
+    void introBeendenClosesAtOnceInAnyStage()
+    {
+        QFETCH(int, stage);
+        Film film;
+        if (stage > 0)
+            film.finish(stage - 1);
+        film.intro->Timer1Timer();
+        QCOMPARE(film.intro->stage(), stage);
+        const qsizetype pauses = film.clock.waits().size();
+        QTest::mouseClick(film.find<QPushButton>("Button1"), Qt::LeftButton);
+        QVERIFY(!film.intro->isVisible());
+        QVERIFY(!film.timerRuns());
+        QCOMPARE(film.clock.waits().size(), pauses);
+    }
+
+    void aSecondShowingRunsTheSameFilm()
+    {
+        Film film;
+        film.finishFilm();
+        film.intro->show();
+        QVERIFY(film.timerRuns());
+        QCOMPARE(film.intro->stage(), 0);
+        QCOMPARE(film.intro->tick(), 0);
+        for (int j = 0; j < 100; ++j) {
+            QCOMPARE(film.objects().trainBlock(j)->x(), 700);
+            QCOMPARE(film.objects().trainBlock(j)->brushColor(), j >= 40 && j <= 49 ? Blue : Red);
+            QCOMPARE(film.objects().stackBlock(j)->pos(), QPoint(20 * (j / 10) - 37, 311 - 17 * (j % 10)));
+            QVERIFY(film.objects().stackBlock(j)->isHidden());
+        }
+        QCOMPARE(film.hook()->pos(), QPoint(148, 10));
+        QCOMPARE(film.rope()->pos(), QPoint(150, -440));
+        QVERIFY(film.hook()->isHidden());
+        QVERIFY(film.find<QLabel>("resultTens")->isHidden());
+        QVERIFY(film.find<QLabel>("resultOnes")->isHidden());
+        // Wagons stay where the last showing left them until the first tick.
+        QCOMPARE(film.objects().wagon(0)->x(), -440);
+        film.finish(1);
+        for (int j = 40; j < 50; ++j)
+            QCOMPARE(film.objects().trainBlock(j)->brushColor(), Blue);
+        QCOMPARE(film.finishFilm(), TicksOfTheFilm - 75);
+        QCOMPARE(film.clock.waits().size(), 18);
+        QVERIFY(film.find<QLabel>("Label1")->isHidden());
+    }
+
+    void theVersionLabelNamesTheEarlierStarts()
+    {
+        TempFolder folder;
+        QFile program(QStringLiteral("Quendorla"));
+        QVERIFY(program.open(QIODevice::WriteOnly));
+        QVERIFY(program.setFileTime(QDateTime(QDate(2005, 3, 24), QTime(10, 0)), QFileDevice::FileModificationTime));
+        program.close();
+        FakeClock clock;
+        TIntro intro(clock, 17);
+        QCOMPARE(intro.findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("1.0.24032005.17"));
+        QFile::remove(QStringLiteral("Quendorla"));
+        TIntro elsewhere(clock, 17);
+        QCOMPARE(elsewhere.findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("(Quendorla)"));
+    }
+
+    void thePupilSeesTheColouredTrainAndTheExercise()
+    {
+        Film film;
+        film.finish(0);
+        const QImage shot = film.intro->grab().toImage();
+        const qreal ratio = shot.devicePixelRatio();
+        const auto colourAt = [&](int x, int y) { return QColor(shot.pixel(int(x * ratio), int(y * ratio))); };
+        // Inside the bottom blocks of wagon 0 (red) and wagon 4 (blue).
+        QCOMPARE(colourAt(351 + 14 + 8, 412 + 8), Red);
+        QCOMPARE(colourAt(351 + 4 * 44 + 14 + 8, 412 + 8), Blue);
+        // The frame around the window is black.
+        QCOMPARE(colourAt(350, 0), QColor(Qt::black));
+        QCOMPARE(colourAt(699, 200), QColor(Qt::black));
+    }
+};
+
+int runIntroWindowTest(int argc, char** argv)
+{
+    IntroWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "IntroWindowTest.moc"

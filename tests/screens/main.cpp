@@ -1,0 +1,12 @@
+#include "ScreensTests.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    int failures = 0;
+    for (const auto run : {runEasingTest, runIntroWindowTest, runVersionTextTest, runInfoWindowTest})
+        failures += run(argc, argv) != 0 ? 1 : 0;
+    return failures;
+}
