@@ -1,5 +1,6 @@
 #include "AppTests.h"
 #include "Program.h"
+#include "Pupil.h"
 
 #include "app/scene/GoalParade.h"
 #include "app/scene/Scene.h"
@@ -42,39 +43,6 @@ void gainTheHundredthPoint(Program& program)
     QTest::keyClicks(answer, QString::number(program.form->exercise().Loesung.value()));
     QTest::keyClick(answer, Qt::Key_Return);
 }
-
-// The pupil's mouse on the shown main window, through Qt's whole input path.
-struct Pupil
-{
-    explicit Pupil(Program& p) : program(p) {}
-
-    QWindow* window() const { return program.form->windowHandle(); }
-    QPoint inWindow(const QWidget* widget, QPoint at) const { return widget->mapTo(program.form.get(), at); }
-    QPoint inScene(QPoint at) const { return inWindow(program.form->scene().objects().PDarstellung, at); }
-
-    void click(const QString& button) const
-    {
-        const auto* target = program.find<QPushButton>(button);
-        QTest::mouseClick(window(), Qt::LeftButton, {}, inWindow(target, target->rect().center()));
-    }
-    // Takes hold at from and lets go at to, both in the scene, by way of the middle.
-    void drag(QPoint from, QPoint to) const
-    {
-        QTest::mouseMove(window(), inScene(from));
-        QTest::mousePress(window(), Qt::LeftButton, {}, inScene(from));
-        QTest::mouseMove(window(), inScene((from + to) / 2));
-        QTest::mouseMove(window(), inScene(to));
-        QTest::mouseRelease(window(), Qt::LeftButton, {}, inScene(to));
-    }
-    // Lets the program's own timers see the clock moved on.
-    void waitFor(int ms) const
-    {
-        program.clock.advance(ms);
-        QTest::qWait(3 * Scene::TickMs);
-    }
-
-    Program& program;
-};
 
 } // namespace
 

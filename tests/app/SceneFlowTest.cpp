@@ -1,5 +1,6 @@
 #include "AppTests.h"
 #include "Program.h"
+#include "Pupil.h"
 
 #include "app/scene/Crane.h"
 #include "app/scene/CraneRule.h"
@@ -90,49 +91,20 @@ void moveWithTheCrane(Program& program, int blocks)
     }
 }
 
-// The pupil at the shown main window: the mouse and the keyboard through Qt's whole input path.
-struct Pupil
+// Takes the top block of the train and puts it down on the wall.
+void unloadOneBlock(const Pupil& pupil)
 {
-    explicit Pupil(Program& p) : program(p) {}
-
-    QWindow* window() const { return program.form->windowHandle(); }
-    QPoint inWindow(const QWidget* widget, QPoint at) const { return widget->mapTo(program.form.get(), at); }
-    QPoint inScene(QPoint at) const { return inWindow(program.form->scene().objects().PDarstellung, at); }
-
-    void click(const QString& button) const
-    {
-        const auto* target = program.find<QPushButton>(button);
-        QTest::mouseClick(window(), Qt::LeftButton, {}, inWindow(target, target->rect().center()));
-    }
-    void type(const QString& text) const
-    {
-        for (const QChar key : text)
-            QTest::keyClick(window(), key.toLatin1());
-        QTest::keyClick(window(), Qt::Key_Return);
-    }
-    // Takes the top block of the train and puts it down on the wall.
-    void unloadOneBlock() const
-    {
-        Scene& scene = program.form->scene();
-        const TShape* top = scene.objects().Kloetze[Seite::Zug][static_cast<std::size_t>(scene.counts().KlotzAnzahl(Seite::Zug) - 1)];
-        const QPoint grip = top->pos() + QPoint(SceneLayout::GriffMitte, SceneLayout::GriffMitte);
-        const QPoint wall(150, 250);
-        QTest::mouseMove(window(), inScene({500, 100}));
-        QTest::mouseMove(window(), inScene(grip + QPoint(3, -4)));
-        QTest::mousePress(window(), Qt::LeftButton, {}, inScene(grip));
-        QTest::mouseMove(window(), inScene((grip + wall) / 2));
-        QTest::mouseMove(window(), inScene(wall));
-        QTest::mouseRelease(window(), Qt::LeftButton, {}, inScene(wall));
-    }
-    // Lets the program's own timers see the clock moved on.
-    void waitFor(int ms) const
-    {
-        program.clock.advance(ms);
-        QTest::qWait(3 * Scene::TickMs);
-    }
-
-    Program& program;
-};
+    Scene& scene = pupil.program.form->scene();
+    const TShape* top = scene.objects().Kloetze[Seite::Zug][static_cast<std::size_t>(scene.counts().KlotzAnzahl(Seite::Zug) - 1)];
+    const QPoint grip = top->pos() + QPoint(SceneLayout::GriffMitte, SceneLayout::GriffMitte);
+    const QPoint wall(150, 250);
+    QTest::mouseMove(pupil.window(), pupil.inScene({500, 100}));
+    QTest::mouseMove(pupil.window(), pupil.inScene(grip + QPoint(3, -4)));
+    QTest::mousePress(pupil.window(), Qt::LeftButton, {}, pupil.inScene(grip));
+    QTest::mouseMove(pupil.window(), pupil.inScene((grip + wall) / 2));
+    QTest::mouseMove(pupil.window(), pupil.inScene(wall));
+    QTest::mouseRelease(pupil.window(), Qt::LeftButton, {}, pupil.inScene(wall));
+}
 
 } // namespace
 
@@ -379,7 +351,7 @@ private slots:
         pupil.waitFor(Scene::ArrivalMs + Scene::TickMs);
         QVERIFY(!scene.arriving());
         for (int n = 0; n <= program.form->exercise().Zahl2; ++n)
-            pupil.unloadOneBlock();
+            unloadOneBlock(pupil);
         QVERIFY(scene.departing());
         QVERIFY(scene.NachAbfahrtWiederholen());
 
