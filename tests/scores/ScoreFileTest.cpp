@@ -4,6 +4,7 @@
 #include "platform/Exceptions.h"
 #include "scores/ScoreFile.h"
 #include "storage/GridExceptions.h"
+#include "tests/support/AsUser.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/FakeDialogs.h"
 #include "tests/support/FileBytes.h"
@@ -12,6 +13,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QtTest>
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace {
 
@@ -118,19 +122,29 @@ private slots:
         QVERIFY(f.dialogs.boxes.isEmpty());
     }
 
+    // A pupil's account that may read the file but change neither it nor its folder.
     void failedSaveLeavesTheFileAsItWas()
     {
         Fixture f;
         f.scoreFile.save(f.path, {12, 30, 7});
         const QByteArray before = readBytes(f.path);
-        QVERIFY(QFile::setPermissions(f.folder.path(), QFile::ReadOwner | QFile::ExeOwner));
-        QVERIFY(QFile::setPermissions(f.path, QFile::ReadOwner));
-        const bool writable = QFileInfo(f.path).isWritable(); // root writes anyway
-        if (!writable)
-            QVERIFY_THROWS_EXCEPTION(EInOutError, f.scoreFile.save(f.path, {99, 1, 1}));
+        const auto readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+        const auto exe = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+        QVERIFY(QFile::setPermissions(f.folder.path(), readOnly | exe));
+        QVERIFY(QFile::setPermissions(f.path, readOnly));
+        const auto saveRefused = [&f] {
+            try {
+                f.scoreFile.save(f.path, {99, 1, 1});
+            } catch (const EInOutError&) {
+                return true;
+            }
+            return false;
+        };
+        const passwd* nobody = ::getpwnam("nobody");
+        const bool refused = ::geteuid() != 0 ? saveRefused() : nobody && asUser(nobody->pw_uid, nobody->pw_gid, saveRefused);
         QFile::setPermissions(f.folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        if (writable)
-            QSKIP("the user writes read-only files");
+
+        QVERIFY(refused);
         QCOMPARE(readBytes(f.path), before);
     }
 

@@ -4,6 +4,7 @@
 #include "platform/Random.h"
 #include "storage/GridExceptions.h"
 #include "storage/LumoStringGrid.h"
+#include "tests/support/AsUser.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/TempFolder.h"
@@ -19,7 +20,6 @@
 #include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -59,32 +59,20 @@ struct stat fileStatus(const QString& name)
     return status;
 }
 
-// Saves the grid as the user who owns the file, in a child process when that is not us: root
-// may write anywhere, so only an ordinary user shows what a locked folder does.
+// Saves the grid as the user who owns the file: root may write anywhere, so only an ordinary
+// user shows what a locked folder does.
 bool saveAsFileOwner(TLumoStringGrid& grid)
 {
     const struct stat owner = fileStatus(grid.Filename);
-    if (owner.st_uid == ::geteuid()) {
+    const auto save = [&grid] {
         try {
             grid.SaveToFile();
             return true;
         } catch (const EInOutError&) {
             return false;
         }
-    }
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::setgid(owner.st_gid) != 0 || ::setuid(owner.st_uid) != 0)
-            ::_exit(2);
-        try {
-            grid.SaveToFile();
-        } catch (const EInOutError&) {
-            ::_exit(1);
-        }
-        ::_exit(0);
-    }
-    int status = 0;
-    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    };
+    return owner.st_uid == ::geteuid() ? save() : asUser(owner.st_uid, owner.st_gid, save);
 }
 
 const QList<QByteArray> header = {"encrypted StringGrid - do not change data!!! (Fabelwerk Ulme)", "1", "0", "0"};
