@@ -3,6 +3,7 @@
 
 #include "platform/Exceptions.h"
 #include "scores/ScoreFile.h"
+#include "tests/support/AsUser.h"
 
 #include <QFileDialog>
 #include <QLabel>
@@ -14,6 +15,7 @@
 
 #include <limits>
 
+#include <pwd.h>
 #include <unistd.h>
 
 namespace {
@@ -248,22 +250,31 @@ private slots:
         QCOMPARE(QDir(program.folder.path()).entryList({QStringLiteral("*.qdp")}), QStringList());
     }
 
+    // Loaded by a pupil's account that may not change the file's folder.
     void fileThatCannotBeDeletedStillLoads()
     {
-        if (::geteuid() == 0)
-            QSKIP("root deletes files in any folder");
         Program program;
         program.startGame();
         QDir(program.folder.path()).mkdir(QStringLiteral("fest"));
         const QString path = program.folder.path(QStringLiteral("fest/Anna.qdp"));
         writeScoreFile(path, {37, 5, 4});
-        QVERIFY(QFile::setPermissions(program.folder.path(QStringLiteral("fest")), QFile::ReadOwner | QFile::ExeOwner));
+        const auto readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+        const auto exe = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+        QVERIFY(QFile::setPermissions(program.folder.path(), readOnly | exe | QFile::WriteOwner));
+        QVERIFY(QFile::setPermissions(program.folder.path(QStringLiteral("fest")), readOnly | exe));
+        QVERIFY(QFile::setPermissions(path, readOnly));
         program.dialogs.fileNames.enqueue(path);
-        program.form->BitBtn3Click();
+        const auto loadShowsTheScoreAndTheFault = [&program, &path] {
+            program.form->BitBtn3Click();
+            return program.dialogs.texts() == QStringList{QStringLiteral("Datei %1 konnte nicht gelöscht werden.").arg(path)}
+                && scoreShown(program) == shown37;
+        };
+        const passwd* nobody = ::getpwnam("nobody");
+        const bool loaded = ::geteuid() != 0 ? loadShowsTheScoreAndTheFault()
+                                             : nobody && asUser(nobody->pw_uid, nobody->pw_gid, loadShowsTheScoreAndTheFault);
         QFile::setPermissions(program.folder.path(QStringLiteral("fest")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-        QCOMPARE(program.dialogs.texts(), QStringList{QStringLiteral("Datei %1 konnte nicht gelöscht werden.").arg(path)});
-        QCOMPARE(scoreShown(program), shown37);
+        QVERIFY(loaded);
         QVERIFY(QFile::exists(path));
     }
 
