@@ -129,19 +129,14 @@ void TFormEinstellungen::CheckBox3Click()
     const bool protect = m_general.protection->isChecked();
     m_general.passwordLabel->setEnabled(protect);
     m_general.password->setEnabled(protect);
-    if (!protect) {
-        m_general.confirmation->hide();
-        m_general.confirmationLabel->hide();
-        m_general.confirmationHint->hide();
-    }
+    if (!protect)
+        showConfirmationRow(false);
 }
 
 void TFormEinstellungen::Edit1Change()
 {
     m_general.confirmation->clear();
-    m_general.confirmation->show();
-    m_general.confirmationLabel->show();
-    m_general.confirmationHint->show();
+    showConfirmationRow(true);
 }
 
 void TFormEinstellungen::Edit1KeyPress()
@@ -168,8 +163,7 @@ void TFormEinstellungen::FormCloseQuery(bool& CanClose)
         if (m_general.password->text() != m_general.confirmation->text()) {
             refuse(QStringLiteral("Tippfehler?"),
                    QStringLiteral("Die Bestätigung des Kennwortes stimmt nicht mit dem Kennwort überein!"), TabSheet1);
-            m_general.confirmation->show();
-            m_general.confirmationLabel->show();
+            showConfirmationRow(true);
             m_general.confirmation->clear();
             m_general.confirmation->setFocus();
             CanClose = false;
@@ -204,9 +198,7 @@ void TFormEinstellungen::FormCloseQuery(bool& CanClose)
         }
     }
     m_model.Kennwort = m_general.password->text();
-    m_general.confirmation->hide();
-    m_general.confirmationLabel->hide();
-    m_general.confirmationHint->hide();
+    showConfirmationRow(false);
     m_settingsFile.SaveSettings();
 }
 
@@ -221,9 +213,7 @@ void TFormEinstellungen::UpdateBoxes()
     }
     m_general.password->setText(m_model.Kennwort);
     m_general.confirmation->setText(m_model.Kennwort);
-    m_general.confirmation->hide();
-    m_general.confirmationLabel->hide();
-    m_general.confirmationHint->hide();
+    showConfirmationRow(false);
 }
 
 void TFormEinstellungen::showFirstPage()
@@ -259,6 +249,13 @@ void TFormEinstellungen::runPreset(Preset preset)
     for (TBitBar* bar : m_bars)
         bar->Redraw();
     UpdateBoxes();
+}
+
+void TFormEinstellungen::showConfirmationRow(bool shown)
+{
+    m_general.confirmation->setVisible(shown);
+    m_general.confirmationLabel->setVisible(shown);
+    m_general.confirmationHint->setVisible(shown);
 }
 
 void TFormEinstellungen::refuse(const QString& title, const QString& text, QWidget* page)
