@@ -174,6 +174,13 @@ void TIntro::showEvent(QShowEvent* event)
     FormActivate();
 }
 
+void TIntro::hideEvent(QHideEvent* event)
+{
+    // A film running on unseen would freeze the window beneath with its pauses.
+    Timer1->stop();
+    QDialog::hideEvent(event);
+}
+
 void TIntro::FormActivate()
 {
     Timer1->start();
@@ -256,7 +263,6 @@ void TIntro::endStage()
         Label1->hide();
         return;
     case LastStage:
-        Timer1->stop();
         close();
         return;
     default:
@@ -278,6 +284,5 @@ void TIntro::pause()
 
 void TIntro::Button1Click()
 {
-    Timer1->stop();
     close();
 }

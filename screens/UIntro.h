@@ -34,6 +34,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Every way out hides the window: the button, the film's end, Escape, the window manager.
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void buildExercise();

@@ -1,5 +1,5 @@
 // The intro window driven tick by tick with the fake clock: its parts, every stage's end,
-// the pauses, quitting at any moment and a second showing.
+// the pauses, quitting at any moment or by any way of closing, and a second showing.
 #include "ScreensTests.h"
 
 #include "screens/IntroObjects.h"
@@ -9,11 +9,13 @@
 #include "tests/support/FakeClock.h"
 #include "tests/support/TempFolder.h"
 
+#include <QCloseEvent>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <memory>
 
@@ -279,6 +281,45 @@ private slots:
         QTest::mouseClick(film.find<QPushButton>("Button1"), Qt::LeftButton);
         QVERIFY(!film.intro->isVisible());
         QVERIFY(!film.timerRuns());
+        QCOMPARE(film.clock.waits().size(), pauses);
+    }
+
+    // Closed by the keyboard or the window manager one tick before a stage's pause, the film
+    // stops: no tick moves it on and no pause freezes the window beneath.
+    void everyWayOfClosingStopsTheFilm_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Escape") << QStringLiteral("Escape");
+        QTest::newRow("close()") << QStringLiteral("close");
+        QTest::newRow("window manager's close box or Alt+F4") << QStringLiteral("window manager");
+    }
+
+    void everyWayOfClosingStopsTheFilm()
+    {
+        QFETCH(QString, way);
+        Film film;
+        film.intro->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(film.intro.get()));
+        // From here on no event is handled until the window is closed: the ticks are the test's.
+        film.finish(0);
+        while (film.intro->tick() < 24) // stage 1 ends with a pause at its 25th tick
+            film.intro->Timer1Timer();
+        const qsizetype pauses = film.clock.waits().size();
+
+        QWindow* window = film.intro->windowHandle();
+        if (way == QLatin1String("Escape")) {
+            QTest::keyClick(window, Qt::Key_Escape);
+        } else if (way == QLatin1String("close")) {
+            film.intro->close();
+        } else {
+            QCloseEvent byWindowManager;
+            QCoreApplication::sendEvent(window, &byWindowManager);
+        }
+        QVERIFY(!film.intro->isVisible());
+        QVERIFY(!film.timerRuns());
+        QTest::qWait(10 * 40); // ten ticks' time
+        QCOMPARE(film.intro->stage(), 1);
+        QCOMPARE(film.intro->tick(), 24);
         QCOMPARE(film.clock.waits().size(), pauses);
     }
 
