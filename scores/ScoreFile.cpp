@@ -6,11 +6,13 @@
 #include "platform/Random.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
 constexpr auto Filter = "Punktestand-Datei (*.qdp)";
 constexpr auto Suffix = "qdp";
+constexpr int ScoreCellCount = ScoreGridColumns * ScoreGridRows;
 
 QString faultText(ScoreFault fault, const QString& path)
 {
@@ -44,6 +46,12 @@ FileDialogRequest ScoreFile::openDialog()
 
 void ScoreFile::save(const QString& path, const SavedScore& values)
 {
+    // A slip in the dialog must not cost the settings or any other file.
+    if (QFileInfo::exists(path) && !holdsScore(path)) {
+        m_dialogs.error(QStringLiteral("Datei \"%1\" ist keine Punktestands-Datei und wird nicht überschrieben. "
+                                       "Bitte einen anderen Dateinamen wählen!").arg(path));
+        return;
+    }
     m_grid.Filename = path;
     ScoreRows::write(values, m_clock.now().date(), m_grid);
     m_grid.SaveToFile();
@@ -52,8 +60,9 @@ void ScoreFile::save(const QString& path, const SavedScore& values)
 std::optional<SavedScore> ScoreFile::load(const QString& path)
 {
     m_grid.Filename = path;
-    m_grid.LoadFromFile();
-    const std::variant<SavedScore, ScoreFault> read = ScoreRows::read(m_grid);
+    // Cells a short file does not reach still hold an earlier save or load.
+    const bool complete = m_grid.LoadFromFile() == ScoreCellCount;
+    const std::variant<SavedScore, ScoreFault> read = complete ? ScoreRows::read(m_grid) : ScoreFault::WrongData;
     if (const auto* fault = std::get_if<ScoreFault>(&read)) {
         const QString text = faultText(*fault, path);
         if (*fault == ScoreFault::ScoreTooHigh)
@@ -67,8 +76,21 @@ std::optional<SavedScore> ScoreFile::load(const QString& path)
 
 void ScoreFile::remove(const QString& path)
 {
-    if (QFile::remove(path))
+    // Read-only as for the settings file: no write permission, whoever runs the program.
+    if (!isReadOnly(path) && QFile::remove(path))
         m_dialogs.information(QStringLiteral("Datei %1 wurde eingelesen und gelöscht.").arg(path));
     else
         m_dialogs.error(QStringLiteral("Datei %1 konnte nicht gelöscht werden.").arg(path));
+}
+
+bool ScoreFile::holdsScore(const QString& path)
+{
+    TLumoStringGrid probe(m_clock, processRandom());
+    configureProgramGrid(probe, ScoreGridColumns, ScoreGridRows);
+    probe.Filename = path;
+    try {
+        return probe.LoadFromFile() == ScoreCellCount && ScoreRows::isSigned(probe);
+    } catch (const std::exception&) {
+        return false; // unreadable, or no grid file of this size
+    }
 }

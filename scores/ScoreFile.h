@@ -20,18 +20,22 @@ public:
     static FileDialogRequest saveDialog();
     static FileDialogRequest openDialog();
 
-    // Replaces the file without a question. Throws EInOutError; a failed save leaves an
-    // existing file as it was.
+    // Replaces a score file without a question; any other file is refused with a box and kept.
+    // Throws EInOutError; a failed save leaves an existing file as it was.
     void save(const QString& path, const SavedScore& values);
-    // The file's values, or none after a refusal, whose box has been shown. Grid failures and
-    // values that are no integers are thrown on to the general error handler.
+    // The file's values, or none after a refusal, whose box has been shown. A file that does
+    // not fill every cell is refused. Grid failures and values that are no integers are thrown
+    // on to the general error handler.
     std::optional<SavedScore> load(const QString& path);
-    // After a good load: tells whether the file could be deleted.
+    // After a good load: deletes the file and tells whether it could. A file without write
+    // permission stays.
     void remove(const QString& path);
 
     const TLumoStringGrid& LumoStringGridPunkte() const { return m_grid; }
 
 private:
+    bool holdsScore(const QString& path);
+
     Dialogs& m_dialogs;
     Clock& m_clock;
     TLumoStringGrid m_grid;

@@ -39,9 +39,14 @@ void write(const SavedScore& values, const QDate& today, TLumoStringGrid& grid)
     grid.setCells(ValueColumn, Points, QString::number(values.score * ScoreFactor));
 }
 
+bool isSigned(const TLumoStringGrid& grid)
+{
+    return grid.Cells(LabelColumn, Signature) == QLatin1String(SignatureText);
+}
+
 std::variant<SavedScore, ScoreFault> read(const TLumoStringGrid& grid)
 {
-    if (grid.Cells(LabelColumn, Signature) != QLatin1String(SignatureText))
+    if (!isSigned(grid))
         return ScoreFault::WrongData;
     const int firstAttempt = StrToInt(grid.Cells(ValueColumn, FirstAttempt));
     if (!isCountOf(firstAttempt, FirstAttemptFactor))

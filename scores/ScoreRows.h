@@ -30,6 +30,9 @@ namespace ScoreRows {
 
 void write(const SavedScore& values, const QDate& today, TLumoStringGrid& grid);
 
+// The first cell holds the program's signature.
+bool isSigned(const TLumoStringGrid& grid);
+
 // The checks of a load in their order, then the values. A value of row 2, 3 or 4 that is no
 // integer throws EConvertError, where its row is first read.
 std::variant<SavedScore, ScoreFault> read(const TLumoStringGrid& grid);

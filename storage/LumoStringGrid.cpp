@@ -110,7 +110,7 @@ void TLumoStringGrid::SaveToFile()
     saveFile(Filename, text);
 }
 
-void TLumoStringGrid::LoadFromFile()
+int TLumoStringGrid::LoadFromFile()
 {
     QFile file(Filename);
     if (!file.open(QIODevice::ReadOnly))
@@ -122,16 +122,19 @@ void TLumoStringGrid::LoadFromFile()
         if (reader.atEnd() || !reader.readLine(line))
             throw EInvalidFile();
     }
+    int filled = 0;
     for (int row = 0; row < m_rowCount && !reader.atEnd(); ++row) {
         for (int col = 0; col < m_colCount && !reader.atEnd(); ++col) {
             if (!reader.readLine(line))
                 throw EInvalidFile();
             const QString text = fromWindows1252(line);
             cell(col, row) = Encryption ? Decipher(text) : text;
+            ++filled;
         }
     }
     if (!reader.atEnd())
         throw ETooSmallGrid();
+    return filled;
 }
 
 void TLumoStringGrid::SortColumn(int col, bool ascending)

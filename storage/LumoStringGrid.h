@@ -56,7 +56,9 @@ public:
     // Both throw EInOutError; loading also EInvalidFile, ETooSmallGrid and EConvertError.
     // A failed save leaves the file as it was.
     void SaveToFile();
-    void LoadFromFile();
+    // Returns how many cells the file filled, row by row; a file that ends early leaves the
+    // remaining cells as they were.
+    int LoadFromFile();
 
     // Throws EWrongCol for a fixed column unless SortByFixedCol is on.
     virtual void SortColumn(int col, bool ascending);

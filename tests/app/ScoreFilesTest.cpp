@@ -3,6 +3,8 @@
 
 #include "platform/Exceptions.h"
 #include "scores/ScoreFile.h"
+#include "settings/SettingsFile.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/AsUser.h"
 
 #include <QFileDialog>
@@ -97,6 +99,47 @@ private:
     QString m_fileName;
     QTimer m_poll;
 };
+
+// The program on its shown window with the real file dialogs and boxes, past the intro.
+struct ShownWindow
+{
+    ShownWindow()
+    {
+        QVERIFY(program.start());
+        form = std::make_unique<TForm1>(TForm1Services{program.settings, program.file, real, program.clock, program.sound});
+        real.setParent(form.get());
+        ModalAnswers pupil(QString{}); // ends the intro at the first activation
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form->FormActivate();
+    }
+
+    // Clicks a menu button; a pupil answers the windows it opens with file. What was answered.
+    QStringList click(const char* button, const QString& file) const
+    {
+        ModalAnswers pupil(file);
+        QTest::mouseClick(form->findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
+        return pupil.answered;
+    }
+
+    Program program;
+    QtDialogs real;
+    std::unique_ptr<TForm1> form;
+};
+
+// A score file of 37 points as the program writes it, ending after the given number of cells.
+QByteArray scoreFileLines(int cells)
+{
+    TempFolder folder;
+    const QString path = folder.path(QStringLiteral("Voll.qdp"));
+    writeScoreFile(path, {37, 5, 4});
+    constexpr int headerLines = 4;
+    const QList<QByteArray> lines = readBytes(path).split('\n');
+    QByteArray cut;
+    for (const QByteArray& line : lines.mid(0, headerLines + cells))
+        cut += line + '\n';
+    return cut;
+}
 
 const QStringList shown37{"Image3 @126", "LZifferEiner 7@164", "Image5 @366", "LZifferZehner 3@404",
                           "bearbeitete Aufgaben: 5", "auf Anhieb richtig gelöst: 4"};
@@ -281,38 +324,98 @@ private slots:
     // The real file dialogs and boxes on the shown window: save, load, and the file is gone.
     void realDialogsSaveAndLoadAScore()
     {
-        Program program;
-        QVERIFY(program.start());
-        QtDialogs real;
-        TForm1 form({program.settings, program.file, real, program.clock, program.sound});
-        real.setParent(&form);
-        {
-            ModalAnswers pupil(QString{}); // ends the intro at the first activation
-            form.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&form));
-            form.FormActivate();
-        }
-        form.setScore({3, 7});
-        auto* save = form.findChild<QPushButton*>(QStringLiteral("BitBtn2"));
-        auto* load = form.findChild<QPushButton*>(QStringLiteral("BitBtn3"));
-        const QString file = program.folder.path(QStringLiteral("Anna.qdp"));
+        ShownWindow shown;
+        shown.form->setScore({3, 7});
+        const QString file = shown.program.folder.path(QStringLiteral("Anna.qdp"));
 
-        {
-            ModalAnswers pupil(program.folder.path(QStringLiteral("Anna")));
-            QTest::mouseClick(save, Qt::LeftButton);
-            // The dialog opens in the program's folder.
-            QCOMPARE(pupil.answered, QStringList{QStringLiteral("Punktestand speichern: ") + QCoreApplication::applicationDirPath()});
-        }
+        // The dialog opens in the program's folder.
+        QCOMPARE(shown.click("BitBtn2", shown.program.folder.path(QStringLiteral("Anna"))),
+                 QStringList{QStringLiteral("Punktestand speichern: ") + QCoreApplication::applicationDirPath()});
         QVERIFY(QFileInfo::exists(file)); // the default suffix was added
 
-        form.setScore({0, 0});
-        {
-            ModalAnswers pupil(file);
-            QTest::mouseClick(load, Qt::LeftButton);
-            QVERIFY2(pupil.answered.size() == 2, qPrintable(pupil.answered.join(QLatin1Char('\n'))));
-        }
-        QCOMPARE(form.score().value(), 37);
+        shown.form->setScore({0, 0});
+        const QStringList answered = shown.click("BitBtn3", file);
+        QVERIFY2(answered.size() == 2, qPrintable(answered.join(QLatin1Char('\n'))));
+        QCOMPARE(shown.form->score().value(), 37);
         QVERIFY(!QFileInfo::exists(file));
+    }
+
+    // After a save the score grid still holds its cells; a file must not borrow them.
+    void fileWithoutAllItsCellsIsRefusedAndKept_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("four-line text") << QByteArray("Milch\r\nBrot\r\nÄpfel\r\nKäse\r\n");
+        QTest::newRow("header lines only") << scoreFileLines(0);
+        QTest::newRow("last cell missing") << scoreFileLines(9);
+    }
+
+    void fileWithoutAllItsCellsIsRefusedAndKept()
+    {
+        QFETCH(QByteArray, bytes);
+        ShownWindow shown;
+        shown.form->setScore({3, 7});
+        shown.click("BitBtn2", shown.program.folder.path(QStringLiteral("Anna.qdp")));
+        shown.form->setScore({1, 2});
+        const QString path = shown.program.folder.path(QStringLiteral("Einkauf.qdp"));
+        writeBytes(path, bytes);
+
+        const QStringList answered = shown.click("BitBtn3", path);
+
+        QCOMPARE(answered.mid(1), QStringList{QStringLiteral("Fehler: Fataler Fehler: Punktestands-Datei \"%1\" enthält "
+                                                             "falsche Daten!").arg(path)});
+        QCOMPARE(shown.form->score().value(), 12);
+        QCOMPARE(readBytes(path), bytes);
+    }
+
+    // Without a write bit the file stays, also for root, who could delete it all the same.
+    void fileWithoutWriteBitLoadsAndStays()
+    {
+        ShownWindow shown;
+        const QString path = shown.program.folder.path(QStringLiteral("Anna.qdp"));
+        writeScoreFile(path, {37, 5, 4});
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+
+        const QStringList answered = shown.click("BitBtn3", path);
+
+        QCOMPARE(answered.mid(1), QStringList{QStringLiteral("Fehler: Datei %1 konnte nicht gelöscht werden.").arg(path)});
+        QCOMPARE(shown.form->score().value(), 37);
+        QCOMPARE(shown.form->counters().BearbeiteteAufgaben, 5);
+        QVERIFY(QFile::exists(path));
+    }
+
+    void savingReplacesOnlyAScoreFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("settings file") << Program::settingsFile() << QByteArray();
+        QTest::newRow("text file") << QStringLiteral("Einkauf.qdp") << QByteArray("Milch\r\nBrot\r\n");
+    }
+
+    void savingReplacesOnlyAScoreFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        ShownWindow shown;
+        const QString path = shown.program.folder.path(name);
+        if (!bytes.isEmpty())
+            writeBytes(path, bytes);
+        const QByteArray before = readBytes(path);
+        shown.form->setScore({3, 7});
+
+        const QStringList answered = shown.click("BitBtn2", path);
+
+        QCOMPARE(answered.mid(1), QStringList{QStringLiteral("Fehler: Datei \"%1\" ist keine Punktestands-Datei und wird "
+                                                             "nicht überschrieben. Bitte einen anderen Dateinamen "
+                                                             "wählen!").arg(path)});
+        QCOMPARE(readBytes(path), before);
+        FakeDialogs quiet;
+        QVERIFY(SettingsFile(shown.program.settings, quiet).LoadSettings());
+
+        // A score file is replaced without a question.
+        const QString scoreFile = shown.program.folder.path(QStringLiteral("Anna.qdp"));
+        writeScoreFile(scoreFile, {12, 20, 3});
+        QCOMPARE(shown.click("BitBtn2", scoreFile).size(), 1);
+        QCOMPARE(ScoreFile(quiet).load(scoreFile), SavedScore({37, 0, 0}));
     }
 
     void loadedCountAtItsLimitStaysThere()

@@ -113,13 +113,40 @@ private slots:
         QVERIFY(f.dialogs.boxes.isEmpty());
     }
 
-    void savingOverAFileReplacesIt()
+    void savingOverAScoreFileReplacesIt()
     {
         Fixture f;
-        writeBytes(f.path, QByteArray(5000, 'x'));
+        f.scoreFile.save(f.path, {37, 5, 4});
         f.scoreFile.save(f.path, {12, 30, 7});
         QCOMPARE(f.scoreFile.load(f.path), SavedScore({12, 30, 7}));
         QVERIFY(f.dialogs.boxes.isEmpty());
+    }
+
+    void savingOverAnyOtherFileIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("text") << QByteArray(5000, 'x');
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("header lines only") << header;
+        QByteArray cutShort = header;
+        unsigned char seed = 0;
+        for (const QByteArray& cell : cellsOf37.mid(0, 9))
+            cutShort += encipher(cell, seed += 51) + "\r\n";
+        QTest::newRow("score file cut short") << cutShort;
+        QTest::newRow("settings file") << readBytes(QStringLiteral(QUENDORLA_SCORE_CORPUS "/settings.ini"));
+    }
+
+    void savingOverAnyOtherFileIsRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        Fixture f;
+        writeBytes(f.path, bytes);
+        f.scoreFile.save(f.path, {12, 30, 7});
+        QCOMPARE(f.dialogs.texts(), QStringList{QStringLiteral("Datei \"%1\" ist keine Punktestands-Datei und wird nicht "
+                                                               "überschrieben. Bitte einen anderen Dateinamen wählen!")
+                                                    .arg(f.path)});
+        QCOMPARE(f.dialogs.boxes[0].kind, MessageKind::Error);
+        QCOMPARE(readBytes(f.path), bytes);
     }
 
     // A pupil's account that may read the file but change neither it nor its folder.

@@ -134,7 +134,7 @@ private slots:
 
         auto read = settingsGrid(m_clock, m_random);
         read->Encryption = encryption;
-        read->LoadFromFile();
+        QCOMPARE(read->LoadFromFile(), 2 * 112);
         for (int row = 0; row < 112; ++row) {
             for (int col = 0; col < 2; ++col)
                 QCOMPARE(read->Cells(col, row), written->Cells(col, row));
@@ -175,7 +175,7 @@ private slots:
         writeBytes(QStringLiteral("Quendorla.ini"), lines(header));
         auto grid = settingsGrid(m_clock, m_random);
         fill(*grid, QStringLiteral("alt"));
-        grid->LoadFromFile();
+        QCOMPARE(grid->LoadFromFile(), 0);
         QCOMPARE(grid->Cells(0, 0), QStringLiteral("alt 0/0"));
         QCOMPARE(grid->Cells(1, 111), QStringLiteral("alt 1/111"));
     }
@@ -208,7 +208,7 @@ private slots:
         auto grid = settingsGrid(m_clock, m_random);
         grid->Encryption = false;
         fill(*grid, QStringLiteral("alt"));
-        grid->LoadFromFile();
+        QCOMPARE(grid->LoadFromFile(), 3);
         QCOMPARE(grid->Cells(0, 0), QStringLiteral("a"));
         QCOMPARE(grid->Cells(1, 0), QStringLiteral("b"));
         QCOMPARE(grid->Cells(0, 1), QStringLiteral("c"));
