@@ -42,11 +42,13 @@ public:
     TBitBar& bar(int row) { return *m_bars.at(std::size_t(row)); }
 
 public slots:
-    // The close box and Escape end here too: closing always runs the checks.
+    // The close box ends here too: closing always runs the checks.
     void reject() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Escape does nothing: without a cancel button it would save what a teacher backs out of.
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -178,7 +178,6 @@ private slots:
         using Close = std::function<void(OpenDialog&)>;
         QTest::addColumn<Close>("close");
         QTest::newRow("close box") << Close([](OpenDialog& d) { d.dialog.close(); });
-        QTest::newRow("Escape") << Close([](OpenDialog& d) { QTest::keyClick(&d.dialog, Qt::Key_Escape); });
         QTest::newRow("Panel12") << Close([](OpenDialog& d) { QTest::mouseClick(d.find("Panel12"), Qt::LeftButton); });
     }
     void everyWayOutRunsTheChecks()
@@ -195,6 +194,62 @@ private slots:
         close(d);
         QVERIFY(!d.dialog.isVisible());
         QVERIFY(readBack().Punktabzug);
+    }
+
+    // There is no cancel button: Escape must not save a preset clicked by mistake.
+    void escapeNeitherClosesNorSaves_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("preset button pressed") << QString();
+        QTest::newRow("in the password field") << QStringLiteral("Edit1");
+        QTest::newRow("on a check box") << QStringLiteral("CheckBox2");
+    }
+    void escapeNeitherClosesNorSaves()
+    {
+        QFETCH(QString, focus);
+        OpenDialog d;
+        const QByteArray before = readBytes(fileName);
+        QWindow* window = d.dialog.windowHandle();
+        const QPoint preset = d.find("AOLButton3")->mapTo(&d.dialog, QPoint(20, 10));
+        QTest::mousePress(window, Qt::LeftButton, {}, preset);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, preset);
+        if (!focus.isEmpty())
+            d.find(qPrintable(focus))->setFocus();
+
+        QTest::keyClick(window, Qt::Key_Escape);
+
+        QVERIFY(d.dialog.isVisible());
+        QVERIFY(d.dialogs.boxes.isEmpty());
+        QCOMPARE(readBytes(fileName), before);
+    }
+
+    // "Zählen von Klötzen" is the subtraction of level 1, "Beladen des Zugs" its addition.
+    void levelOneBoxesKeepTheirOwnOperations()
+    {
+        SettingsModel saved = teachersSettings();
+        saved.AllowAdd[1] = false;
+        saved.AllowSub[1] = true;
+        OpenDialog d(saved);
+        QCheckBox* counting = nullptr;
+        QCheckBox* loading = nullptr;
+        for (QCheckBox* box : d.dialog.findChildren<QCheckBox*>()) {
+            if (box->text() == QStringLiteral("Zählen von Klötzen"))
+                counting = box;
+            else if (box->text() == QStringLiteral("Beladen des Zugs"))
+                loading = box;
+        }
+        QVERIFY(counting && loading);
+        QVERIFY(counting->isChecked());
+        QVERIFY(!loading->isChecked());
+
+        counting->click();
+        loading->click();
+        QTest::mouseClick(d.find("Panel12"), Qt::LeftButton);
+
+        QVERIFY(!d.dialog.isVisible());
+        const SettingsModel back = readBack();
+        QVERIFY(back.AllowAdd[1]);
+        QVERIFY(!back.AllowSub[1]);
     }
 
     void typoEmptiesTheConfirmationAndShowsItsRow()
