@@ -22,33 +22,51 @@ constexpr int ColumnWidth = 321;
 constexpr int Separator = 336;
 constexpr int PageHeight = 420;
 constexpr int Top = 8;
+constexpr int Gap = 3; // between a text and the one below it
 
 constexpr QSize ExampleSize{106, 160};
 constexpr int NarrowText = 98; // beside or below the example pictures
+constexpr int GoalText = 236;  // beside the frog picture
+constexpr int Presets = 212;   // beside the presets picture
+
+constexpr QRect CreditBounds{0, 384, 673, 38};
+constexpr QRect TrainBox{RightColumn, 250, ColumnWidth, 65};
+constexpr QRect ReplayBounds{152, 173, 169, 21};
+constexpr int UnderReplay = 197;
+constexpr int Example1Top = 256;
+constexpr int Example3Top = 184;
 
 const QColor Navy(0, 0, 128);
 const QColor LightBlue(119, 119, 255);
 const QColor Aqua(0, 255, 255);
-const QColor RuleBackground(255, 255, 200);
 
-QWidget* page()
+// columnsBottom: where the line between the columns ends.
+QWidget* page(int columnsBottom = PageHeight)
 {
     auto* sheet = new QWidget;
     sheet->setFont(uiFont(FontSize::Pt8));
     auto* line = new QFrame(sheet);
     line->setFrameStyle(QFrame::VLine | QFrame::Sunken);
-    line->setGeometry(Separator - 1, Top, 3, PageHeight - Top);
+    line->setGeometry(Separator - 1, Top, 3, columnsBottom - Top);
     return sheet;
 }
 
-QLabel* text(QWidget* sheet, const QRect& bounds, const QString& html)
+// A printed text as tall as its lines need at the given width, so that none is cut off.
+QLabel* text(QWidget* sheet, QPoint place, int width, const QString& html, const QString& style = {})
 {
     auto* label = new QLabel(html, sheet);
-    label->setGeometry(bounds);
     label->setTextFormat(Qt::RichText);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setStyleSheet(style);
+    label->ensurePolished(); // a frame from the style sheet counts in the height
+    label->setGeometry(QRect(place, QSize(width, label->heightForWidth(width))));
     return label;
+}
+
+int below(const QWidget* above)
+{
+    return above->geometry().bottom() + 1 + Gap;
 }
 
 TImage* picture(QWidget* sheet, const char* path, QPoint place, QSize size)
@@ -63,7 +81,7 @@ void credits(QWidget* sheet)
 {
     auto* panel = new QFrame(sheet);
     panel->setObjectName(QStringLiteral("Panel1"));
-    panel->setGeometry(0, 384, 673, 38);
+    panel->setGeometry(CreditBounds);
     panel->setFrameStyle(QFrame::Box | QFrame::Plain);
     const QString key = QString::fromLatin1(InfoTexts::CreditKey);
     const auto stored = [&](const char* text) { return Entwuerfeln(QString::fromUtf8(text), key); };
@@ -82,18 +100,19 @@ void credits(QWidget* sheet)
 
 QWidget* general()
 {
-    QWidget* sheet = page();
-    text(sheet, {LeftColumn, Top, ColumnWidth, 370}, InfoTexts::didactics());
-    text(sheet, {RightColumn, Top, 236, 62}, InfoTexts::goal());
-    text(sheet, {RightColumn, 70, ColumnWidth, 176}, InfoTexts::handling());
+    QWidget* sheet = page(CreditBounds.top() - Gap);
+    text(sheet, {LeftColumn, Top}, ColumnWidth, InfoTexts::didactics());
+    const QLabel* goal = text(sheet, {RightColumn, Top}, GoalText, InfoTexts::goal());
+    text(sheet, {RightColumn, below(goal)}, ColumnWidth, InfoTexts::handling());
     picture(sheet, Bilder::FroschGruenSitzend, {586, Top}, {79, 54});
 
     auto* box = new QFrame(sheet);
-    box->setGeometry(RightColumn, 250, ColumnWidth, 65);
+    box->setGeometry(TrainBox);
     box->setFrameStyle(QFrame::Box | QFrame::Sunken);
     picture(box, Bilder::ZugVorne, {22, 9}, {191, 47});
     picture(box, Bilder::IntroWaggon, {213, 29}, {44, 27});
     picture(box, Bilder::IntroWaggon, {257, 29}, {44, 27});
+    text(sheet, {RightColumn, below(box)}, ColumnWidth, InfoTexts::symbolicHint());
 
     credits(sheet);
     return sheet;
@@ -102,38 +121,42 @@ QWidget* general()
 QWidget* crane(QPushButton*& replay)
 {
     QWidget* sheet = page();
-    text(sheet, {LeftColumn, Top, ColumnWidth, 164}, InfoTexts::craneIntro());
+    const QLabel* intro = text(sheet, {LeftColumn, Top}, ColumnWidth, InfoTexts::craneIntro());
+    QLabel* rule = text(sheet, {LeftColumn, below(intro)}, ColumnWidth, InfoTexts::craneRule(),
+                        QStringLiteral("QLabel { background-color: rgb(255, 255, 200); border: 2px solid rgb(128, 0, 0);"
+                                       " padding: 1px 4px; }"));
+    rule->setObjectName(QStringLiteral("craneRule"));
+    // Why the rule holds stands right under it.
+    const QLabel* why = text(sheet, {LeftColumn, below(rule)}, ColumnWidth, InfoTexts::craneWhy());
+    text(sheet, {LeftColumn, below(why)}, ColumnWidth, InfoTexts::unloading());
 
     replay = new QPushButton(QStringLiteral("Intro-Beispiel: 48 + 25"), sheet);
     replay->setObjectName(QStringLiteral("Button2"));
-    replay->setGeometry(152, 173, 169, 21);
+    replay->setGeometry(ReplayBounds);
+    text(sheet, {LeftColumn, UnderReplay}, ColumnWidth, InfoTexts::craneSignals());
 
-    QLabel* rule = text(sheet, {LeftColumn, 199, ColumnWidth, 52}, InfoTexts::craneRule());
-    rule->setObjectName(QStringLiteral("craneRule"));
-    rule->setStyleSheet(QStringLiteral("QLabel { background-color: rgb(255, 255, 200); border: 2px solid rgb(128, 0, 0);"
-                                       " padding: 2px 4px; }"));
-    text(sheet, {LeftColumn, 256, NarrowText, 166}, InfoTexts::example1());
-    picture(sheet, Bilder::Beispiel1Gut, {110, 256}, ExampleSize);
-    picture(sheet, Bilder::Beispiel1Falsch, {222, 256}, ExampleSize);
+    text(sheet, {LeftColumn, Example1Top}, NarrowText, InfoTexts::example1());
+    picture(sheet, Bilder::Beispiel1Gut, {110, Example1Top}, ExampleSize);
+    picture(sheet, Bilder::Beispiel1Falsch, {222, Example1Top}, ExampleSize);
 
-    text(sheet, {RightColumn, Top, NarrowText, 170}, InfoTexts::example2());
+    text(sheet, {RightColumn, Top}, NarrowText, InfoTexts::example2());
     picture(sheet, Bilder::Beispiel2Falsch, {448, Top}, ExampleSize);
     picture(sheet, Bilder::Beispiel2Gut, {560, Top}, ExampleSize);
-    text(sheet, {RightColumn, 184, NarrowText, 170}, InfoTexts::example3());
-    picture(sheet, Bilder::Beispiel3Falsch, {448, 184}, ExampleSize);
-    picture(sheet, Bilder::Beispiel3Gut, {560, 184}, ExampleSize);
-    text(sheet, {RightColumn, 348, ColumnWidth, 76}, InfoTexts::craneWhy() + InfoTexts::unloading());
+    text(sheet, {RightColumn, Example3Top}, NarrowText, InfoTexts::example3());
+    picture(sheet, Bilder::Beispiel3Falsch, {448, Example3Top}, ExampleSize);
+    const TImage* lastExample = picture(sheet, Bilder::Beispiel3Gut, {560, Example3Top}, ExampleSize);
+    text(sheet, {RightColumn, below(lastExample)}, ColumnWidth, InfoTexts::moving());
     return sheet;
 }
 
 QWidget* settings()
 {
     QWidget* sheet = page();
-    text(sheet, {LeftColumn, Top, ColumnWidth, 140}, InfoTexts::generalOptions());
-    text(sheet, {LeftColumn, 144, ColumnWidth, 276}, InfoTexts::aidOptions());
+    text(sheet, {LeftColumn, Top}, ColumnWidth, InfoTexts::generalOptions());
+    text(sheet, {LeftColumn, 144}, ColumnWidth, InfoTexts::aidOptions());
     picture(sheet, Bilder::InfoBalken, {RightColumn, 16}, {321, 31});
-    text(sheet, {RightColumn, 56, ColumnWidth, 190}, InfoTexts::levelOptions());
-    text(sheet, {RightColumn, 192, 212, 228}, InfoTexts::presets());
+    text(sheet, {RightColumn, 56}, ColumnWidth, InfoTexts::levelOptions());
+    text(sheet, {RightColumn, 192}, Presets, InfoTexts::presets());
     picture(sheet, Bilder::InfoVoreinstellungen, {564, 252}, {101, 63});
     return sheet;
 }

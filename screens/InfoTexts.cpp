@@ -34,7 +34,7 @@ QString didactics()
     return heading("Didaktische Überlegungen")
            + paragraph("Quendorla macht Kinder mit dem Addieren und Subtrahieren im Zahlenraum bis 100 "
                        "vertraut. Beim symbolischen Rechnen beladen sie einen Zug mit Klötzen oder laden "
-                       "Klötze ab. So entdecken sie den Rechenweg selbst, auch über den Zehner hinweg. "
+                       "Klötze ab. So entdecken sie den Rechenweg selbst, auch beim Zehnerübergang. "
                        "Später hilft das beim Kopfrechnen: Die Kinder stellen sich die Zahlen als Klötze "
                        "auf dem Zug vor, die Zehner als rote Stapel, die Einer als blauen Stapel.")
            + paragraph("Es gibt sechs Schwierigkeitsstufen: vom Zählen über das Addieren und Subtrahieren "
@@ -50,8 +50,11 @@ QString didactics()
 QString goal()
 {
     return heading("Bedienungshinweise")
-           + paragraph("Das Ziel sind 100 Punkte. Dann sitzen beide Frösche ganz oben, und es gibt eine "
-                       "Überraschung mit den Fröschen und dem Zug.");
+           + paragraph("Das Ziel sind 100 Punkte. Dann machen die Leitern Platz für eine Tafel: "
+                       "„Herzlichen Glückwunsch, Du hast das Ziel erreicht!“ Daneben steht, wie viele "
+                       "Aufgaben das Kind auf Anhieb richtig gelöst hat. Nun bringt der Zug den gelben "
+                       "Frosch, das Kind hebt den grünen Frosch mit dem Kran auf den Zug, und es folgt "
+                       "eine Feier mit Herzen und Froschkindern.");
 }
 
 QString handling()
@@ -61,21 +64,34 @@ QString handling()
                        "jederzeit unterbrechen. Das passt gut zu einem Klassencomputer, an dem mehrere "
                        "Kinder arbeiten: Jedes Kind hat seine eigene Datei.")
            + paragraph("Die Einstellungen lassen sich durch ein Kennwort schützen, damit nur die "
-                       "Lehrkraft sie ändern kann.")
-           + paragraph("Ist das symbolische Rechnen eingestellt, öffnet das Kind es mit der Schaltfläche "
-                       "„Symbolisch Rechnen“. Das Ergebnis muss es danach trotzdem als Zahl eintippen.");
+                       "Lehrkraft sie ändern kann.");
+}
+
+QString symbolicHint()
+{
+    return paragraph("Ist das symbolische Rechnen eingestellt, startet das Kind es mit der Schaltfläche "
+                     "„Symbolisch Rechnen“. Das Ergebnis muss es danach trotzdem als Zahl eintippen.");
 }
 
 QString craneIntro()
 {
     return paragraph("Mit dem Kran wird das Rechnen sichtbar, besonders der Übergang über einen Zehner. "
                      "Beim Addieren kommen Klötze von der Mauer auf den Zug, beim Subtrahieren vom Zug "
-                     "auf die Mauer.")
-           + heading("Verschieben von Klötzen:")
+                     "auf die Mauer.");
+}
+
+QString moving()
+{
+    return heading("Verschieben von Klötzen:")
            + paragraph("&bull; Einen ganzen Zehnerstapel fasst man an seinem untersten Klotz.<br>"
-                       "&bull; Von kleineren Stapeln kommen der gefasste Klotz und alle darüber mit.")
-           + paragraph("Der gelbe Punkt zeigt, welche Klötze der Kran greifen kann. Grün an der Ampel "
-                       "heißt: Hier dürfen sie abgesetzt werden.");
+                       "&bull; Von kleineren Stapeln kommen der gefasste Klotz und alle darüber mit.");
+}
+
+QString craneSignals()
+{
+    return paragraph("Der gelbe Punkt zeigt, welche Klötze der Kran greifen kann. Grün an der Ampel "
+                     "heißt: Hier dürfen sie abgesetzt werden. Rot heißt: hier nicht absetzen; Gelb: "
+                     "kein Ziel unter dem Seil.");
 }
 
 QString craneRule()
@@ -87,8 +103,7 @@ QString craneRule()
 
 QString craneWhy()
 {
-    return paragraph("Warum? Eine Zahl hat nur eine Einerstelle, und die kann auch null sein. Rot heißt: "
-                     "hier nicht absetzen; Gelb: kein Ziel unter dem Seil.");
+    return paragraph("Warum? Eine Zahl hat nur eine Einerstelle, und die kann auch null sein.");
 }
 
 QString example1()
@@ -121,7 +136,8 @@ QString unloading()
 QString generalOptions()
 {
     return heading("Allgemeine Optionen")
-           + paragraph("<b>Sound:</b> Lob, Fehlerton, Zug und Fanfare sind zu hören.<br>"
+           + paragraph("<b>Sound:</b> Lob, Fehlerton, Zug und Fanfare sind zu hören. Die Fanfare beim "
+                       "hundertsten Punkt erklingt auch ohne Sound.<br>"
                        "<b>Punktabzug bei falschem Ergebnis:</b> Nach einer falschen Antwort steigt der "
                        "Frosch eine Sprosse hinab. So wird eine Stufe, die noch nicht verstanden ist, "
                        "länger geübt.<br>"

@@ -10,9 +10,13 @@ namespace InfoTexts {
 QString didactics();
 QString goal();
 QString handling();
+QString symbolicHint();
 
 // Page "Symbolisch Rechnen mit dem Kran".
 QString craneIntro();
+QString moving();
+// The yellow dot and the traffic light.
+QString craneSignals();
 // The rule in its box, line by line.
 QString craneRule();
 QString craneWhy();

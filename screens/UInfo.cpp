@@ -17,6 +17,20 @@ constexpr QSize ClientSize{697, 473};
 constexpr QRect CloseBounds{584, 408, 81, 25};
 constexpr QRect PagesBounds{8, 8, 681, 457};
 constexpr int LeavingTab = 3;
+constexpr int TabHeight = 24;
+
+// Tabs of one fixed height, whatever the style would make of the bold captions.
+class FixedHeightTabs : public QTabBar
+{
+protected:
+    QSize tabSizeHint(int index) const override { return {QTabBar::tabSizeHint(index).width(), TabHeight}; }
+};
+
+class PageControl : public QTabWidget
+{
+public:
+    explicit PageControl(QWidget* parent) : QTabWidget(parent) { setTabBar(new FixedHeightTabs); }
+};
 
 } // namespace
 
@@ -34,7 +48,7 @@ TInfo::TInfo(Dialogs& dialogs, TIntro& intro, QWidget* parent)
     Button1->setGeometry(CloseBounds);
     connect(Button1, &QPushButton::clicked, this, &TInfo::Button1Click);
 
-    PageControl1 = new QTabWidget(this);
+    PageControl1 = new PageControl(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setGeometry(PagesBounds);
     PageControl1->tabBar()->setFont(uiFont(FontSize::Pt8, true));

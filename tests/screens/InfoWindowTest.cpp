@@ -1,5 +1,5 @@
 // The information window: its tabs, leaving it by the fourth tab, the intro replayed from the
-// second page, and the credit panel's gradient header lines.
+// second page, the pages read whole, and the credit panel's gradient header lines.
 #include "ScreensTests.h"
 
 #include "screens/THeadLabel.h"
@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTabBar>
 #include <QTest>
 
 namespace {
@@ -122,13 +123,105 @@ private slots:
         QCOMPARE(window.pages()->currentIndex(), 1);
     }
 
-    void theCraneRuleStandsInItsBox()
+    void tabsAre24PixelsHigh()
     {
         InfoWindow window;
+        for (int index = 0; index < window.pages()->count(); ++index)
+            QCOMPARE(window.pages()->tabBar()->tabRect(index).height(), 24);
+    }
+
+    // The rule's three lines stand whole inside the 2-pixel frame of its box.
+    void theCraneRuleStandsWholeInItsBox()
+    {
+        InfoWindow window;
+        window.pages()->setCurrentIndex(1);
         const auto* rule = window.info.findChild<QLabel*>(QStringLiteral("craneRule"));
         QCOMPARE(rule->text(), QStringLiteral("Es darf auf dem Zug nicht mehr als einen (blauen) <br>"
                                               "unvollständigen Stapel mit weniger als zehn Klötzen <br>"
                                               "geben!"));
+        const int frame = 2;
+        const QFontMetrics metrics(rule->font());
+        QVERIFY(rule->contentsRect().top() >= frame);
+        QVERIFY(rule->contentsRect().top() + 3 * metrics.lineSpacing() <= rule->height() - frame);
+        // As the label lays its lines out, the last one ends inside the frame too.
+        QVERIFY2(rule->heightForWidth(rule->width()) <= rule->height(),
+                 qPrintable(QStringLiteral("needs %1, has %2").arg(rule->heightForWidth(rule->width())).arg(rule->height())));
+    }
+
+    // The paragraph that says why the rule holds stands directly under its box, in the left
+    // column, and speaks of the rule alone.
+    void whyFollowsTheRuleDirectly()
+    {
+        InfoWindow window;
+        const auto* rule = window.info.findChild<QLabel*>(QStringLiteral("craneRule"));
+        const QLabel* why = nullptr;
+        for (const QLabel* label : window.info.findChild<QWidget*>(QStringLiteral("TabSheet2"))->findChildren<QLabel*>()) {
+            if (label->text().contains(QStringLiteral("Warum?")))
+                why = label;
+        }
+        QVERIFY(why);
+        QCOMPARE(why->x(), rule->x());
+        QVERIFY(why->geometry().right() < 336);
+        const int gap = why->y() - (rule->geometry().bottom() + 1);
+        QVERIFY2(gap >= 0 && gap <= 6, qPrintable(QString::number(gap)));
+        QVERIFY(!why->text().contains(QStringLiteral("Rot")));
+        QVERIFY(!why->text().contains(QStringLiteral("Gelb")));
+    }
+
+    // Where the wording is a promise to the reader.
+    void textsSayWhatTheProgramDoes_data()
+    {
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("the goal panel at 100 points")
+            << QStringLiteral("TabSheet1") << QStringLiteral("„Herzlichen Glückwunsch, Du hast das Ziel erreicht!“");
+        QTest::newRow("the count at the first attempt") << QStringLiteral("TabSheet1") << QStringLiteral("auf Anhieb richtig");
+        QTest::newRow("the frog lifted with the crane")
+            << QStringLiteral("TabSheet1") << QStringLiteral("das Kind hebt den grünen Frosch mit dem Kran auf den Zug");
+        QTest::newRow("the celebration") << QStringLiteral("TabSheet1") << QStringLiteral("Feier mit Herzen und Froschkindern");
+        QTest::newRow("crossing a ten") << QStringLiteral("TabSheet1") << QStringLiteral("auch beim Zehnerübergang");
+        QTest::newRow("starting symbolic calculation") << QStringLiteral("TabSheet1") << QStringLiteral("startet das Kind es");
+        QTest::newRow("the fanfare without Sound")
+            << QStringLiteral("TabSheet3") << QStringLiteral("Die Fanfare beim hundertsten Punkt erklingt auch ohne Sound.");
+    }
+
+    void textsSayWhatTheProgramDoes()
+    {
+        QFETCH(QString, sheet);
+        QFETCH(QString, words);
+        InfoWindow window;
+        const QString text = window.pageText(qPrintable(sheet));
+        QVERIFY2(text.contains(words), qPrintable(words));
+        QVERIFY(!text.contains(QStringLiteral("ganz oben")));
+    }
+
+    // A parent reads every page whole: each text has the height its lines need, and nothing
+    // on a page lies over anything else or beyond the page.
+    void nothingOnAPageIsCutOffOrCovered_data()
+    {
+        QTest::addColumn<QString>("sheet");
+        for (const char* sheet : {"TabSheet1", "TabSheet2", "TabSheet3"})
+            QTest::newRow(sheet) << QString::fromLatin1(sheet);
+    }
+
+    void nothingOnAPageIsCutOffOrCovered()
+    {
+        QFETCH(QString, sheet);
+        InfoWindow window;
+        QWidget* page = window.info.findChild<QWidget*>(sheet);
+        window.pages()->setCurrentWidget(page);
+        const QList<QWidget*> parts = page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (const QWidget* part : parts) {
+            const QString name = part->metaObject()->className() + QStringLiteral(" at ")
+                                 + QStringLiteral("%1, %2").arg(part->x()).arg(part->y());
+            QVERIFY2(page->rect().contains(part->geometry()), qPrintable(name + QStringLiteral(" leaves the page")));
+            if (const auto* label = qobject_cast<const QLabel*>(part))
+                QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(name + QStringLiteral(" is cut off")));
+            for (const QWidget* other : parts) {
+                QVERIFY2(other == part || !other->geometry().intersects(part->geometry()),
+                         qPrintable(name + QStringLiteral(" overlaps ") + other->metaObject()->className()));
+            }
+        }
     }
 
     void pagesCarryTheirHeadingsInOrder_data()
@@ -138,8 +231,8 @@ private slots:
         QTest::newRow("general") << QStringLiteral("TabSheet1")
                                  << QStringList{QStringLiteral("Didaktische Überlegungen"), QStringLiteral("Bedienungshinweise")};
         QTest::newRow("crane") << QStringLiteral("TabSheet2")
-                               << QStringList{QStringLiteral("Verschieben von Klötzen:"), QStringLiteral("Beispiel 1:"),
-                                              QStringLiteral("Beispiel 2:")};
+                               << QStringList{QStringLiteral("Beispiel 1:"), QStringLiteral("Beispiel 2:"),
+                                              QStringLiteral("Verschieben von Klötzen:")};
         QTest::newRow("settings") << QStringLiteral("TabSheet3")
                                   << QStringList{QStringLiteral("Allgemeine Optionen"),
                                                  QStringLiteral("Optionen für jede einzelne Aufgabe"),
