@@ -1,7 +1,31 @@
 #include "app/Startup.h"
 
 #include "platform/Application.h"
+#include "platform/Dialogs.h"
+#include "platform/Files.h"
 #include "settings/SettingsFile.h"
+
+#include <QStandardPaths>
+
+QString userDataFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/quendorla");
+}
+
+bool enterUserDataFolder(const UserDataFolder::Locations& locations, Dialogs& dialogs)
+{
+    try {
+        if (!UserDataFolder(locations, dialogs).prepare())
+            return false;
+        if (keepFilesIn(locations.folder))
+            return true;
+        dialogs.error(QStringLiteral("Der Ordner \"%1\" für Einstellungen und Punktestände kann nicht geöffnet werden!")
+                          .arg(locations.folder));
+    } catch (const std::exception& error) {
+        ErrorHandler(dialogs).report(error);
+    }
+    return false;
+}
 
 bool loadSettingsAtStart(SettingsFile& settingsFile, Dialogs& dialogs)
 {

@@ -1,3 +1,4 @@
+#include "InstalledLayout.h"
 #include "app/Startup.h"
 #include "app/Unit1.h"
 #include "platform/Application.h"
@@ -15,6 +16,13 @@ int main(int argc, char** argv)
     QuendorlaApplication app(argc, argv, dialogs);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
+    // Before the main window is made: it counts the sound files in the program folder.
+    if (InstalledLayout::FilesInUserDataFolder
+        && !enterUserDataFolder({userDataFolder(), QString::fromUtf8(InstalledLayout::SharedFolder),
+                                 QString::fromUtf8(InstalledLayout::LabSettingsFile)},
+                                dialogs))
+        return 1;
+
     SettingsModel settings;
     SettingsFile settingsFile(settings, dialogs, Clock::system());
     QtSoundOutput soundOutput;
@@ -24,6 +32,5 @@ int main(int argc, char** argv)
     if (!loadSettingsAtStart(settingsFile, dialogs))
         return 1;
 
-    form.show();
-    return QApplication::exec();
+    return form.run();
 }

@@ -3,6 +3,7 @@
 #include "platform/Exceptions.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -13,9 +14,34 @@ QString localFile(const QString& name)
     return QStringLiteral("./") + name;
 }
 
+namespace {
+
+// Empty while the files lie beside the executable.
+QString& dataFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+} // namespace
+
 QString programFolder()
 {
-    return QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    return (dataFolder().isEmpty() ? QCoreApplication::applicationDirPath() : dataFolder()) + QLatin1Char('/');
+}
+
+bool keepFilesIn(const QString& folder)
+{
+    const QString absolute = QDir(folder).absolutePath();
+    if (!QDir::setCurrent(absolute))
+        return false;
+    dataFolder() = absolute;
+    return true;
+}
+
+QString programFile(const QString& name)
+{
+    return dataFolder().isEmpty() ? name : QCoreApplication::applicationFilePath();
 }
 
 bool isReadOnly(const QString& path)

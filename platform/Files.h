@@ -6,8 +6,18 @@
 // A file beside the program: what Windows writes as ".\" + name.
 QString localFile(const QString& name);
 
-// The folder of the program's executable, ending in a path separator.
+// The folder of the program's executable, ending in a path separator; the data folder once
+// the program keeps its files there.
 QString programFolder();
+
+// The packaged program keeps its files (settings, sounds, scores) apart from its executable,
+// in the user's data folder: that folder becomes the current folder and the program folder.
+// False when it cannot be entered; nothing changes then.
+bool keepFilesIn(const QString& dataFolder);
+
+// The program's executable as its version is dated: name in the working folder, which is the
+// program folder; the running executable itself once the program keeps its files elsewhere.
+QString programFile(const QString& name);
 
 // True when the file has no write permission bit or the user cannot write it (so that the
 // check also holds for root).

@@ -1,5 +1,7 @@
 #include "screens/VersionText.h"
 
+#include "platform/Files.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -14,7 +16,7 @@ QString format(const QDateTime& lastChange, int earlierStarts)
 
 QString ofProgramFile(const QString& fileName, int earlierStarts)
 {
-    QFile file(fileName);
+    QFile file(programFile(fileName));
     if (!file.open(QIODevice::ReadOnly))
         return QLatin1Char('(') + fileName + QLatin1Char(')');
     return format(QFileInfo(file).lastModified(), earlierStarts);

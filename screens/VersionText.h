@@ -8,7 +8,8 @@ class QDateTime;
 // "." + the number of earlier starts, e.g. 1.0.24032005.17.
 namespace VersionText {
 
-// The program file in the working folder ("Quendorla.exe" on Windows).
+// The program file in the working folder ("Quendorla.exe" on Windows); the installed
+// executable where the program keeps its files in the user's data folder.
 inline constexpr auto ProgramFile = "Quendorla";
 
 QString format(const QDateTime& lastChange, int earlierStarts);

@@ -5,6 +5,9 @@
 
 #include "settings/SettingsModel.h"
 #include "settings/SettingsFile.h"
+#include "tests/packaging/Command.h"
+#include "tests/packaging/DesktopEntry.h"
+#include "tests/packaging/XServer.h"
 #include "tests/support/FakeDialogs.h"
 
 #include <QDeadlineTimer>
@@ -24,24 +27,6 @@ namespace {
 const QString appId = QStringLiteral(QUENDORLA_APP_ID);
 const QString installDir = QStringLiteral(QUENDORLA_INSTALL_DIR);
 const QString scoreFile = QStringLiteral("Anna.qdp");
-
-struct Result
-{
-    bool ok; // started and ended with exit code 0
-    QString output;
-};
-
-// A missing program fails like a failing one: scripts/install-deps installs each used here.
-Result run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    if (!process.waitForFinished(-1))
-        return {false, program + QStringLiteral(": ") + process.errorString()};
-    const QString output = QString::fromUtf8(process.readAll());
-    return {process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, output};
-}
 
 QByteArray fileBytes(const QString& path)
 {
@@ -69,27 +54,13 @@ int startCount(const QString& folder)
     return SettingsFile(model, dialogs).LoadSettings() ? model.AnzahlProgrammstarts : -1;
 }
 
-// The keys of the [Desktop Entry] group.
-QMap<QString, QString> desktopEntry(const QString& path)
-{
-    QMap<QString, QString> keys;
-    bool inGroup = false;
-    for (const QString& line : QString::fromUtf8(fileBytes(path)).split(QLatin1Char('\n'))) {
-        if (line.startsWith(QLatin1Char('[')))
-            inGroup = line == QStringLiteral("[Desktop Entry]");
-        else if (inGroup && line.contains(QLatin1Char('=')) && !line.startsWith(QLatin1Char('#')))
-            keys.insert(line.section(QLatin1Char('='), 0, 0).trimmed(), line.section(QLatin1Char('='), 1).trimmed());
-    }
-    return keys;
-}
-
 // An install into a fresh prefix whose name has a space, as home folders may.
 class Installation
 {
 public:
-    Result install() const
+    CommandResult install() const
     {
-        return run(QStringLiteral(CMAKE_PROGRAM), {QStringLiteral("--install"), QStringLiteral(QUENDORLA_BUILD_DIR),
+        return runCommand(QStringLiteral(CMAKE_PROGRAM), {QStringLiteral("--install"), QStringLiteral(QUENDORLA_BUILD_DIR),
                                                    QStringLiteral("--prefix"), prefix()});
     }
 
@@ -114,36 +85,6 @@ private:
     QTemporaryDir m_dir{QDir::tempPath() + QStringLiteral("/Quendorla Installation-XXXXXX")};
 };
 
-// A private X server on the first free display while the object lives.
-class XServer
-{
-public:
-    XServer()
-    {
-        m_process.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                                 QStringLiteral("0"), QStringLiteral("1024x768x24"),
-                                                 QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    }
-    ~XServer()
-    {
-        m_process.terminate();
-        m_process.waitForFinished();
-    }
-
-    // ":n" once the server takes clients, which is when it names its display; empty when it failed.
-    QString display()
-    {
-        while (!m_process.canReadLine() && m_process.waitForReadyRead(-1)) {
-        }
-        const QByteArray number = m_process.readLine().trimmed();
-        return number.isEmpty() ? QString() : QStringLiteral(":") + QString::fromLatin1(number);
-    }
-    QString errors() { return m_process.errorString() + QLatin1Char('\n') + QString::fromLocal8Bit(m_process.readAllStandardError()); }
-
-private:
-    QProcess m_process;
-};
-
 } // namespace
 
 class InstallTest : public QObject
@@ -154,12 +95,12 @@ private slots:
     void installedFilesPassTheDesktopValidators()
     {
         Installation installation;
-        const Result install = installation.install();
+        const CommandResult install = installation.install();
         QVERIFY2(install.ok, qPrintable(install.output));
 
-        const Result entry = run(QStringLiteral("desktop-file-validate"), {installation.desktopFile()});
+        const CommandResult entry = runCommand(QStringLiteral("desktop-file-validate"), {installation.desktopFile()});
         QVERIFY2(entry.ok && entry.output.isEmpty(), qPrintable(entry.output));
-        const Result metainfo = run(QStringLiteral("appstreamcli"),
+        const CommandResult metainfo = runCommand(QStringLiteral("appstreamcli"),
                                     {QStringLiteral("validate"), QStringLiteral("--no-net"), installation.metainfoFile()});
         QVERIFY2(metainfo.ok, qPrintable(metainfo.output));
         QVERIFY(QSvgRenderer(installation.iconFile()).isValid());
@@ -168,7 +109,7 @@ private slots:
     void menuEntryStartsTheInstalledProgramInItsFolder()
     {
         Installation installation;
-        const Result install = installation.install();
+        const CommandResult install = installation.install();
         QVERIFY2(install.ok, qPrintable(install.output));
         const QMap<QString, QString> entry = desktopEntry(installation.desktopFile());
         const QStringList command = QProcess::splitCommand(entry.value(QStringLiteral("Exec")));
@@ -210,7 +151,7 @@ private slots:
     void secondInstallKeepsSettingsAndScores()
     {
         Installation installation;
-        const Result first = installation.install();
+        const CommandResult first = installation.install();
         QVERIFY2(first.ok, qPrintable(first.output));
         {
             CurrentFolder current(installation.programFolder());
@@ -229,7 +170,7 @@ private slots:
         const QByteArray settings = fileBytes(installation.programFolder(QStringLiteral("Quendorla.ini")));
         const QByteArray score = fileBytes(installation.programFolder(scoreFile));
 
-        const Result second = installation.install();
+        const CommandResult second = installation.install();
         QVERIFY2(second.ok, qPrintable(second.output));
         QCOMPARE(fileBytes(installation.programFolder(QStringLiteral("Quendorla.ini"))), settings);
         QCOMPARE(fileBytes(installation.programFolder(scoreFile)), score);
@@ -238,14 +179,14 @@ private slots:
     void uninstallLeavesOnlySettingsAndScores()
     {
         Installation installation;
-        const Result install = installation.install();
+        const CommandResult install = installation.install();
         QVERIFY2(install.ok, qPrintable(install.output));
         QFile score(installation.programFolder(scoreFile));
         QVERIFY(score.open(QIODevice::WriteOnly));
         score.close();
         QVERIFY(QFile::exists(installation.desktopFile()));
 
-        const Result uninstall = run(QStringLiteral(QUENDORLA_SOURCE_DIR "/scripts/uninstall"),
+        const CommandResult uninstall = runCommand(QStringLiteral(QUENDORLA_SOURCE_DIR "/scripts/uninstall"),
                                      {QStringLiteral(QUENDORLA_BUILD_DIR)});
         QVERIFY2(uninstall.ok, qPrintable(uninstall.output));
         QCOMPARE(installation.files(), (QStringList{installDir + QLatin1Char('/') + scoreFile,

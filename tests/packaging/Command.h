@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+// What a command line program left behind.
+struct CommandResult
+{
+    bool ok; // started and ended with exit code 0
+    QString output;
+};
+
+// Runs a program to its end. A missing program fails like a failing one: the scripts install
+// each program the tests use.
+CommandResult runCommand(const QString& program, const QStringList& arguments,
+                         const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());

@@ -1,0 +1,59 @@
+#include "SettingsAt.h"
+
+#include "settings/SettingsFile.h"
+#include "settings/SettingsRows.h"
+#include "tests/support/FakeDialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// The settings file works in the current folder.
+class CurrentFolder
+{
+public:
+    explicit CurrentFolder(const QString& folder) : m_previous(QDir::currentPath()) { QDir::setCurrent(folder); }
+    ~CurrentFolder() { QDir::setCurrent(m_previous); }
+    CurrentFolder(const CurrentFolder&) = delete;
+    CurrentFolder& operator=(const CurrentFolder&) = delete;
+
+private:
+    QString m_previous;
+};
+
+bool isSettingsFile(const QFileInfo& file)
+{
+    return file.fileName() == QString::fromLatin1(SettingsFileName);
+}
+
+} // namespace
+
+std::optional<SettingsModel> settingsAt(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!isSettingsFile(file) || !file.exists())
+        return std::nullopt;
+    CurrentFolder current(file.absolutePath());
+    SettingsModel model;
+    FakeDialogs dialogs;
+    try {
+        if (SettingsFile(model, dialogs).LoadSettings())
+            return model;
+    } catch (const std::exception&) {
+        // A damaged file loads as none.
+    }
+    return std::nullopt;
+}
+
+bool writeSettingsAt(const QString& path, SettingsModel model)
+{
+    const QFileInfo file(path);
+    if (!isSettingsFile(file) || !QDir().mkpath(file.absolutePath()))
+        return false;
+    QFile(path).open(QIODevice::WriteOnly | QIODevice::Append); // the settings file saves only over itself
+    CurrentFolder current(file.absolutePath());
+    FakeDialogs dialogs;
+    return SettingsFile(model, dialogs).SaveSettings() && dialogs.boxes.isEmpty();
+}
