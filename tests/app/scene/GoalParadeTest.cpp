@@ -6,6 +6,9 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <cmath>
+#include <numbers>
+
 using namespace SceneLayout;
 
 namespace {
@@ -287,6 +290,30 @@ private slots:
         QCOMPARE(f.sinceLoading(), endMs);
         QCOMPARE(f.host.fakeClock.waits(), phase >= 2 ? QList<int>{475} : QList<int>{});
         QCOMPARE(timerDuringWaits, phase >= 2 ? QList<bool>{false} : QList<bool>{}); // stopped around the pause
+    }
+
+    // Phase 1 backs the train out to the right, slowly at first and ever faster:
+    // x = 132 + (1 - cos(f * pi / 2)) * (777 - 132), f the share of the 2.8 s gone by.
+    void theTrainBacksOutSpeedingUp()
+    {
+        GoalFixture f;
+        f.loaded();
+        f.tickInto(1); // the first tick of phase 1 starts its clock
+        QCOMPARE(f.o().IZugVorne->x(), 132);
+        int elapsed = 0;
+        for (const int ms : {280, 700, 1400, 2100, 2520, 2800}) {
+            f.tick(ms - elapsed);
+            elapsed = ms;
+            const double share = ms / 2800.0;
+            const int expected = 132 + static_cast<int>(std::lround((1 - std::cos(share * std::numbers::pi / 2)) * (777 - 132)));
+            QCOMPARE(f.goal().Schlussphase(), 1);
+            QCOMPARE(f.o().IZugVorne->x(), expected);
+            QCOMPARE(f.o().IFroschSchlussGelb->x(), f.wagonLeft(0) + 5);
+            QCOMPARE(f.frog()->x(), f.wagonLeft(2) + 5);
+        }
+        f.tick();
+        QCOMPARE(f.o().IZugVorne->x(), 777);
+        QCOMPARE(f.goal().Schlussphase(), 2);
     }
 
     // The standing train: a new heart every five ticks, centred on wagon 2's left edge.
