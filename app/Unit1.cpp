@@ -24,6 +24,7 @@
 #include "sound/SoundRule.h"
 #include "storage/Entwuerfeln.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -278,8 +279,10 @@ void TForm1::BitBtnNeueAufgabeClick()
 Scene& TForm1::scene()
 {
     // Made when the pupil first asks for it, not at start.
-    if (!m_scene)
+    if (!m_scene) {
         m_scene = std::make_unique<Scene>(*this, *this);
+        m_scene->objects().PDarstellung->installEventFilter(this);
+    }
     return *m_scene;
 }
 
@@ -510,19 +513,32 @@ void TForm1::departureEnded()
 
 void TForm1::BitBtn1Click()
 {
-    if (m_settings.obKennwort) {
-        m_windows.Kennworteingabe().clearEntry();
-        if (m_dialogs.execModal(m_windows.Kennworteingabe()) != QDialog::Accepted)
-            return;
+    if (!m_settings.obKennwort || passwordEntered()) {
+        m_windows.FormEinstellungen().showFirstPage();
+        m_dialogs.execModal(m_windows.FormEinstellungen());
     }
-    m_windows.FormEinstellungen().showFirstPage();
-    m_dialogs.execModal(m_windows.FormEinstellungen());
+    focusAwaitedAnswer();
+}
+
+bool TForm1::passwordEntered()
+{
+    m_windows.Kennworteingabe().clearEntry();
+    return m_dialogs.execModal(m_windows.Kennworteingabe()) == QDialog::Accepted;
 }
 
 void TForm1::BitBtn10Click()
 {
     m_windows.Info().showFirstPage();
     m_dialogs.execModal(m_windows.Info());
+    focusAwaitedAnswer();
+}
+
+// Back from a window opened during an exercise, the pupil types on where they left off.
+void TForm1::focusAwaitedAnswer()
+{
+    const bool awaited = !PAufgabe->isHidden() && PAufgabe->IRichtig->isHidden();
+    if (awaited)
+        focusAnswer(m_exercise.loading());
 }
 
 void TForm1::BitBtnBeendenClick()
@@ -538,8 +554,26 @@ void TForm1::FormCloseQuery(bool& CanClose)
     CanClose = m_dialogs.askQuestion(QStringLiteral("Programm beenden?"));
 }
 
+void TForm1::coverMenu(bool covered)
+{
+    PMenu->setVisible(!covered);
+}
+
+int TForm1::run()
+{
+    // Queued, so that the close has ended before every event loop is left.
+    connect(this, &TForm1::closed, qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    show();
+    return QApplication::exec();
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
+    if (m_scene && watched == m_scene->objects().PDarstellung) {
+        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+            coverMenu(event->type() == QEvent::ShowToParent);
+        return QWidget::eventFilter(watched, event);
+    }
     if (watched != PAufgabe->EErgebnis || event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const auto* press = static_cast<QKeyEvent*>(event);
@@ -573,8 +607,12 @@ void TForm1::closeEvent(QCloseEvent* event)
 {
     bool canClose = true;
     FormCloseQuery(canClose);
-    if (canClose)
-        event->accept();
-    else
+    if (!canClose) {
         event->ignore();
+        return;
+    }
+    event->accept();
+    // Clicks that waited through a pause must not open a window over the closing one.
+    setEnabled(false);
+    emit closed();
 }

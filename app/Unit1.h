@@ -108,6 +108,13 @@ public:
     // The 13-letter key of the stored window title.
     static constexpr auto TitleKey = "FROSCHLEITERN";
 
+    // Shows the window and runs the program until the window has closed, whatever other
+    // window is open then.
+    int run();
+
+signals:
+    void closed();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -124,6 +131,10 @@ private:
     void answeredWrong(bool loading, int moved, bool trainRight);
     int scoreIndex() const { return m_score.value(); }
     bool sceneShown() const;
+    bool passwordEntered();
+    void focusAwaitedAnswer();
+    // The scene covers the large menu whole; hidden beneath it, the menu takes no focus and no key.
+    void coverMenu(bool covered);
 
     SettingsModel& m_settings;
     SettingsFile& m_settingsFile;

@@ -9,3 +9,4 @@ int runScoreFilesTest(int argc, char** argv);
 int runSettingsAccessTest(int argc, char** argv);
 int runGoalFlowTest(int argc, char** argv);
 int runIntroAndInfoTest(int argc, char** argv);
+int runFocusAndClosingTest(int argc, char** argv);

@@ -7,7 +7,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     int failures = 0;
     for (const auto run : {runMainWindowTest, runExerciseFlowTest, runScoreLaddersTest, runSceneFlowTest, runScoreFilesTest,
-                           runSettingsAccessTest, runGoalFlowTest, runIntroAndInfoTest})
+                           runSettingsAccessTest, runGoalFlowTest, runIntroAndInfoTest, runFocusAndClosingTest})
         failures += run(argc, argv) != 0 ? 1 : 0;
     return failures;
 }
