@@ -20,8 +20,10 @@ QString ErrorHandler::boxText(const QString& message)
 QuendorlaApplication::QuendorlaApplication(int& argc, char** argv, Dialogs& dialogs)
     : QApplication(argc, argv), m_errorHandler(dialogs)
 {
+    // The class name of every window, which the desktop matches with the menu entry. No
+    // display name: Qt would append it to every title.
     setApplicationName(QString::fromLatin1(ApplicationTitle));
-    setApplicationDisplayName(QString::fromLatin1(ApplicationTitle));
+    setDesktopFileName(QStringLiteral(QUENDORLA_APP_ID));
 }
 
 bool QuendorlaApplication::notify(QObject* receiver, QEvent* event)

@@ -161,6 +161,12 @@ private slots:
         QVERIFY(clicked);
     }
 
+    // On Wayland the desktop finds the menu entry by this name.
+    void applicationNamesItsMenuEntry()
+    {
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("de.quendorla.quendorla"));
+    }
+
     void readOnlyMeansNoWriteBitEvenForRoot()
     {
         TempFolder folder;
