@@ -56,7 +56,7 @@ std::optional<SettingsModel> loadSettings(const QString& folder)
         if (SettingsFile(model, dialogs).LoadSettings())
             return model;
     } catch (const std::exception&) {
-        // A damaged file: reported by the caller, which knows which file it is.
+        // A damaged file loads as none: the caller knows what that means for which file.
     }
     return std::nullopt;
 }

@@ -109,14 +109,16 @@ QStringList executables(const QString& folder)
 class User
 {
 public:
-    User(const QString& name, const QString& homes) : m_name(name), m_home(homes + QLatin1Char('/') + name)
+    User(const QString& name, const QString& homes)
+        : m_name(name), m_home(homes + QLatin1Char('/') + name), m_runtime(homes + QStringLiteral("/runtime-") + name)
     {
         runCommand(QStringLiteral("userdel"), {m_name}); // left by a run that was cut off
         m_made = runCommand(QStringLiteral("useradd"), {QStringLiteral("--no-create-home"), QStringLiteral("--home-dir"),
                                                         m_home, QStringLiteral("--shell"), QStringLiteral("/bin/sh"), m_name})
                      .ok;
         const passwd* account = m_made ? ::getpwnam(qPrintable(m_name)) : nullptr;
-        m_made = account && QDir().mkpath(m_home) && ::chown(qPrintable(m_home), account->pw_uid, account->pw_gid) == 0;
+        m_made = account && ownFolder(m_home, *account) && ownFolder(m_runtime, *account)
+                 && QFile::setPermissions(m_runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     ~User() { runCommand(QStringLiteral("userdel"), {m_name}); }
     User(const User&) = delete;
@@ -125,12 +127,20 @@ public:
     bool made() const { return m_made; }
     const QString& name() const { return m_name; }
     const QString& home() const { return m_home; }
+    // The session's folder for sockets and the like, which a login would make.
+    const QString& runtime() const { return m_runtime; }
     QString own(const QString& name = {}) const { return QDir(m_home).filePath(dataFolder + QLatin1Char('/') + name); }
     std::optional<SettingsModel> settings() const { return settingsAt(own(settingsName)); }
 
 private:
+    static bool ownFolder(const QString& folder, const passwd& account)
+    {
+        return QDir().mkpath(folder) && ::chown(qPrintable(folder), account.pw_uid, account.pw_gid) == 0;
+    }
+
     QString m_name;
     QString m_home;
+    QString m_runtime;
     bool m_made = false;
 };
 
@@ -151,6 +161,7 @@ private:
         environment.insert(QStringLiteral("PATH"), QStringLiteral("/usr/local/bin:/usr/bin:/bin"));
         environment.insert(QStringLiteral("DISPLAY"), m_display);
         environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), user.runtime());
         QProcess program;
         program.setProcessEnvironment(environment);
         program.setProcessChannelMode(QProcess::MergedChannels);
@@ -174,6 +185,18 @@ private:
                      settings ? settings->AnzahlProgrammstarts : -1, qPrintable(program.errorString()),
                      qPrintable(QString::fromLocal8Bit(program.readAll())));
         return counted;
+    }
+
+    // Every file in the users' homes, by user.
+    QMap<QString, QByteArray> usersFiles() const
+    {
+        QMap<QString, QByteArray> files;
+        for (const User* user : {m_anna.get(), m_ben.get()}) {
+            const QMap<QString, QByteArray> own = contents(user->home());
+            for (auto file = own.cbegin(); file != own.cend(); ++file)
+                files.insert(user->name() + QLatin1Char('/') + file.key(), file.value());
+        }
+        return files;
     }
 
     QString m_deb;
@@ -217,7 +240,7 @@ private slots:
 
     void lintianFindsNoErrorAndTheRuntimeNeedsAreDependencies()
     {
-        const CommandResult lintian = runCommand(QStringLiteral("lintian"), {QStringLiteral("--allow-root"), QStringLiteral("--info"), m_deb});
+        const CommandResult lintian = runCommand(QStringLiteral("lintian"), {QStringLiteral("--allow-root"), QStringLiteral("--display-info"), m_deb});
         qInfo("lintian:\n%s", qPrintable(lintian.output));
         for (const QString& line : lintian.output.split(QLatin1Char('\n')))
             QVERIFY2(!line.startsWith(QStringLiteral("E:")), qPrintable(lintian.output));
@@ -283,7 +306,7 @@ private slots:
     void removingAndInstallingAgainKeepsTheUsersFiles()
     {
         writeBytes(m_anna->own(QStringLiteral("Anna.qdp")), "Punktestand von Anna\r\n");
-        const QMap<QString, QByteArray> before = contents(m_homes.path());
+        const QMap<QString, QByteArray> before = usersFiles();
         const QByteArray lab = readBytes(labFile);
         QVERIFY(before.contains(QStringLiteral("qtest-anna/") + dataFolder + QStringLiteral("/Anna.qdp")));
         QVERIFY(before.contains(QStringLiteral("qtest-ben/") + dataFolder + QLatin1Char('/') + settingsName));
@@ -291,23 +314,23 @@ private slots:
         const CommandResult remove = runCommand(QStringLiteral("dpkg"), {QStringLiteral("-r"), packageName});
         QVERIFY2(remove.ok, qPrintable(remove.output));
         QVERIFY(!QFileInfo::exists(QStringLiteral("/usr/lib/quendorla/Quendorla")));
-        QCOMPARE(contents(m_homes.path()), before);
+        QCOMPARE(usersFiles(), before);
         QCOMPARE(readBytes(labFile), lab);
 
         const CommandResult install = runCommand(QStringLiteral("dpkg"), {QStringLiteral("-i"), m_deb});
         QVERIFY2(install.ok, qPrintable(install.output));
-        QCOMPARE(contents(m_homes.path()), before);
+        QCOMPARE(usersFiles(), before);
         QCOMPARE(readBytes(labFile), lab);
     }
 
     void purgeTakesTheLabSettingsAndLeavesTheUsersFiles()
     {
-        const QMap<QString, QByteArray> before = contents(m_homes.path());
+        const QMap<QString, QByteArray> before = usersFiles();
         QVERIFY(QFileInfo::exists(labFile));
         const CommandResult purge = runCommand(QStringLiteral("dpkg"), {QStringLiteral("--purge"), packageName});
         QVERIFY2(purge.ok, qPrintable(purge.output));
         QVERIFY(!QFileInfo::exists(labFolder));
-        QCOMPARE(contents(m_homes.path()), before);
+        QCOMPARE(usersFiles(), before);
     }
 };
 
