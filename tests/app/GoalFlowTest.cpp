@@ -6,6 +6,7 @@
 #include "app/scene/Scene.h"
 #include "platform/TImage.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWindow>
@@ -91,6 +92,44 @@ private slots:
             goal.Timer3Timer();
         }
         QCOMPARE(program.sound.played, played);
+    }
+
+    // The goal panel as the pupil sees it: every label's ink navy, the first-attempt count red
+    // and bold. The ink is the pixel that stands out most from the label's background.
+    void goalPanelWritesNavyWithTheCountInRed()
+    {
+        Program program(Preset::AllgemeineRechenuebungen, headArithmetic(false));
+        program.startGame();
+        program.form->show();
+        gainTheHundredthPoint(program);
+        auto* panel = program.find<QWidget>(QStringLiteral("PZiel"));
+        QVERIFY(!panel->isHidden());
+        const QImage seen = panel->grab().toImage();
+        const qreal ratio = seen.devicePixelRatio();
+
+        const QColor navy(0, 0, 128);
+        const QColor red(255, 0, 0);
+        for (int n = 1; n <= 8; ++n) {
+            const QString name = QStringLiteral("Label%1").arg(n);
+            const auto* label = panel->findChild<QLabel*>(name);
+            const QRect area(label->mapTo(panel, QPoint(0, 0)), label->size());
+            const QColor background = seen.pixelColor(QPoint(area.left(), area.top()) * ratio);
+            QColor ink = background;
+            int inkDistance = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    const QColor pixel = seen.pixelColor(QPoint(x, y) * ratio);
+                    const int distance = std::abs(pixel.red() - background.red()) + std::abs(pixel.green() - background.green())
+                                         + std::abs(pixel.blue() - background.blue());
+                    if (distance > inkDistance) {
+                        ink = pixel;
+                        inkDistance = distance;
+                    }
+                }
+            }
+            QVERIFY2(ink == (n == 5 ? red : navy), qPrintable(name + QStringLiteral(" is written in ") + ink.name()));
+        }
+        QVERIFY(panel->findChild<QLabel*>(QStringLiteral("Label5"))->font().bold());
     }
 
     // The pupil gains the hundredth point, loads the green frog with the mouse, watches the
