@@ -33,19 +33,6 @@ public:
     QString message; // the last one; empty while none was shown
 };
 
-// The settings file works in the current folder.
-class CurrentFolder
-{
-public:
-    explicit CurrentFolder(const QString& folder) : m_previous(QDir::currentPath()) { QDir::setCurrent(folder); }
-    ~CurrentFolder() { QDir::setCurrent(m_previous); }
-    CurrentFolder(const CurrentFolder&) = delete;
-    CurrentFolder& operator=(const CurrentFolder&) = delete;
-
-private:
-    QString m_previous;
-};
-
 // The settings in folder's settings file; none when it is missing or does not load.
 std::optional<SettingsModel> loadSettings(const QString& folder)
 {
@@ -143,6 +130,9 @@ bool UserDataFolder::takeLabSettings(const QByteArray& lab) const
             reportLabSettings(QStringLiteral("ist beschädigt"));
             return false;
         }
+        // Whoever took the write permission away meant the user's settings to stay.
+        if (QFileInfo::exists(file(settingsName)) && isReadOnly(file(settingsName)))
+            throw EInOutError(file(settingsName), QStringLiteral("schreibgeschützt"));
         const std::optional<SettingsModel> own = loadSettings(m_locations.folder);
         settings->AnzahlProgrammstarts = own ? own->AnzahlProgrammstarts : 0;
         saveFile(file(settingsName), savedSettings(*settings, work.path()));

@@ -44,6 +44,16 @@ QString programFile(const QString& name)
     return dataFolder().isEmpty() ? name : QCoreApplication::applicationFilePath();
 }
 
+CurrentFolder::CurrentFolder(const QString& folder) : m_previous(QDir::currentPath())
+{
+    QDir::setCurrent(folder);
+}
+
+CurrentFolder::~CurrentFolder()
+{
+    QDir::setCurrent(m_previous);
+}
+
 bool isReadOnly(const QString& path)
 {
     const QFileInfo info(path);

@@ -19,6 +19,20 @@ bool keepFilesIn(const QString& dataFolder);
 // program folder; the running executable itself once the program keeps its files elsewhere.
 QString programFile(const QString& name);
 
+// Makes folder the current folder while it lives, as the program names its files relative to
+// the current folder; the previous one comes back afterwards.
+class CurrentFolder
+{
+public:
+    explicit CurrentFolder(const QString& folder);
+    ~CurrentFolder();
+    CurrentFolder(const CurrentFolder&) = delete;
+    CurrentFolder& operator=(const CurrentFolder&) = delete;
+
+private:
+    QString m_previous;
+};
+
 // True when the file has no write permission bit or the user cannot write it (so that the
 // check also holds for root).
 bool isReadOnly(const QString& path);

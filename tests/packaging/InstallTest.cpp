@@ -3,6 +3,7 @@
 // start is counted, and neither a second install nor an uninstall touches the settings or a
 // score file.
 
+#include "platform/Files.h"
 #include "settings/SettingsModel.h"
 #include "settings/SettingsFile.h"
 #include "tests/packaging/Command.h"
@@ -33,17 +34,6 @@ QByteArray fileBytes(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-// The program names its settings file relative to the current folder.
-class CurrentFolder
-{
-public:
-    explicit CurrentFolder(const QString& folder) : m_previous(QDir::currentPath()) { QDir::setCurrent(folder); }
-    ~CurrentFolder() { QDir::setCurrent(m_previous); }
-
-private:
-    QString m_previous;
-};
 
 // The start count in the settings file of folder as the program reads it; -1 when it does not load.
 int startCount(const QString& folder)

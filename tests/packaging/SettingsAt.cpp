@@ -1,5 +1,6 @@
 #include "SettingsAt.h"
 
+#include "platform/Files.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsRows.h"
 #include "tests/support/FakeDialogs.h"
@@ -9,19 +10,6 @@
 #include <QFileInfo>
 
 namespace {
-
-// The settings file works in the current folder.
-class CurrentFolder
-{
-public:
-    explicit CurrentFolder(const QString& folder) : m_previous(QDir::currentPath()) { QDir::setCurrent(folder); }
-    ~CurrentFolder() { QDir::setCurrent(m_previous); }
-    CurrentFolder(const CurrentFolder&) = delete;
-    CurrentFolder& operator=(const CurrentFolder&) = delete;
-
-private:
-    QString m_previous;
-};
 
 bool isSettingsFile(const QFileInfo& file)
 {

@@ -254,6 +254,21 @@ private slots:
         QVERIFY(!QFileInfo::exists(computer.own(QString::fromLatin1(UserDataFolder::TakenLabSettingsName))));
     }
 
+    // Without a write bit the user's settings stay, for root too, and the lab file is reported.
+    void readOnlyOwnSettingsStayWhenTheLabFileChanges()
+    {
+        Computer computer;
+        writeSettings(computer.own(settingsName), withStarts(packageDefault(), 8));
+        const QByteArray before = readBytes(computer.own(settingsName));
+        QVERIFY(QFile::setPermissions(computer.own(settingsName), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        writeSettings(computer.labFile(), labSettings(Preset::AllgemeineRechenuebungen, 3));
+
+        const QStringList boxes = computer.startBoxes();
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.first().contains(QLatin1Char('"') + computer.labFile() + QLatin1Char('"')), qPrintable(boxes.first()));
+        QCOMPARE(readBytes(computer.own(settingsName)), before);
+    }
+
     // Half a file, as a copy broken off: reported while it lasts, taken once it is whole.
     void aTruncatedLabFileIsReportedUntilItIsReplaced()
     {
