@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quendorla developers <info@quendorla.de>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Synthesises the program's sound files into the folder given on the command line: plain 16-bit
 // mono PCM WAV at 22050 Hz. Only +, -, * and / on doubles and our own seeded noise go into a
 // sample, so every build writes the same bytes.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Quendorla developers <info@quendorla.de>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The program's pictures: the SVG files of assets/pictures/, compiled into the Qt resource
 # file pictures.qrc, and PictureNames.h, which names every resource path once.
 # Targets that show pictures link the static library `pictures`.

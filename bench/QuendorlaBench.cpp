@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quendorla developers <info@quendorla.de>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints median timings of the work the program does where a pupil or teacher could feel it.
 // Start-up is measured in child processes, from their launch to the window's first paint, on
 // the X server of DISPLAY (run it under xvfb-run) or, without one, offscreen.

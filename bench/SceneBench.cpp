@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quendorla developers <info@quendorla.de>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints median timings of the train-and-crane scene: one arrival tick with a full train,
 // painted, one tick of the goal parade with all six frog children and a heart, painted, and the
 // making of the scene with its 458 objects.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quendorla developers <info@quendorla.de>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Arbitrary bytes as a settings file and as a score file: every outcome must be a value or
 // a failure for the general error box.
 #include "fuzz/UntrustedFile.h"

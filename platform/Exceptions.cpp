@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quendorla developers <info@quendorla.de>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "platform/Exceptions.h"
 
 Exception::Exception(const QString& message) : m_message(message), m_utf8(message.toUtf8()) {}

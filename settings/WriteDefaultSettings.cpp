@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quendorla developers <info@quendorla.de>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes Quendorla.ini into the current folder with the preset "erstes Kennen lernen", sound
 // on, no point deduction, no password and no starts yet. An existing file is left alone.
 #include "platform/Dialogs.h"

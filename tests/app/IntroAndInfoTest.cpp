@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quendorla developers <info@quendorla.de>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window shows the intro once at its first activation, before the first exercise,
 // and opens the information window from both "Info" buttons on its first page.
 #include "AppTests.h"

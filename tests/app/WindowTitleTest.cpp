@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quendorla developers <info@quendorla.de>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the desktop shows of the program's windows on a real X server: each title exactly as
 // the program sets it, and the window class by which the desktop finds the menu entry.
 

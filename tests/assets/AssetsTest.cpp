@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quendorla developers <info@quendorla.de>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pictures: every named picture loads, has its fixed size and shows something; the
 // wagon's load space stays plain sky, since frames are painted into it.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quendorla developers <info@quendorla.de>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Installing as a teacher does: the menu entry and the metainfo pass the desktop's own
 // validators, the menu entry starts the installed program in its program folder, where the
 // start is counted, and neither a second install nor an uninstall touches the settings or a

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quendorla developers <info@quendorla.de>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Debian package as a family or a school gets it: built the Debian way and checked by
 // lintian, installed with dpkg, started from its menu entry by ordinary users with empty
 // homes, each of whom gets their own data folder; the lab settings reach new and existing

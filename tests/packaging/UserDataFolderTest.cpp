@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quendorla developers <info@quendorla.de>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The packaged program's data folder of one user: made at the first start with the lab
 // settings or the package's default, a replaced lab file taken at the next start with the
 // user's start count kept, a damaged one reported by name, and the package's read-only files

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quendorla developers <info@quendorla.de>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The information window: its tabs, leaving it by the fourth tab, the intro replayed from the
 // second page, the pages read whole, and the credit panel's gradient header lines.
 #include "ScreensTests.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quendorla developers <info@quendorla.de>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The intro window driven tick by tick with the fake clock: its parts, every stage's end,
 // the pauses, quitting at any moment or by any way of closing, and a second showing.
 #include "ScreensTests.h"

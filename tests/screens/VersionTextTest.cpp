@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Quendorla developers <info@quendorla.de>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The intro's version label: the program file's last change and the earlier starts.
 #include "ScreensTests.h"
 
