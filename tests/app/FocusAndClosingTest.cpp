@@ -6,19 +6,24 @@
 #include "Program.h"
 #include "Pupil.h"
 
+#include <QCloseEvent>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
 
 namespace {
 
-// Level 2 additions at every point; aids as given, no point deduction.
-std::function<void(SettingsModel&)> additionsOfLevel2(bool aids)
+// Level 2 additions at every point; aids as given, no point deduction; settings behind the
+// password when one is given.
+std::function<void(SettingsModel&)> additionsOfLevel2(bool aids, const QString& password = {})
 {
     return [=](SettingsModel& model) {
+        model.obKennwort = !password.isEmpty();
+        model.Kennwort = password;
         for (BitBarRow& row : model.BitBar)
             row.Status.fill(false);
         model.levelRow(2).Status.fill(true);
@@ -33,7 +38,8 @@ std::function<void(SettingsModel&)> additionsOfLevel2(bool aids)
 // The program on its shown and active window, with an exercise drawn.
 struct ExerciseShown
 {
-    explicit ExerciseShown(bool aids = false) : program(Preset::EinfacheRechenuebungen, additionsOfLevel2(aids))
+    explicit ExerciseShown(bool aids = false, const QString& password = {})
+        : program(Preset::EinfacheRechenuebungen, additionsOfLevel2(aids, password))
     {
         program.startGame();
         program.form->show();
@@ -45,14 +51,19 @@ struct ExerciseShown
 
     QString loesung() const { return QString::number(program.form->exercise().Loesung.value()); }
 
-    // A click the window system holds back until the thread is free again.
-    void queueClick(const QString& button) const
+    // A click the window system holds back until the thread is free again. Counted once
+    // what the click set going has been handled too.
+    void queueClick(const QString& button)
     {
-        QTimer::singleShot(0, [this, button] { pupil.click(button); });
+        QTimer::singleShot(0, program.form.get(), [this, button] {
+            pupil.click(button);
+            QMetaObject::invokeMethod(program.form.get(), [this] { ++clicksHandled; }, Qt::QueuedConnection);
+        });
     }
 
     Program program;
     Pupil pupil{program};
+    int clicksHandled = 0;
 };
 
 } // namespace
@@ -118,6 +129,114 @@ private slots:
         QCOMPARE(shown.program.form->score().value(), 1);
     }
 
+    // The teacher leaves the password dialog without the password; the pupil types on.
+    void typingAfterARefusedPasswordAnswersTheExercise_data()
+    {
+        QTest::addColumn<bool>("scene");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("boxes");
+        const QStringList none;
+        const QStringList wrong{QStringLiteral("Das eingegebene Kennwort ist leider falsch!")};
+        QTest::newRow("abbrechen") << false << QStringLiteral("BitBtn1") << QString() << none;
+        QTest::newRow("wrong password, then abbrechen")
+            << false << QStringLiteral("BitBtn1") << QStringLiteral("Kroete") << wrong;
+        QTest::newRow("abbrechen beside the scene") << true << QStringLiteral("BitBtn5") << QString() << none;
+        QTest::newRow("wrong password beside the scene, then abbrechen")
+            << true << QStringLiteral("BitBtn5") << QStringLiteral("teich") << wrong;
+    }
+
+    void typingAfterARefusedPasswordAnswersTheExercise()
+    {
+        QFETCH(bool, scene);
+        QFETCH(QString, button);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, boxes);
+        ExerciseShown shown(scene, QStringLiteral("Teich"));
+        if (scene)
+            shown.pupil.click(QStringLiteral("BitBtnDarstellung"));
+        bool refused = false;
+        shown.program.dialogs.onModal = [&](QDialog& dialog) {
+            dialog.show();
+            if (!QTest::qWaitForWindowExposed(&dialog))
+                return int(QDialog::Rejected);
+            auto* entry = dialog.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+            if (!typed.isEmpty()) {
+                QTest::keyClicks(entry, typed);
+                QTest::keyClick(entry, Qt::Key_Return);
+            }
+            refused = dialog.isVisible();
+            QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("BitBtn1")), Qt::LeftButton);
+            return dialog.result();
+        };
+
+        shown.pupil.click(button);
+        QVERIFY(refused);
+        QCOMPARE(shown.program.dialogs.modalDialogs, QStringList{QStringLiteral("Kennworteingabe")});
+        QCOMPARE(shown.program.dialogs.texts(), boxes);
+        QCOMPARE(shown.program.form->focusWidget()->objectName(), QStringLiteral("EErgebnis"));
+        shown.pupil.type(shown.loesung());
+
+        QCOMPARE(shown.program.form->score().value(), 1);
+    }
+
+    // Between 1 and 99 points the program asks before it ends.
+    void answeringNeinKeepsTheProgramRunningAndJaEndsIt_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Programm Beenden") << QStringLiteral("BitBtnBeenden");
+        QTest::newRow("Programm Beenden beside the scene") << QStringLiteral("BitBtn7");
+        QTest::newRow("window manager's close box") << QString();
+    }
+
+    void answeringNeinKeepsTheProgramRunningAndJaEndsIt()
+    {
+        QFETCH(QString, way);
+        Program program;
+        program.startGame();
+        program.form->setScore({0, 5});
+        TForm1* form = program.form.get();
+        const auto askToQuit = [&](bool answer) {
+            program.dialogs.answers.enqueue(answer);
+            if (way.isEmpty()) {
+                QCloseEvent byWindowManager;
+                QCoreApplication::sendEvent(form->windowHandle(), &byWindowManager);
+            } else {
+                program.find<QPushButton>(way)->click();
+            }
+        };
+        QSignalSpy closed(form, &TForm1::closed);
+        bool shownAfterNein = false;
+        qsizetype closedAfterNein = -1;
+        bool runningAfterNein = false;
+        // Each step waits for the event loop's next round, which an ended program never starts.
+        const auto nextRound = [form](std::function<void()> step) {
+            QMetaObject::invokeMethod(form, [form, step] { QMetaObject::invokeMethod(form, step, Qt::QueuedConnection); },
+                                      Qt::QueuedConnection);
+        };
+        nextRound([&] {
+            askToQuit(false); // "&Nein"
+            shownAfterNein = form->isVisible();
+            closedAfterNein = closed.size();
+            nextRound([&] {
+                runningAfterNein = true;
+                askToQuit(true); // "&Ja"
+            });
+        });
+        QTimer giveUp;
+        giveUp.setSingleShot(true);
+        connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        giveUp.start(5000);
+
+        QCOMPARE(form->run(), 0);
+        QCOMPARE(program.dialogs.questions, QStringList({"Programm beenden?", "Programm beenden?"}));
+        QVERIFY(shownAfterNein);
+        QCOMPARE(closedAfterNein, 0);
+        QVERIFY(runningAfterNein);
+        QCOMPARE(closed.size(), 1);
+        QVERIFY(!form->isVisible());
+    }
+
     // After a wrong answer the pupil clicks on during the frog's pause.
     void clicksThatWaitedThroughAPauseOpenNothingOverTheClosedWindow_data()
     {
@@ -138,7 +257,7 @@ private slots:
         };
         shown.pupil.type(shown.loesung() + QLatin1Char('1'));
         QTRY_VERIFY(shown.program.form->isHidden());
-        QTest::qWait(50);
+        QTRY_COMPARE(shown.clicksHandled, 2);
 
         QCOMPARE(shown.program.dialogs.modalDialogs, QStringList());
         QVERIFY(shown.program.dialogs.fileRequests.isEmpty());

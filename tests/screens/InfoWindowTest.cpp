@@ -185,6 +185,15 @@ private slots:
         QTest::newRow("the celebration") << QStringLiteral("TabSheet1") << QStringLiteral("Feier mit Herzen und Froschkindern");
         QTest::newRow("crossing a ten") << QStringLiteral("TabSheet1") << QStringLiteral("auch beim Zehnerübergang");
         QTest::newRow("starting symbolic calculation") << QStringLiteral("TabSheet1") << QStringLiteral("startet das Kind es");
+        QTest::newRow("six levels among the didactics")
+            << QStringLiteral("TabSheet1") << QStringLiteral("Es gibt sechs Schwierigkeitsstufen:");
+        QTest::newRow("six levels among the settings")
+            << QStringLiteral("TabSheet3") << QStringLiteral("Die sechs Stufen werden mit den Balken");
+        // 8 + 2 fill the ten, and of the five 5 - 2 = 3 are left.
+        QTest::newRow("the split example")
+            << QStringLiteral("TabSheet2")
+            << QStringLiteral("Fünf Klötze passen nicht auf einen Stapel mit acht. Sie werden geteilt: zuerst zwei, "
+                              "die den blauen Stapel zum Zehner auffüllen, dann die übrigen drei.");
         QTest::newRow("the fanfare without Sound")
             << QStringLiteral("TabSheet3") << QStringLiteral("Die Fanfare beim hundertsten Punkt erklingt auch ohne Sound.");
     }

@@ -127,6 +127,19 @@ private slots:
         QCOMPARE(film.clock.waits(), QList<int>(9, 500));
     }
 
+    // 25 pictures a second at every showing: the film's 435 ticks take 17.4 seconds.
+    void theFilmTicksEvery40Milliseconds()
+    {
+        Film film;
+        const QTimer* timer = film.find<QTimer>("Timer1");
+        QCOMPARE(timer->interval(), 40);
+        QTRY_VERIFY(film.intro->tick() > 0);
+        film.finishFilm();
+        film.intro->show();
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 40);
+    }
+
     void everyStageEndsOnItsEndValues_data()
     {
         QTest::addColumn<int>("stage");
@@ -321,7 +334,12 @@ private slots:
         }
         QVERIFY(!film.intro->isVisible());
         QVERIFY(!film.timerRuns());
-        QTest::qWait(10 * 40); // ten ticks' time
+        // Ten ticks' time however busy the machine: a timer of the film's pace fires ten times.
+        int ticksBeside = 0;
+        QTimer beside;
+        connect(&beside, &QTimer::timeout, [&] { ++ticksBeside; });
+        beside.start(40);
+        QTRY_VERIFY(ticksBeside >= 10);
         QCOMPARE(film.intro->stage(), 1);
         QCOMPARE(film.intro->tick(), 24);
         QCOMPARE(film.clock.waits().size(), pauses);
