@@ -9,13 +9,6 @@
 #include "platform/Files.h"
 #include "settings/SettingsFile.h"
 
-#include <QStandardPaths>
-
-QString userDataFolder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/quendorla");
-}
-
 bool enterUserDataFolder(const UserDataFolder::Locations& locations, Dialogs& dialogs)
 {
     try {

@@ -9,10 +9,6 @@
 class Dialogs;
 class SettingsFile;
 
-// The data folder of the user who runs the packaged program: $XDG_DATA_HOME/quendorla, by
-// default ~/.local/share/quendorla.
-QString userDataFolder();
-
 // The packaged program's first step: prepares the user's data folder and keeps the program's
 // files there. False after any fault, whose message has been shown; the program then ends.
 bool enterUserDataFolder(const UserDataFolder::Locations& locations, Dialogs& dialogs);

@@ -10,21 +10,22 @@
 #include "settings/SettingsFile.h"
 #include "settings/SettingsModel.h"
 #include "settings/SettingsRows.h"
+#include "storage/LumoStringGrid.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <optional>
 #include <utility>
 
 namespace {
 
 const QString settingsName = QString::fromLatin1(SettingsFileName);
 
-// Keeps what the settings file would show, so that the one box shown names the lab file.
+// Keeps what the settings file would show, so that the one box shown names the right file.
 class QuietDialogs final : public Dialogs
 {
 public:
@@ -47,7 +48,7 @@ std::optional<SettingsModel> loadSettings(const QString& folder)
         if (SettingsFile(model, dialogs).LoadSettings())
             return model;
     } catch (const std::exception&) {
-        // A damaged file loads as none: the caller knows what that means for which file.
+        // A file that cannot be read loads as none: the caller knows what that means for which file.
     }
     return std::nullopt;
 }
@@ -59,12 +60,22 @@ QByteArray savedSettings(SettingsModel& model, const QString& folder)
     CurrentFolder current(folder);
     QuietDialogs dialogs;
     SettingsFile(model, dialogs).SaveSettings();
-    QFile saved(settingsName);
     if (!dialogs.message.isEmpty())
-        throw EInOutError(saved.fileName(), dialogs.message);
-    if (!saved.open(QIODevice::ReadOnly))
-        throw EInOutError(saved.fileName(), saved.errorString());
-    return saved.readAll();
+        throw EInOutError(QDir(folder).filePath(settingsName), dialogs.message);
+    return readFile(settingsName);
+}
+
+// The start count of a settings file as far as it can be read; cells read before a fault stay.
+int readableStartCount(const QString& path)
+{
+    TLumoStringGrid grid;
+    configureProgramGrid(grid, SettingsGridColumns, SettingsGridRows);
+    grid.Filename = path;
+    try {
+        grid.LoadFromFile();
+    } catch (const std::exception&) {
+    }
+    return SettingsRows::startCount(grid).value_or(0);
 }
 
 QByteArray checksum(const QByteArray& bytes)
@@ -79,6 +90,15 @@ UserDataFolder::UserDataFolder(Locations locations, Dialogs& dialogs)
 {
 }
 
+QString UserDataFolder::ofCurrentUser()
+{
+    // As the XDG rules say: a relative path is ignored, lest a folder grow wherever the
+    // program was started.
+    const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    const QString base = QDir::isAbsolutePath(dataHome) ? dataHome : QDir::homePath() + QStringLiteral("/.local/share");
+    return QDir::cleanPath(base + QStringLiteral("/quendorla"));
+}
+
 bool UserDataFolder::prepare() const
 {
     if (!QDir().mkpath(m_locations.folder)) {
@@ -87,7 +107,16 @@ bool UserDataFolder::prepare() const
         return false;
     }
     linkSharedFiles();
-    if (!takeChangedLabSettings() && !QFileInfo::exists(file(settingsName)))
+    const std::optional<QByteArray> lab = readLabSettings();
+    const OwnSettings own = ownSettings();
+    if (own == OwnSettings::Damaged)
+        return putDamagedSettingsAside(lab);
+    // While there are lab settings, a file the program did not write (a copy of settings
+    // without the lab's password, say) gives way to them as a replaced lab file does.
+    const bool labIsNew = lab && record(TakenLabSettingsName) != checksum(*lab);
+    if (lab && (labIsNew || own != OwnSettings::WrittenHere) && takeLabSettings(*lab))
+        return true;
+    if (own == OwnSettings::Missing)
         takeDefaultSettings();
     return true;
 }
@@ -104,43 +133,50 @@ void UserDataFolder::linkSharedFiles() const
     }
 }
 
-bool UserDataFolder::takeChangedLabSettings() const
+std::optional<QByteArray> UserDataFolder::readLabSettings() const
 {
-    if (!QFileInfo::exists(m_locations.labSettings))
-        return false;
-    QFile lab(m_locations.labSettings);
-    const QByteArray bytes = lab.open(QIODevice::ReadOnly) ? lab.readAll() : QByteArray();
-    if (lab.error() != QFileDevice::NoError) {
-        reportLabSettings(QStringLiteral("kann nicht gelesen werden (%1)").arg(lab.errorString()));
-        return false;
+    const QFileInfo lab(m_locations.labSettings);
+    if (!lab.exists()) {
+        // A lab folder closed to the user hides the file; a start without it must not be silent.
+        const QFileInfo folder(lab.absolutePath());
+        if (folder.exists() && !(folder.isReadable() && folder.isExecutable()))
+            reportLabSettings(QStringLiteral("kann nicht gelesen werden (%1 für den Ordner \"%2\")")
+                                  .arg(FileCause::NoPermission, folder.filePath()));
+        return std::nullopt;
     }
-    QFile taken(file(QString::fromLatin1(TakenLabSettingsName)));
-    const bool alreadyTaken = QFileInfo::exists(file(settingsName)) && taken.open(QIODevice::ReadOnly)
-                              && taken.readAll().trimmed() == checksum(bytes);
-    return !alreadyTaken && takeLabSettings(bytes);
+    try {
+        return readFile(lab.filePath());
+    } catch (const EInOutError& error) {
+        reportLabSettings(QStringLiteral("kann nicht gelesen werden (%1)").arg(error.cause()));
+    }
+    return std::nullopt;
+}
+
+UserDataFolder::OwnSettings UserDataFolder::ownSettings() const
+{
+    const QString own = file(settingsName);
+    if (!QFileInfo::exists(own))
+        return OwnSettings::Missing;
+    if (!loadSettings(m_locations.folder))
+        return OwnSettings::Damaged;
+    return SettingsFile::isSealed(own) ? OwnSettings::WrittenHere : OwnSettings::ChangedOutside;
 }
 
 bool UserDataFolder::takeLabSettings(const QByteArray& lab) const
 {
-    // Checked and given the user's start count in a folder of its own, so that the user's file
-    // is replaced only by a complete one.
-    const QTemporaryDir work;
+    const QString own = file(settingsName);
     try {
-        if (!work.isValid())
-            throw EInOutError(work.path(), work.errorString());
-        saveFile(work.filePath(settingsName), lab);
-        std::optional<SettingsModel> settings = loadSettings(work.path());
-        if (!settings) {
+        // Whoever took the write permission away meant the user's settings to stay.
+        if (QFileInfo::exists(own) && isReadOnly(own)) {
+            refuseLabSettingsOnce(lab);
+            return false;
+        }
+        const std::optional<SettingsModel> current = loadSettings(m_locations.folder);
+        if (!replaceOwnSettings(lab, current ? current->AnzahlProgrammstarts : 0)) {
             reportLabSettings(QStringLiteral("ist beschädigt"));
             return false;
         }
-        // Whoever took the write permission away meant the user's settings to stay.
-        if (QFileInfo::exists(file(settingsName)) && isReadOnly(file(settingsName)))
-            throw EInOutError(file(settingsName), QStringLiteral("schreibgeschützt"));
-        const std::optional<SettingsModel> own = loadSettings(m_locations.folder);
-        settings->AnzahlProgrammstarts = own ? own->AnzahlProgrammstarts : 0;
-        saveFile(file(settingsName), savedSettings(*settings, work.path()));
-        saveFile(file(QString::fromLatin1(TakenLabSettingsName)), checksum(lab) + '\n');
+        writeRecord(TakenLabSettingsName, checksum(lab));
     } catch (const EInOutError& error) {
         reportLabSettings(QStringLiteral("kann nicht übernommen werden: %1").arg(error.message()));
         return false;
@@ -150,15 +186,87 @@ bool UserDataFolder::takeLabSettings(const QByteArray& lab) const
 
 void UserDataFolder::takeDefaultSettings() const
 {
-    QFile defaults(QDir(m_locations.sharedFolder).filePath(settingsName));
-    if (defaults.open(QIODevice::ReadOnly))
-        saveFile(file(settingsName), defaults.readAll());
+    const QString defaults = QDir(m_locations.sharedFolder).filePath(settingsName);
+    if (!QFileInfo::exists(defaults))
+        return; // the program then says that its settings are missing
+    saveFile(file(settingsName), readFile(defaults));
+    SettingsFile::seal(file(settingsName));
+}
+
+bool UserDataFolder::putDamagedSettingsAside(const std::optional<QByteArray>& lab) const
+{
+    const QString own = file(settingsName);
+    const int startCount = readableStartCount(own);
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+    QString aside = file(QString::fromUtf8(DamagedSettingsName) + QLatin1Char('-') + stamp);
+    for (int n = 2; QFileInfo(aside).exists() || QFileInfo(aside).isSymLink(); ++n)
+        aside = file(QStringLiteral("%1-%2-%3").arg(QString::fromUtf8(DamagedSettingsName), stamp).arg(n));
+    if (!QFile::rename(own, aside)) {
+        m_dialogs.error(QStringLiteral("Fataler Fehler: Die Einstellungs-Datei \"%1\" ist beschädigt und kann nicht "
+                                       "beiseitegelegt werden!").arg(own));
+        return false;
+    }
+    const bool fromLab = lab && replaceOwnSettings(*lab, startCount);
+    if (fromLab)
+        writeRecord(TakenLabSettingsName, checksum(*lab));
+    else
+        replaceOwnSettings(readFile(QDir(m_locations.sharedFolder).filePath(settingsName)), startCount);
+    m_dialogs.information(QStringLiteral("Die Einstellungs-Datei \"%1\" war beschädigt. Sie ist als \"%2\" aufbewahrt; "
+                                         "Quendorla startet mit %3.")
+                              .arg(own, aside,
+                                   fromLab ? QStringLiteral("den gemeinsamen Einstellungen der Schule")
+                                           : QStringLiteral("den Standard-Einstellungen")));
+    return true;
+}
+
+bool UserDataFolder::replaceOwnSettings(const QByteArray& source, int startCount) const
+{
+    // Checked in a folder of its own, so that the user's file is replaced only by a complete
+    // one; inside the data folder, as TMPDIR may name a folder that is not there.
+    const QTemporaryDir check(file(QStringLiteral("settings-check-XXXXXX")));
+    if (!check.isValid())
+        throw EInOutError(m_locations.folder, FileCause::fromSystem(check.errorString()));
+    saveFile(check.filePath(settingsName), source);
+    std::optional<SettingsModel> settings = loadSettings(check.path());
+    if (!settings)
+        return false;
+    settings->AnzahlProgrammstarts = startCount;
+    saveFile(file(settingsName), savedSettings(*settings, check.path()));
+    SettingsFile::seal(file(settingsName));
+    return true;
+}
+
+void UserDataFolder::refuseLabSettingsOnce(const QByteArray& lab) const
+{
+    if (record(RefusedLabSettingsName) == checksum(lab))
+        return;
+    reportLabSettings(QStringLiteral("kann nicht übernommen werden: %1")
+                          .arg(EInOutError(file(settingsName), QStringLiteral("schreibgeschützt")).message()));
+    try {
+        writeRecord(RefusedLabSettingsName, checksum(lab));
+    } catch (const EInOutError&) {
+        // Then the box comes again at the next start, which is no harm.
+    }
 }
 
 void UserDataFolder::reportLabSettings(const QString& fault) const
 {
     m_dialogs.error(QStringLiteral("Die gemeinsame Einstellungs-Datei \"%1\" %2.\nQuendorla startet ohne sie.")
                         .arg(m_locations.labSettings, fault));
+}
+
+QByteArray UserDataFolder::record(const char* name) const
+{
+    try {
+        return readFile(file(QString::fromLatin1(name))).trimmed();
+    } catch (const EInOutError&) {
+        return {};
+    }
+}
+
+void UserDataFolder::writeRecord(const char* name, const QByteArray& checksum) const
+{
+    saveFile(file(QString::fromLatin1(name)), checksum + '\n');
 }
 
 QString UserDataFolder::file(const QString& name) const

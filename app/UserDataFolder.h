@@ -7,13 +7,17 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 class Dialogs;
 
 // The packaged program's files of one user, kept in that user's data folder. The first start
 // takes the settings a school shares among all users of the computer (the lab settings), or
 // the package's default without them; a later start takes the lab settings again once the
-// administrator has replaced them, and keeps the user's start count. The package's read-only
-// files (the sounds) are linked in, never copied: nothing executable lands in a home folder.
+// administrator has replaced them, or once the user's file was changed from outside the
+// program, and keeps the user's start count. A user's settings file that does not load is put
+// aside, never deleted, and replaced. The package's read-only files (the sounds) are linked
+// in, never copied: nothing executable lands in a home folder.
 class UserDataFolder
 {
 public:
@@ -24,23 +28,42 @@ public:
         QString labSettings;  // the settings file for every user of the computer
     };
 
-    // Holds the checksum of the lab settings file taken last, beside the settings.
+    // Hold the checksums of the lab settings file taken last, and of the one last refused
+    // because the user's settings are read-only, beside the settings.
     static constexpr auto TakenLabSettingsName = "lab-settings.sha256";
+    static constexpr auto RefusedLabSettingsName = "lab-settings-refused.sha256";
+    // Begins the name a damaged settings file is kept under.
+    static constexpr auto DamagedSettingsName = "Quendorla.ini.beschädigt";
 
     UserDataFolder(Locations locations, Dialogs& dialogs);
 
-    // Makes the folder and fills it. False when the folder cannot be made, whose message has
-    // been shown. Lab settings that cannot be taken are reported by name; the user's own
-    // settings then stay as they were. A failed write of the default settings throws.
+    // The data folder of the user who runs the program: $XDG_DATA_HOME/quendorla when that is
+    // an absolute path, else ~/.local/share/quendorla.
+    static QString ofCurrentUser();
+
+    // Makes the folder and fills it. False when the folder cannot be made or a damaged
+    // settings file cannot be put aside, whose message has been shown. Lab settings that
+    // cannot be taken are reported by name; the user's own settings then stay as they were.
+    // A failed write of the settings throws.
     bool prepare() const;
 
 private:
+    enum class OwnSettings { Missing, Damaged, ChangedOutside, WrittenHere };
+
     void linkSharedFiles() const;
+    // The lab file's contents; none when there is none or it cannot be read, which is reported.
+    std::optional<QByteArray> readLabSettings() const;
+    OwnSettings ownSettings() const;
     // True when the lab settings became the user's settings at this start.
-    bool takeChangedLabSettings() const;
     bool takeLabSettings(const QByteArray& lab) const;
     void takeDefaultSettings() const;
+    bool putDamagedSettingsAside(const std::optional<QByteArray>& lab) const;
+    // False when source is no settings file; the user's file then stays.
+    bool replaceOwnSettings(const QByteArray& source, int startCount) const;
+    void refuseLabSettingsOnce(const QByteArray& lab) const;
     void reportLabSettings(const QString& fault) const;
+    QByteArray record(const char* name) const;
+    void writeRecord(const char* name, const QByteArray& checksum) const;
     QString file(const QString& name) const;
 
     Locations m_locations;

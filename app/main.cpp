@@ -22,13 +22,15 @@ int main(int argc, char** argv)
 
     // Before the main window is made: it counts the sound files in the program folder.
     if (InstalledLayout::FilesInUserDataFolder
-        && !enterUserDataFolder({userDataFolder(), QString::fromUtf8(InstalledLayout::SharedFolder),
+        && !enterUserDataFolder({UserDataFolder::ofCurrentUser(), QString::fromUtf8(InstalledLayout::SharedFolder),
                                  QString::fromUtf8(InstalledLayout::LabSettingsFile)},
                                 dialogs))
         return 1;
 
     SettingsModel settings;
     SettingsFile settingsFile(settings, dialogs, Clock::system());
+    if (InstalledLayout::FilesInUserDataFolder)
+        settingsFile.sealEachSave();
     QtSoundOutput soundOutput;
     TForm1 form({settings, settingsFile, dialogs, Clock::system(), soundOutput});
     dialogs.setParent(&form);

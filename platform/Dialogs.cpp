@@ -6,8 +6,11 @@
 
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <climits>
 
 namespace {
 
@@ -22,9 +25,34 @@ QMessageBox::Icon iconOf(MessageKind kind)
     return QMessageBox::NoIcon;
 }
 
+void showBox(QWidget* parent, MessageKind kind, const QString& title, const QString& text)
+{
+    QMessageBox box(iconOf(kind), title, text, QMessageBox::NoButton, parent);
+    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.exec();
+}
+
+// Qt's dialog stays open without a word on a name the file system cannot hold; this one says why.
+class FileDialog final : public QFileDialog
+{
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        const QStringList chosen = selectedFiles();
+        if (!chosen.isEmpty() && QFile::encodeName(QFileInfo(chosen.constFirst()).fileName()).size() > NAME_MAX) {
+            showBox(this, MessageKind::Error, QStringLiteral("Fehler"),
+                    QStringLiteral("Der Dateiname ist zu lang. Bitte einen kürzeren Namen wählen!"));
+            return;
+        }
+        QFileDialog::accept();
+    }
+};
+
 QString fileName(QWidget* parent, const FileDialogRequest& request, QFileDialog::AcceptMode mode)
 {
-    QFileDialog dialog(parent, request.title, request.folder, request.filter);
+    FileDialog dialog(parent, request.title, request.folder, request.filter);
     dialog.setAcceptMode(mode);
     dialog.setDefaultSuffix(request.defaultSuffix);
     // Qt's own dialog, which looks alike everywhere: neither an overwrite question nor an
@@ -41,9 +69,7 @@ QString fileName(QWidget* parent, const FileDialogRequest& request, QFileDialog:
 
 void QtDialogs::showMessage(MessageKind kind, const QString& title, const QString& text)
 {
-    QMessageBox box(iconOf(kind), title, text, QMessageBox::NoButton, m_parent);
-    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    box.exec();
+    showBox(m_parent, kind, title, text);
 }
 
 bool QtDialogs::askQuestion(const QString& text)

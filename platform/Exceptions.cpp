@@ -7,7 +7,7 @@
 Exception::Exception(const QString& message) : m_message(message), m_utf8(message.toUtf8()) {}
 
 EInOutError::EInOutError(const QString& fileName, const QString& cause)
-    : Exception(QStringLiteral("Ein-/Ausgabefehler bei der Datei \"%1\": %2").arg(fileName, cause))
+    : Exception(QStringLiteral("Ein-/Ausgabefehler bei der Datei \"%1\": %2").arg(fileName, cause)), m_cause(cause)
 {
 }
 

@@ -28,6 +28,12 @@ class EInOutError : public Exception
 {
 public:
     EInOutError(const QString& fileName, const QString& cause);
+
+    // Why, in German: "keine Berechtigung", "der Datenträger ist voll" and the like.
+    const QString& cause() const { return m_cause; }
+
+private:
+    QString m_cause;
 };
 
 // A text that should have been a number was not.

@@ -13,6 +13,8 @@
 
 #include <unistd.h>
 
+#include <utility>
+
 QString localFile(const QString& name)
 {
     return QStringLiteral("./") + name;
@@ -58,6 +60,47 @@ CurrentFolder::~CurrentFolder()
     QDir::setCurrent(m_previous);
 }
 
+QString FileCause::fromSystem(const QString& message)
+{
+    // Qt's own texts for the commonest causes, the C library's for the others.
+    static const std::pair<QLatin1StringView, QStringView> causes[] = {
+        {QLatin1StringView("Permission denied"), NoPermission},
+        {QLatin1StringView("Operation not permitted"), NoPermission},
+        {QLatin1StringView("No space left on device"), DiskFull},
+        {QLatin1StringView("Disk quota exceeded"), u"der zugeteilte Speicherplatz ist aufgebraucht"},
+        {QLatin1StringView("No such file or directory"), u"Datei oder Ordner nicht gefunden"},
+        {QLatin1StringView("Read-only file system"), u"der Datenträger ist schreibgeschützt"},
+        {QLatin1StringView("File name too long"), u"der Dateiname ist zu lang"},
+        {QLatin1StringView("Is a directory"), u"das ist ein Ordner"},
+        {QLatin1StringView("Not a directory"), u"ein Teil des Pfades ist kein Ordner"},
+        {QLatin1StringView("Too many open files"), u"zu viele Dateien sind geöffnet"},
+    };
+    for (const auto& [system, german] : causes) {
+        if (message.contains(system, Qt::CaseInsensitive))
+            return german.toString();
+    }
+    return message;
+}
+
+void requireRegularFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        throw EInOutError(path, FileCause::NotARegularFile.toString());
+}
+
+QByteArray readFile(const QString& path)
+{
+    requireRegularFile(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EInOutError(path, FileCause::fromSystem(file.errorString()));
+    const QByteArray contents = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw EInOutError(path, FileCause::fromSystem(file.errorString()));
+    return contents;
+}
+
 bool isReadOnly(const QString& path)
 {
     const QFileInfo info(path);
@@ -77,15 +120,16 @@ void writeInPlace(const QString& path, const QByteArray& contents)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw EInOutError(path, file.errorString());
+        throw EInOutError(path, FileCause::fromSystem(file.errorString()));
     if (file.write(contents) != contents.size() || !file.flush())
-        throw EInOutError(path, file.errorString());
+        throw EInOutError(path, FileCause::fromSystem(file.errorString()));
 }
 
 } // namespace
 
 void saveFile(const QString& path, const QByteArray& contents)
 {
+    requireRegularFile(path);
     if (!replacingKeepsOwnership(QFileInfo(path))) {
         writeInPlace(path, contents);
         return;
@@ -95,8 +139,8 @@ void saveFile(const QString& path, const QByteArray& contents)
     QSaveFile file(path);
     file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
-        throw EInOutError(path, file.errorString());
+        throw EInOutError(path, FileCause::fromSystem(file.errorString()));
     // flush() reports a full disk, which commit() alone would not.
     if (file.write(contents) != contents.size() || !file.flush() || !file.commit())
-        throw EInOutError(path, file.errorString());
+        throw EInOutError(path, FileCause::fromSystem(file.errorString()));
 }

@@ -37,11 +37,31 @@ private:
     QString m_previous;
 };
 
+// Why a file operation failed, as a teacher reads it in a box.
+namespace FileCause {
+
+inline constexpr QStringView NoPermission = u"keine Berechtigung";
+inline constexpr QStringView DiskFull = u"der Datenträger ist voll";
+inline constexpr QStringView NotARegularFile = u"keine gewöhnliche Datei";
+
+// The system's message in German for the common causes; any other as the system gave it.
+QString fromSystem(const QString& message);
+
+} // namespace FileCause
+
+// Throws EInOutError when path names something that is not a regular file (a folder, a pipe,
+// a device): opening a pipe would block the program for good.
+void requireRegularFile(const QString& path);
+
+// The whole file. Throws EInOutError, also for what is not a regular file.
+QByteArray readFile(const QString& path);
+
 // True when the file has no write permission bit or the user cannot write it (so that the
 // check also holds for root).
 bool isReadOnly(const QString& path);
 
 // Writes contents as the whole file. The file is replaced at once where its folder allows it;
 // where only the file is writable, or the file belongs to another owner or group, it is
-// written in place. Either way it keeps owner and permissions. Throws EInOutError.
+// written in place. Either way it keeps owner and permissions. Throws EInOutError, also for
+// what is not a regular file.
 void saveFile(const QString& path, const QByteArray& contents);

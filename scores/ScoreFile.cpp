@@ -6,6 +6,7 @@
 
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
+#include "platform/Exceptions.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
 
@@ -64,9 +65,18 @@ void ScoreFile::save(const QString& path, const SavedScore& values)
 std::optional<SavedScore> ScoreFile::load(const QString& path)
 {
     m_grid.Filename = path;
-    // Cells a short file does not reach still hold an earlier save or load.
-    const bool complete = m_grid.LoadFromFile() == ScoreCellCount;
-    const std::variant<SavedScore, ScoreFault> read = complete ? ScoreRows::read(m_grid) : ScoreFault::WrongData;
+    std::variant<SavedScore, ScoreFault> read = ScoreFault::WrongData;
+    try {
+        // Cells a short file does not reach still hold an earlier save or load.
+        if (m_grid.LoadFromFile() == ScoreCellCount)
+            read = ScoreRows::read(m_grid);
+    } catch (const EInOutError& error) {
+        // A pipe or a device is no score file either; one that cannot be read is another fault.
+        if (error.cause() != FileCause::NotARegularFile)
+            throw;
+    } catch (const Exception&) {
+        // No grid file of this size, or a cell that is no number: no score file either way.
+    }
     if (const auto* fault = std::get_if<ScoreFault>(&read)) {
         const QString text = faultText(*fault, path);
         if (*fault == ScoreFault::ScoreTooHigh)

@@ -18,12 +18,20 @@ public:
     // The clock times the cipher of the file.
     SettingsFile(SettingsModel& model, Dialogs& dialogs, Clock& clock = Clock::system());
 
-    // False after a fatal fault, whose message has been shown. Grid failures and a start
-    // count that is no integer are thrown on to the general error handler.
+    // False after a fatal fault, whose message has been shown; a file that is no settings
+    // file is one. A file that cannot be read is thrown on to the general error handler.
     bool LoadSettings();
     // False when the file is missing or read-only (message shown); true otherwise, also
     // after a failed write, which has been reported.
     bool SaveSettings();
+
+    // The packaged program seals every settings file it writes, so that a file put in its
+    // place from outside (a copy without the lab's password, say) shows at the next start.
+    void sealEachSave() { m_sealsSaves = true; }
+    // Writes the seal of the settings file at path beside it. Throws EInOutError.
+    static void seal(const QString& path);
+    // True when the settings file at path is the one the program sealed last.
+    static bool isSealed(const QString& path);
 
     const TLumoStringGrid& LumoStringGridIni() const { return m_grid; }
 
@@ -31,4 +39,5 @@ private:
     SettingsModel& m_model;
     Dialogs& m_dialogs;
     TLumoStringGrid m_grid;
+    bool m_sealsSaves = false;
 };

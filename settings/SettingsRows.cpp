@@ -96,3 +96,12 @@ QString SettingsRows::read(const TLumoStringGrid& grid, SettingsModel& model)
     }
     return {};
 }
+
+std::optional<int> SettingsRows::startCount(const TLumoStringGrid& grid)
+{
+    bool isNumber = false;
+    const int count = grid.Cells(1, StartCountRow).toInt(&isNumber);
+    if (grid.Cells(0, SignatureRow) != QLatin1String(Signature) || !isNumber || count < 0)
+        return std::nullopt;
+    return count;
+}

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class TLumoStringGrid;
 
 inline constexpr auto SettingsFileName = "Quendorla.ini";
@@ -28,5 +30,9 @@ void write(const SettingsModel& model, TLumoStringGrid& grid);
 // read. Values read before a fault stay in the model. A start count that is no integer
 // throws EConvertError.
 QString read(const TLumoStringGrid& grid, SettingsModel& model);
+
+// The start count of a settings grid, also when later cells are damaged; none when the grid
+// is no settings grid or the count is no number.
+std::optional<int> startCount(const TLumoStringGrid& grid);
 
 } // namespace SettingsRows

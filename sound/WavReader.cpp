@@ -5,6 +5,7 @@
 #include "sound/WavReader.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 
 #include <algorithm>
@@ -107,8 +108,9 @@ std::optional<WavSound> parseWav(const QByteArray& bytes)
 
 std::optional<WavSound> readWav(const QString& fileName)
 {
+    // A pipe in a sound's place would block the program as it opens it.
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > maxFileSize)
+    if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly) || file.size() > maxFileSize)
         return std::nullopt;
     return parseWav(file.readAll());
 }

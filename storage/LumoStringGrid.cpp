@@ -116,9 +116,10 @@ void TLumoStringGrid::SaveToFile()
 
 int TLumoStringGrid::LoadFromFile()
 {
+    requireRegularFile(Filename);
     QFile file(Filename);
     if (!file.open(QIODevice::ReadOnly))
-        throw EInOutError(Filename, file.errorString());
+        throw EInOutError(Filename, FileCause::fromSystem(file.errorString()));
 
     LineReader reader(file);
     QByteArray line;

@@ -111,10 +111,13 @@ private slots:
     {
         QTest::addColumn<QByteArray>("damage");
         QTest::addColumn<QString>("message");
-        QTest::newRow("signature") << QByteArray("signature") << "Fataler Fehler: Einstellungs-Datei \"Quendorla.ini\" enthält falsche Daten!";
-        QTest::newRow("one line too many") << QByteArray("extra line") << "Grid too small. Could not load all data.";
-        QTest::newRow("not hexadecimal") << QByteArray("hex") << "'$zz' ist kein gültiger Integerwert.";
-        QTest::newRow("start count") << QByteArray("count") << "'oft' ist kein gültiger Integerwert.";
+        // Every way a file fails to be a settings file reads alike to a teacher.
+        const QString wrongData = QStringLiteral("Fataler Fehler: Einstellungs-Datei \"Quendorla.ini\" enthält falsche Daten!");
+        QTest::newRow("signature") << QByteArray("signature") << wrongData;
+        QTest::newRow("one line too many") << QByteArray("extra line") << wrongData;
+        QTest::newRow("not hexadecimal") << QByteArray("hex") << wrongData;
+        QTest::newRow("start count") << QByteArray("count") << wrongData;
+        QTest::newRow("header only") << QByteArray("header only") << wrongData;
     }
 
     void faultySettingsEndTheStartAndLeaveTheFile()
@@ -254,6 +257,8 @@ private:
             bytes += "3c\r\n";
         if (damage == "hex")
             bytes.replace(bytes.size() - 8, 2, "zz");
+        if (damage == "header only")
+            bytes = bytes.left(bytes.indexOf("\r\n1\r\n"));
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(bytes);
     }

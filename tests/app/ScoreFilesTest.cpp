@@ -22,6 +22,7 @@
 #include <limits>
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -68,13 +69,13 @@ void load37(Program& program)
     program.dialogs.boxes.clear();
 }
 
-// Answers the program's next modal windows as a pupil would: a file dialog gets the file's
-// name and Enter, a message box its OK, the intro "Intro beenden". Each answer is recorded as
-// "title: text".
+// Answers the program's next modal windows as a pupil would: a file dialog gets the next of
+// the file names and Enter, or Escape when none is left; a message box its OK, the intro
+// "Intro beenden". Each answer is recorded as "title: text".
 class ModalAnswers : public QObject
 {
 public:
-    explicit ModalAnswers(QString fileName) : m_fileName(std::move(fileName))
+    explicit ModalAnswers(QStringList fileNames) : m_fileNames(std::move(fileNames))
     {
         connect(&m_poll, &QTimer::timeout, this, &ModalAnswers::answer);
         m_poll.start(20);
@@ -88,9 +89,15 @@ private:
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
             auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            name->setText(m_fileName);
+            if (m_fileNames.isEmpty()) {
+                answered << dialog->windowTitle() + QStringLiteral(": abgebrochen");
+                QTest::keyClick(name, Qt::Key_Escape);
+                return;
+            }
+            name->setText(m_fileNames.takeFirst());
             answered << dialog->windowTitle() + QStringLiteral(": ") + dialog->directory().absolutePath();
-            QTest::keyClick(name, Qt::Key_Return);
+            // Pressed after this answer returns: a box the dialog opens needs this timer to answer it.
+            QMetaObject::invokeMethod(name, [name] { QTest::keyClick(name, Qt::Key_Return); }, Qt::QueuedConnection);
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             answered << box->windowTitle() + QStringLiteral(": ") + box->text();
             QTest::mouseClick(box->buttons().constFirst(), Qt::LeftButton);
@@ -100,7 +107,7 @@ private:
         }
     }
 
-    QString m_fileName;
+    QStringList m_fileNames;
     QTimer m_poll;
 };
 
@@ -112,16 +119,17 @@ struct ShownWindow
         QVERIFY(program.start());
         form = std::make_unique<TForm1>(TForm1Services{program.settings, program.file, real, program.clock, program.sound});
         real.setParent(form.get());
-        ModalAnswers pupil(QString{}); // ends the intro at the first activation
+        ModalAnswers pupil({}); // ends the intro at the first activation
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         form->FormActivate();
     }
 
-    // Clicks a menu button; a pupil answers the windows it opens with file. What was answered.
-    QStringList click(const char* button, const QString& file) const
+    // Clicks a menu button; a pupil answers the file dialogs it opens with the files in turn.
+    // What was answered.
+    QStringList click(const char* button, const QStringList& files) const
     {
-        ModalAnswers pupil(file);
+        ModalAnswers pupil(files);
         QTest::mouseClick(form->findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
         return pupil.answered;
     }
@@ -270,7 +278,7 @@ private slots:
         QVERIFY(QFile::exists(path));
     }
 
-    void worksCountThatIsNoIntegerGoesToTheErrorHandler()
+    void worksCountThatIsNoIntegerIsRefusedAsWrongData()
     {
         Program program;
         program.startGame();
@@ -278,7 +286,9 @@ private slots:
         const QString path = program.folder.path(QStringLiteral("Anna.qdp"));
         writeScoreFile(path, {2, 20, 1}, 2, QStringLiteral("zwanzig"));
         program.dialogs.fileNames.enqueue(path);
-        QVERIFY_THROWS_EXCEPTION(EConvertError, program.form->BitBtn3Click());
+        program.form->BitBtn3Click();
+        QCOMPARE(program.dialogs.texts(),
+                 QStringList{QStringLiteral("Fataler Fehler: Punktestands-Datei \"%1\" enthält falsche Daten!").arg(path)});
         QCOMPARE(scoreShown(program), shown37);
         QVERIFY(QFile::exists(path));
     }
@@ -333,37 +343,43 @@ private slots:
         const QString file = shown.program.folder.path(QStringLiteral("Anna.qdp"));
 
         // The dialog opens in the program's folder.
-        QCOMPARE(shown.click("BitBtn2", shown.program.folder.path(QStringLiteral("Anna"))),
+        QCOMPARE(shown.click("BitBtn2", {shown.program.folder.path(QStringLiteral("Anna"))}),
                  QStringList{QStringLiteral("Punktestand speichern: ") + QCoreApplication::applicationDirPath()});
         QVERIFY(QFileInfo::exists(file)); // the default suffix was added
 
         shown.form->setScore({0, 0});
-        const QStringList answered = shown.click("BitBtn3", file);
+        const QStringList answered = shown.click("BitBtn3", {file});
         QVERIFY2(answered.size() == 2, qPrintable(answered.join(QLatin1Char('\n'))));
         QCOMPARE(shown.form->score().value(), 37);
         QVERIFY(!QFileInfo::exists(file));
     }
 
-    // After a save the score grid still holds its cells; a file must not borrow them.
-    void fileWithoutAllItsCellsIsRefusedAndKept_data()
+    // After a save the score grid still holds its cells; a file must not borrow them. The
+    // grid's own English texts and a cell that is no number say nothing to a child either.
+    void fileThatIsNoScoreFileIsRefusedAndKept_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("four-line text") << QByteArray("Milch\r\nBrot\r\nÄpfel\r\nKäse\r\n");
         QTest::newRow("header lines only") << scoreFileLines(0);
         QTest::newRow("last cell missing") << scoreFileLines(9);
+        QTest::newRow("two lines") << QByteArray("Milch\r\nBrot\r\n");
+        QTest::newRow("one line too many") << scoreFileLines(10) + "3c\r\n";
+        QByteArray noHex = scoreFileLines(10);
+        noHex.replace(noHex.lastIndexOf("\r\n", noHex.size() - 3) + 2, 2, "V\"");
+        QTest::newRow("cell that is no hexadecimal") << noHex;
     }
 
-    void fileWithoutAllItsCellsIsRefusedAndKept()
+    void fileThatIsNoScoreFileIsRefusedAndKept()
     {
         QFETCH(QByteArray, bytes);
         ShownWindow shown;
         shown.form->setScore({3, 7});
-        shown.click("BitBtn2", shown.program.folder.path(QStringLiteral("Anna.qdp")));
+        shown.click("BitBtn2", {shown.program.folder.path(QStringLiteral("Anna.qdp"))});
         shown.form->setScore({1, 2});
         const QString path = shown.program.folder.path(QStringLiteral("Einkauf.qdp"));
         writeBytes(path, bytes);
 
-        const QStringList answered = shown.click("BitBtn3", path);
+        const QStringList answered = shown.click("BitBtn3", {path});
 
         QCOMPARE(answered.mid(1), QStringList{QStringLiteral("Fehler: Fataler Fehler: Punktestands-Datei \"%1\" enthält "
                                                              "falsche Daten!").arg(path)});
@@ -379,12 +395,53 @@ private slots:
         writeScoreFile(path, {37, 5, 4});
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
 
-        const QStringList answered = shown.click("BitBtn3", path);
+        const QStringList answered = shown.click("BitBtn3", {path});
 
         QCOMPARE(answered.mid(1), QStringList{QStringLiteral("Fehler: Datei %1 konnte nicht gelöscht werden.").arg(path)});
         QCOMPARE(shown.form->score().value(), 37);
         QCOMPARE(shown.form->counters().BearbeiteteAufgaben, 5);
         QVERIFY(QFile::exists(path));
+    }
+
+    // Opening a pipe would block the program for good: the window would stop answering.
+    void pipesAreRefusedBeforeTheyAreOpened()
+    {
+        ShownWindow shown;
+        shown.form->setScore({3, 7});
+        const QString pipe = shown.program.folder.path(QStringLiteral("Rohr.qdp"));
+        QVERIFY(::mkfifo(qPrintable(pipe), 0600) == 0);
+
+        QCOMPARE(shown.click("BitBtn3", {pipe}).mid(1),
+                 QStringList{QStringLiteral("Fehler: Fataler Fehler: Punktestands-Datei \"%1\" enthält falsche Daten!").arg(pipe)});
+        QCOMPARE(shown.click("BitBtn2", {pipe}).mid(1),
+                 QStringList{QStringLiteral("Fehler: Datei \"%1\" ist keine Punktestands-Datei und wird nicht überschrieben. "
+                                            "Bitte einen anderen Dateinamen wählen!").arg(pipe)});
+        QCOMPARE(shown.form->score().value(), 37);
+        QVERIFY(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile());
+    }
+
+    // The file system holds names of at most 255 bytes; an umlaut takes two.
+    void aNameTooLongIsExplainedAndAnotherCanBeChosen_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("300 letters") << QString(300, QLatin1Char('a'));
+        QTest::newRow("256 bytes in 130 letters") << QString(126, QChar(u'ä')) + QStringLiteral(".qdp");
+    }
+
+    void aNameTooLongIsExplainedAndAnotherCanBeChosen()
+    {
+        QFETCH(QString, name);
+        ShownWindow shown;
+        shown.form->setScore({3, 7});
+        const QString tooLong = shown.program.folder.path(name);
+        const QString fits = shown.program.folder.path(QString(125, QChar(u'ä')) + QStringLiteral(".qd"));
+
+        const QStringList answered = shown.click("BitBtn2", {tooLong, fits});
+
+        QCOMPARE(answered.size(), 3);
+        QCOMPARE(answered[1], QStringLiteral("Fehler: Der Dateiname ist zu lang. Bitte einen kürzeren Namen wählen!"));
+        QVERIFY(QFileInfo::exists(fits));
+        QCOMPARE(QDir(shown.program.folder.path()).entryList({QStringLiteral("*.qd*")}), QStringList{QFileInfo(fits).fileName()});
     }
 
     void savingReplacesOnlyAScoreFile_data()
@@ -406,7 +463,7 @@ private slots:
         const QByteArray before = readBytes(path);
         shown.form->setScore({3, 7});
 
-        const QStringList answered = shown.click("BitBtn2", path);
+        const QStringList answered = shown.click("BitBtn2", {path});
 
         QCOMPARE(answered.mid(1), QStringList{QStringLiteral("Fehler: Datei \"%1\" ist keine Punktestands-Datei und wird "
                                                              "nicht überschrieben. Bitte einen anderen Dateinamen "
@@ -418,7 +475,7 @@ private slots:
         // A score file is replaced without a question.
         const QString scoreFile = shown.program.folder.path(QStringLiteral("Anna.qdp"));
         writeScoreFile(scoreFile, {12, 20, 3});
-        QCOMPARE(shown.click("BitBtn2", scoreFile).size(), 1);
+        QCOMPARE(shown.click("BitBtn2", {scoreFile}).size(), 1);
         QCOMPARE(ScoreFile(quiet).load(scoreFile), SavedScore({37, 0, 0}));
     }
 

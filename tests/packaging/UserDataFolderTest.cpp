@@ -4,15 +4,18 @@
 
 // The packaged program's data folder of one user: made at the first start with the lab
 // settings or the package's default, a replaced lab file taken at the next start with the
-// user's start count kept, a damaged one reported by name, and the package's read-only files
-// linked in, never copied.
+// user's start count kept, a damaged one reported by name, a damaged own file put aside and
+// replaced, a file changed outside the program giving way to the lab settings, and the
+// package's read-only files linked in, never copied.
 
 #include "app/UserDataFolder.h"
 #include "platform/Files.h"
 #include "screens/VersionText.h"
 #include "settings/Presets.h"
+#include "settings/SettingsFile.h"
 #include "settings/SettingsModel.h"
 #include "tests/packaging/SettingsAt.h"
+#include "tests/support/AsUser.h"
 #include "tests/support/FakeDialogs.h"
 #include "tests/support/FileBytes.h"
 
@@ -24,6 +27,10 @@
 #include <QtTest>
 
 #include <optional>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -113,7 +120,30 @@ public:
         std::optional<SettingsModel> settings = settingsAt(own(settingsName));
         QVERIFY(settings);
         ++settings->AnzahlProgrammstarts;
-        writeSettings(own(settingsName), *settings);
+        saveInTheProgram(*settings);
+    }
+
+    // A save of the packaged program, which seals the file.
+    void saveInTheProgram(const SettingsModel& settings) const
+    {
+        writeSettings(own(settingsName), settings);
+        SettingsFile::seal(own(settingsName));
+    }
+
+    // The files whose names begin with prefix, in the user's data folder.
+    QStringList ownNamed(const char* prefix, QDir::Filters filters) const
+    {
+        return QDir(locations().folder).entryList({QString::fromUtf8(prefix) + QLatin1Char('*')}, filters);
+    }
+
+    // Lets every user of the computer reach the folders, as on a real one.
+    void openToEveryone() const
+    {
+        const QString home = m_root.filePath(QStringLiteral("home/anna"));
+        QVERIFY(QDir().mkpath(home));
+        for (const QString& folder : {m_root.path(), m_root.filePath(QStringLiteral("home")), m_root.filePath(QStringLiteral("etc"))})
+            QVERIFY(QFile::setPermissions(folder, QFile::permissions(folder) | QFile::ReadOther | QFile::ExeOther));
+        QVERIFY(QFile::setPermissions(home, QFile::permissions(home) | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther));
     }
 
 private:
@@ -144,7 +174,9 @@ private slots:
             QVERIFY2(sound.isSymLink(), qPrintable(name));
             QCOMPARE(sound.symLinkTarget(), computer.shared(name));
         }
-        QCOMPARE(QDir(computer.locations().folder).entryList(QDir::Files).size(), soundNames.size() + 1);
+        // Beside the sounds, only the settings and the seal the program keeps of them.
+        QCOMPARE(QDir(computer.locations().folder).entryList(QDir::Files, QDir::Name),
+                 (QStringList{"F1.WAV", "Quendorla.ini", "Quendorla.ini.seal", "R1.WAV"}));
     }
 
     // An install into the data folder left its own program files and settings there.
@@ -189,7 +221,7 @@ private slots:
         writeSettings(computer.labFile(), labSettings(Preset::EinfacheRechenuebungen, 3));
         QCOMPARE(computer.startBoxes(), QStringList());
         computer.countStart();
-        writeSettings(computer.own(settingsName), withStarts(packageDefault(), 5)); // changed in the dialog
+        computer.saveInTheProgram(withStarts(packageDefault(), 5)); // changed in the dialog
         const QByteArray own = readBytes(computer.own(settingsName));
 
         QCOMPARE(computer.startBoxes(), QStringList());
@@ -229,13 +261,16 @@ private slots:
 
     void labSettingsThatCannotBeTakenAreReportedByName_data()
     {
-        QTest::addColumn<QByteArray>("lab"); // empty: a folder in place of the file, which cannot be read
+        QTest::addColumn<QByteArray>("lab"); // "folder" or "pipe" in place of the file, else its bytes
         QTest::addColumn<bool>("ownSettings");
         const QByteArray garbage("Das ist keine Einstellungs-Datei.\r\n");
         QTest::newRow("damaged, first start") << garbage << false;
         QTest::newRow("damaged, later start") << garbage << true;
-        QTest::newRow("unreadable, first start") << QByteArray() << false;
-        QTest::newRow("unreadable, later start") << QByteArray() << true;
+        QTest::newRow("folder, first start") << QByteArray("folder") << false;
+        QTest::newRow("folder, later start") << QByteArray("folder") << true;
+        // Opening a pipe would block the start for good.
+        QTest::newRow("pipe, first start") << QByteArray("pipe") << false;
+        QTest::newRow("pipe, later start") << QByteArray("pipe") << true;
     }
     void labSettingsThatCannotBeTakenAreReportedByName()
     {
@@ -245,8 +280,10 @@ private slots:
         if (ownSettings)
             writeSettings(computer.own(settingsName), withStarts(labSettings(Preset::EinfacheRechenuebungen, 0), 8));
         const QByteArray before = ownSettings ? readBytes(computer.own(settingsName)) : readBytes(computer.shared(settingsName));
-        if (lab.isEmpty())
+        if (lab == "folder")
             QVERIFY(QDir().mkpath(computer.labFile()));
+        else if (lab == "pipe")
+            QVERIFY(::mkfifo(qPrintable(computer.labFile()), 0644) == 0);
         else
             writeBytes(computer.labFile(), lab);
 
@@ -258,8 +295,9 @@ private slots:
         QVERIFY(!QFileInfo::exists(computer.own(QString::fromLatin1(UserDataFolder::TakenLabSettingsName))));
     }
 
-    // Without a write bit the user's settings stay, for root too, and the lab file is reported.
-    void readOnlyOwnSettingsStayWhenTheLabFileChanges()
+    // Without a write bit the user's settings stay, for root too, and each lab file is reported
+    // once: a box at every start would teach the pupil to click it away.
+    void readOnlyOwnSettingsStayAndEachLabFileIsReportedOnce()
     {
         Computer computer;
         writeSettings(computer.own(settingsName), withStarts(packageDefault(), 8));
@@ -270,7 +308,156 @@ private slots:
         const QStringList boxes = computer.startBoxes();
         QCOMPARE(boxes.size(), 1);
         QVERIFY2(boxes.first().contains(QLatin1Char('"') + computer.labFile() + QLatin1Char('"')), qPrintable(boxes.first()));
+        QVERIFY2(boxes.first().contains(QStringLiteral("schreibgeschützt")), qPrintable(boxes.first()));
+        QCOMPARE(computer.startBoxes(), QStringList());
+        QCOMPARE(computer.startBoxes(), QStringList());
+
+        writeSettings(computer.labFile(), labSettings(Preset::EinfacheRechenuebungen, 4));
+        QCOMPARE(computer.startBoxes().size(), 1);
+        QCOMPARE(computer.startBoxes(), QStringList());
         QCOMPARE(readBytes(computer.own(settingsName)), before);
+    }
+
+    // A file cut in half, as a full disk or a pulled plug leaves it, must not lock the pupil
+    // out: it is kept under a name that says so, and the pupil starts again with the lab
+    // settings, or the package's default, and their start count.
+    void damagedOwnSettingsArePutAsideAndReplaced_data()
+    {
+        QTest::addColumn<bool>("withLab");
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<int>("starts"); // the start count read from what is left
+        QTest::newRow("cut in half, lab settings") << true << "half" << 6;
+        QTest::newRow("cut in half, no lab settings") << false << "half" << 6;
+        QTest::newRow("no settings file at all, lab settings") << true << "text" << 0;
+        QTest::newRow("a pipe, no lab settings") << false << "pipe" << 0;
+    }
+
+    void damagedOwnSettingsArePutAsideAndReplaced()
+    {
+        QFETCH(bool, withLab);
+        QFETCH(QString, damage);
+        QFETCH(int, starts);
+        Computer computer;
+        const SettingsModel lab = labSettings(Preset::AllgemeineRechenuebungen, 3);
+        if (withLab)
+            writeSettings(computer.labFile(), lab);
+        QCOMPARE(computer.startBoxes(), QStringList());
+        for (int i = 0; i < 6; ++i)
+            computer.countStart();
+        const QByteArray whole = readBytes(computer.own(settingsName));
+        QFile::remove(computer.own(settingsName));
+        QByteArray damaged;
+        if (damage == QLatin1String("pipe")) {
+            QVERIFY(::mkfifo(qPrintable(computer.own(settingsName)), 0600) == 0);
+        } else {
+            damaged = damage == QLatin1String("half") ? whole.left(whole.size() / 2) : QByteArray("Einkaufsliste\r\n");
+            writeBytes(computer.own(settingsName), damaged);
+        }
+
+        const QStringList boxes = computer.startBoxes();
+
+        const QStringList aside = computer.ownNamed(UserDataFolder::DamagedSettingsName, QDir::Files | QDir::System);
+        QCOMPARE(aside.size(), 1);
+        if (damage != QLatin1String("pipe"))
+            QCOMPARE(readBytes(computer.own(aside.first())), damaged);
+        const std::optional<SettingsModel> settings = settingsAt(computer.own(settingsName));
+        QVERIFY(settings);
+        QCOMPARE(*settings, withStarts(withLab ? lab : packageDefault(), starts));
+        const QString from = withLab ? QStringLiteral("den gemeinsamen Einstellungen der Schule")
+                                     : QStringLiteral("den Standard-Einstellungen");
+        QCOMPARE(boxes, QStringList{QStringLiteral("Information: Die Einstellungs-Datei \"%1\" war beschädigt. Sie ist als "
+                                                   "\"%2\" aufbewahrt; Quendorla startet mit %3.")
+                                        .arg(computer.own(settingsName), computer.own(aside.first()), from)});
+
+        // The next start is an ordinary one, and a second damage keeps the first one's file.
+        QCOMPARE(computer.startBoxes(), QStringList());
+        writeBytes(computer.own(settingsName), "kaputt\r\n");
+        QCOMPARE(computer.startBoxes().size(), 1);
+        QCOMPARE(computer.ownNamed(UserDataFolder::DamagedSettingsName, QDir::Files | QDir::System).size(), 2);
+    }
+
+    // cp /usr/share/quendorla/Quendorla.ini ~/.local/share/quendorla/ must not open the
+    // settings without the lab's password.
+    void aFileChangedOutsideTheProgramGivesWayToTheLabSettings()
+    {
+        Computer computer;
+        const SettingsModel lab = labSettings(Preset::AllgemeineRechenuebungen, 3);
+        writeSettings(computer.labFile(), lab);
+        QCOMPARE(computer.startBoxes(), QStringList());
+        computer.countStart();
+        QVERIFY(QFile::remove(computer.own(settingsName)));
+        QVERIFY(QFile::copy(computer.shared(settingsName), computer.own(settingsName)));
+        writeSettings(computer.own(settingsName), withStarts(packageDefault(), 4)); // as any other hand writes it
+
+        QCOMPARE(computer.startBoxes(), QStringList());
+        QCOMPARE(settingsAt(computer.own(settingsName)), std::optional(withStarts(lab, 4)));
+
+        // Without lab settings a family's own copy stays.
+        QVERIFY(QFile::remove(computer.labFile()));
+        writeSettings(computer.own(settingsName), withStarts(packageDefault(), 4));
+        const QByteArray copied = readBytes(computer.own(settingsName));
+        QCOMPARE(computer.startBoxes(), QStringList());
+        QCOMPARE(readBytes(computer.own(settingsName)), copied);
+    }
+
+    // An administrator's umask 077 makes /etc/quendorla a folder only root may enter.
+    void aLabFolderClosedToTheUserIsReported()
+    {
+        Computer computer;
+        writeSettings(computer.labFile(), labSettings(Preset::AllgemeineRechenuebungen, 3));
+        const QString labFolder = QFileInfo(computer.labFile()).absolutePath();
+        QVERIFY(QFile::setPermissions(labFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        computer.openToEveryone();
+        const QString expected = QStringLiteral("Fehler: Die gemeinsame Einstellungs-Datei \"%1\" kann nicht gelesen werden "
+                                                "(keine Berechtigung für den Ordner \"%2\").\nQuendorla startet ohne sie.")
+                                     .arg(computer.labFile(), labFolder);
+        const auto startsWithTheBox = [&] { return computer.startBoxes() == QStringList{expected}; };
+        const passwd* nobody = ::getpwnam("nobody");
+        QVERIFY(::geteuid() != 0 ? startsWithTheBox() : nobody && asUser(nobody->pw_uid, nobody->pw_gid, startsWithTheBox));
+    }
+
+    // The start must not depend on a temporary folder that may not be there.
+    void labSettingsAreTakenWithoutATemporaryFolder()
+    {
+        Computer computer;
+        const SettingsModel lab = labSettings(Preset::AllgemeineRechenuebungen, 3);
+        writeSettings(computer.labFile(), lab);
+        const QByteArray tmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", "/kein/solcher/Ordner");
+        const QStringList boxes = computer.startBoxes();
+        qputenv("TMPDIR", tmp);
+        QCOMPARE(boxes, QStringList());
+        QCOMPARE(settingsAt(computer.own(settingsName)), std::optional(withStarts(lab, 0)));
+        QCOMPARE(computer.ownNamed("settings-check", QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    }
+
+    // The XDG rules: a relative XDG_DATA_HOME is ignored.
+    void theDataFolderFollowsAnAbsoluteXdgDataHomeOnly_data()
+    {
+        QTest::addColumn<QByteArray>("dataHome");
+        QTest::addColumn<QString>("folder");
+        const QString home = QDir::homePath();
+        QTest::newRow("unset") << QByteArray() << home + QStringLiteral("/.local/share/quendorla");
+        QTest::newRow("absolute") << QByteArray("/srv/daten") << QStringLiteral("/srv/daten/quendorla");
+        QTest::newRow("relative") << QByteArray("daten") << home + QStringLiteral("/.local/share/quendorla");
+        QTest::newRow("dot") << QByteArray("./daten") << home + QStringLiteral("/.local/share/quendorla");
+    }
+
+    void theDataFolderFollowsAnAbsoluteXdgDataHomeOnly()
+    {
+        QFETCH(QByteArray, dataHome);
+        QFETCH(QString, folder);
+        const QByteArray before = qgetenv("XDG_DATA_HOME");
+        if (dataHome.isEmpty())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", dataHome);
+        const QString found = UserDataFolder::ofCurrentUser();
+        if (before.isEmpty())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", before);
+        QCOMPARE(found, folder);
     }
 
     // Half a file, as a copy broken off: reported while it lasts, taken once it is whole.

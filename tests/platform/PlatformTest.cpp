@@ -13,10 +13,16 @@
 #include "tests/support/FakeDialogs.h"
 #include "tests/support/TempFolder.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPushButton>
 #include <QtTest>
+
+#include <sys/stat.h>
+
+#include <functional>
 
 namespace {
 
@@ -181,6 +187,69 @@ private slots:
         QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         QVERIFY(isReadOnly(QStringLiteral("x.ini")));
         QCOMPARE(localFile(QStringLiteral("R1.WAV")), QStringLiteral("./R1.WAV"));
+    }
+
+    // What the system says in English reaches a German box in German, as a teacher reads it.
+    void fileFailuresNameTheirCauseInGerman_data()
+    {
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("no permission") << "Permission denied" << "keine Berechtigung";
+        QTest::newRow("disk full") << "No space left on device" << "der Datenträger ist voll";
+        QTest::newRow("quota") << "Disk quota exceeded" << "der zugeteilte Speicherplatz ist aufgebraucht";
+        QTest::newRow("missing") << "No such file or directory" << "Datei oder Ordner nicht gefunden";
+        QTest::newRow("read-only disk") << "Read-only file system" << "der Datenträger ist schreibgeschützt";
+        QTest::newRow("name too long") << "File name too long" << "der Dateiname ist zu lang";
+        QTest::newRow("already German") << "schreibgeschützt" << "schreibgeschützt";
+        QTest::newRow("rare") << "Stale file handle" << "Stale file handle";
+    }
+
+    void fileFailuresNameTheirCauseInGerman()
+    {
+        QFETCH(QString, system);
+        QFETCH(QString, cause);
+        QCOMPARE(FileCause::fromSystem(system), cause);
+    }
+
+    void realFailuresReadInGerman()
+    {
+        TempFolder folder;
+        const auto messageOf = [](const std::function<void()>& step) {
+            try {
+                step();
+            } catch (const EInOutError& error) {
+                return error.message();
+            }
+            return QString();
+        };
+        QCOMPARE(messageOf([] { readFile(QStringLiteral("fehlt.ini")); }),
+                 QStringLiteral("Ein-/Ausgabefehler bei der Datei \"fehlt.ini\": Datei oder Ordner nicht gefunden"));
+        QCOMPARE(messageOf([] { saveFile(QStringLiteral("kein Ordner/x.ini"), "x"); }).section(QLatin1String(": "), 1),
+                 QStringLiteral("Datei oder Ordner nicht gefunden"));
+    }
+
+    // Opening a pipe or a device would block the program, or read what is no file.
+    void whatIsNoRegularFileIsRefusedBeforeItIsOpened()
+    {
+        TempFolder folder;
+        QVERIFY(::mkfifo("Rohr", 0600) == 0);
+        QVERIFY(QDir().mkdir(QStringLiteral("Ordner")));
+        for (const QString& name : {QStringLiteral("Rohr"), QStringLiteral("Ordner"), QStringLiteral("/dev/null")}) {
+            const QString refused = QStringLiteral("Ein-/Ausgabefehler bei der Datei \"%1\": keine gewöhnliche Datei").arg(name);
+            try {
+                readFile(name);
+                QFAIL(qPrintable(name + QStringLiteral(" was read")));
+            } catch (const EInOutError& error) {
+                QCOMPARE(error.message(), refused);
+            }
+            try {
+                saveFile(name, "x");
+                QFAIL(qPrintable(name + QStringLiteral(" was written")));
+            } catch (const EInOutError& error) {
+                QCOMPARE(error.message(), refused);
+            }
+        }
+        QVERIFY(!QFileInfo(QStringLiteral("Rohr")).isFile());
     }
 
     void shapesPaintTheirBrushAndPen()

@@ -7,7 +7,6 @@
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "scores/ScoreFile.h"
-#include "storage/GridExceptions.h"
 #include "tests/support/AsUser.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/FakeDialogs.h"
@@ -219,14 +218,24 @@ private slots:
         QVERIFY(QFile::exists(f.path));
     }
 
-    void gridFailuresGoOnAndKeepTheFile()
+    // A file cut off in its header is no score file; one that cannot be read goes on to the
+    // general error handler, in German.
+    void gridFailuresAreRefusedOrGoOnAndKeepTheFile()
     {
         Fixture f;
         writeBytes(f.path, header.left(20));
-        QVERIFY_THROWS_EXCEPTION(EInvalidFile, f.scoreFile.load(f.path));
+        QCOMPARE(f.scoreFile.load(f.path), std::nullopt);
+        QCOMPARE(f.dialogs.texts(), QStringList{QStringLiteral("Fataler Fehler: Punktestands-Datei \"%1\" enthält "
+                                                               "falsche Daten!").arg(f.path)});
         QVERIFY(QFile::exists(f.path));
-        QVERIFY_THROWS_EXCEPTION(EInOutError, f.scoreFile.load(f.folder.path(QStringLiteral("fehlt.qdp"))));
-        QVERIFY(f.dialogs.boxes.isEmpty());
+        const QString missing = f.folder.path(QStringLiteral("fehlt.qdp"));
+        try {
+            f.scoreFile.load(missing);
+            QFAIL("a missing file loaded");
+        } catch (const EInOutError& error) {
+            QCOMPARE(error.message(),
+                     QStringLiteral("Ein-/Ausgabefehler bei der Datei \"%1\": Datei oder Ordner nicht gefunden").arg(missing));
+        }
     }
 
     void removeTellsWhetherTheFileIsGone()

@@ -5,6 +5,7 @@
 #include "SettingsTests.h"
 
 #include "platform/Exceptions.h"
+#include "platform/Files.h"
 #include "settings/Presets.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsRows.h"
@@ -13,8 +14,14 @@
 #include "tests/support/FakeDialogs.h"
 #include "tests/support/TempFolder.h"
 
+#include <QCryptographicHash>
 #include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <memory>
 
@@ -196,19 +203,66 @@ private slots:
         QCOMPARE(fileBytes(), before);
     }
 
-    void brokenFilesArePassedOnToTheErrorHandler()
+    // The grid's English texts and a cell that is no number say nothing to a teacher.
+    void brokenFilesShowTheSettingsFilesOwnBox()
     {
         save(everyFieldSet());
         const QByteArray valid = fileBytes();
         SettingsModel model;
         SettingsFile settingsFile(model, m_dialogs);
+        const QString wrongData = QStringLiteral("Fataler Fehler: Einstellungs-Datei \"Quendorla.ini\" enthält falsche Daten!");
 
         writeBytes(valid + "3c\r\n");
-        QVERIFY_THROWS_EXCEPTION(ETooSmallGrid, settingsFile.LoadSettings());
+        QVERIFY(!settingsFile.LoadSettings());
         writeBytes(valid.left(valid.size() - 8) + "zz\r\n");
-        QVERIFY_THROWS_EXCEPTION(EConvertError, settingsFile.LoadSettings());
+        QVERIFY(!settingsFile.LoadSettings());
+        writeBytes(valid.left(20));
+        QVERIFY(!settingsFile.LoadSettings());
         writeFileWithCell(1, 5, QStringLiteral("viele"));
-        QVERIFY_THROWS_EXCEPTION(EConvertError, settingsFile.LoadSettings());
+        QVERIFY(!settingsFile.LoadSettings());
+        QCOMPARE(m_dialogs.texts(), QStringList(4, wrongData));
+    }
+
+    void aFileThatCannotBeReadGoesToTheErrorHandlerInGerman()
+    {
+        QVERIFY(::mkfifo(qPrintable(fileName), 0600) == 0);
+        SettingsModel model;
+        SettingsFile settingsFile(model, m_dialogs);
+        try {
+            settingsFile.LoadSettings();
+            QFAIL("a pipe was read as settings");
+        } catch (const EInOutError& error) {
+            QCOMPARE(error.message(), QStringLiteral("Ein-/Ausgabefehler bei der Datei \"Quendorla.ini\": keine gewöhnliche Datei"));
+        }
+    }
+
+    // The packaged program tells its own writes from a file put in place from outside.
+    void sealedSavesShowAFileChangedOutside()
+    {
+        SettingsModel model = everyFieldSet();
+        save(model);
+        QVERIFY(!SettingsFile::isSealed(fileName)); // written without a seal
+
+        SettingsFile settingsFile(model, m_dialogs);
+        settingsFile.sealEachSave();
+        QVERIFY(settingsFile.SaveSettings());
+        QVERIFY(SettingsFile::isSealed(fileName));
+        model.AnzahlProgrammstarts += 1;
+        QVERIFY(settingsFile.SaveSettings());
+        QVERIFY(SettingsFile::isSealed(fileName));
+
+        const QByteArray sealed = fileBytes();
+        save(everyFieldSet()); // the same settings, written by another hand
+        QVERIFY(!SettingsFile::isSealed(fileName));
+        writeBytes(sealed);
+        QVERIFY(SettingsFile::isSealed(fileName));
+        // A plain checksum beside the file is no seal.
+        writeBytes(sealed);
+        QFile seal(fileName + QStringLiteral(".seal"));
+        QVERIFY(seal.open(QIODevice::WriteOnly));
+        seal.write(QCryptographicHash::hash(sealed, QCryptographicHash::Sha256).toHex() + '\n');
+        seal.close();
+        QVERIFY(!SettingsFile::isSealed(fileName));
         QVERIFY(m_dialogs.boxes.isEmpty());
     }
 
@@ -235,7 +289,32 @@ private slots:
         SettingsFile settingsFile(model, m_dialogs);
         QVERIFY(settingsFile.SaveSettings());
         QCOMPARE(m_dialogs.texts(), QStringList{"Einstellungs-Datei \"Quendorla.ini\" kann nicht geschrieben "
-                                                "werden!\n\rEvtl. ist der Ordner schreibgeschützt."});
+                                                "werden!\n\rUrsache: keine gewöhnliche Datei."});
+    }
+
+    // A full disk must not read as a locked folder.
+    void aFullDiskIsNamedAsTheCause()
+    {
+        if (::geteuid() != 0)
+            QSKIP("a small file system of its own needs root to mount it");
+        QVERIFY(QDir().mkdir(QStringLiteral("klein")));
+        const QString small = QDir(QStringLiteral("klein")).absolutePath();
+        QCOMPARE(QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=16k", "tmpfs", small}), 0);
+        const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {small}); });
+        const CurrentFolder inSmall(small);
+        writeBytes({});
+        QFile ballast(QStringLiteral("Ballast"));
+        QVERIFY(ballast.open(QIODevice::WriteOnly));
+        while (ballast.write(QByteArray(4096, 'x')) > 0 && ballast.flush()) {
+        }
+        ballast.close();
+
+        SettingsModel model = everyFieldSet();
+        SettingsFile settingsFile(model, m_dialogs);
+        QVERIFY(settingsFile.SaveSettings());
+        QCOMPARE(m_dialogs.texts(), QStringList{"Einstellungs-Datei \"Quendorla.ini\" kann nicht geschrieben "
+                                                "werden!\n\rUrsache: der Datenträger ist voll."});
+        QCOMPARE(fileBytes(), QByteArray());
     }
 
     void dialogLoadsThroughTheFileItIsGiven()
