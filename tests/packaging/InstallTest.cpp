@@ -3,26 +3,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Installing as a teacher does: the menu entry and the metainfo pass the desktop's own
-// validators, the menu entry starts the installed program in its program folder, where the
-// start is counted, and neither a second install nor an uninstall touches the settings or a
-// score file.
+// validators, the icons show the program at every size, the menu entry starts the installed
+// program in its program folder, where the start is counted, and neither a second install nor
+// an uninstall touches the settings or a score file. The default settings of a package build
+// are the same for the same sources.
 
 #include "platform/Files.h"
+#include "platform/Random.h"
+#include "settings/Presets.h"
 #include "settings/SettingsModel.h"
 #include "settings/SettingsFile.h"
 #include "tests/packaging/Command.h"
 #include "tests/packaging/DesktopEntry.h"
+#include "tests/packaging/SettingsAt.h"
 #include "tests/packaging/XServer.h"
 #include "tests/support/FakeDialogs.h"
+#include "tests/support/FileBytes.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QImage>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <chrono>
@@ -63,6 +71,10 @@ public:
     QString desktopFile() const { return m_dir.filePath(QStringLiteral("share/applications/%1.desktop").arg(appId)); }
     QString metainfoFile() const { return m_dir.filePath(QStringLiteral("share/metainfo/%1.metainfo.xml").arg(appId)); }
     QString iconFile() const { return m_dir.filePath(QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(appId)); }
+    QString pixelIconFile(int size) const
+    {
+        return m_dir.filePath(QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(appId));
+    }
 
     // Every file below the prefix, relative to it.
     QStringList files() const
@@ -95,9 +107,104 @@ private slots:
         const CommandResult entry = runCommand(QStringLiteral("desktop-file-validate"), {installation.desktopFile()});
         QVERIFY2(entry.ok && entry.output.isEmpty(), qPrintable(entry.output));
         const CommandResult metainfo = runCommand(QStringLiteral("appstreamcli"),
-                                    {QStringLiteral("validate"), QStringLiteral("--no-net"), installation.metainfoFile()});
-        QVERIFY2(metainfo.ok, qPrintable(metainfo.output));
+                                    {QStringLiteral("validate"), QStringLiteral("--no-net"), QStringLiteral("--pedantic"),
+                                     installation.metainfoFile()});
+        // Each finding, down to a pedantic one, is a line of its own: "P: id:~: releases-info-missing".
+        static const QRegularExpression finding(QStringLiteral("^[EWIP]: "), QRegularExpression::MultilineOption);
+        QVERIFY2(metainfo.ok && !metainfo.output.contains(finding), qPrintable(metainfo.output));
         QVERIFY(QSvgRenderer(installation.iconFile()).isValid());
+    }
+
+    // Software centres show the newest release of the metainfo: it is the changelog's.
+    void metainfoReleaseIsTheChangelogs()
+    {
+        Installation installation;
+        const CommandResult install = installation.install();
+        QVERIFY2(install.ok, qPrintable(install.output));
+        QXmlStreamReader metainfo(readBytes(installation.metainfoFile()));
+        while (metainfo.readNextStartElement() && metainfo.name() != QStringLiteral("release")) {
+            if (metainfo.name() != QStringLiteral("component") && metainfo.name() != QStringLiteral("releases"))
+                metainfo.skipCurrentElement();
+        }
+        QVERIFY2(!metainfo.hasError() && metainfo.name() == QStringLiteral("release"), qPrintable(metainfo.errorString()));
+        const QXmlStreamAttributes release = metainfo.attributes();
+
+        const QString changelog = QStringLiteral(QUENDORLA_SOURCE_DIR "/debian/changelog");
+        const CommandResult version = runCommand(QStringLiteral("dpkg-parsechangelog"), {QStringLiteral("-l"), changelog, QStringLiteral("-S"), QStringLiteral("Version")});
+        const CommandResult timestamp = runCommand(QStringLiteral("dpkg-parsechangelog"), {QStringLiteral("-l"), changelog, QStringLiteral("-S"), QStringLiteral("Timestamp")});
+        QVERIFY2(version.ok && timestamp.ok, qPrintable(version.output + timestamp.output));
+        QCOMPARE(release.value(QStringLiteral("version")).toString(), version.output.trimmed());
+        const QDate date = QDateTime::fromSecsSinceEpoch(timestamp.output.trimmed().toLongLong(), Qt::UTC).date();
+        QCOMPARE(release.value(QStringLiteral("date")).toString(), date.toString(Qt::ISODate));
+    }
+
+    // The pixel icons are the SVG icon drawn at their size: transparent beyond the rounded
+    // corner, the sky and the red ladder's rail where the SVG has them.
+    void pixelIconsShowTheIconAtTheirSize()
+    {
+        Installation installation;
+        const CommandResult install = installation.install();
+        QVERIFY2(install.ok, qPrintable(install.output));
+        constexpr double svgSize = 128;
+        const QColor sky(0xbf, 0xe3, 0xff);
+        const QColor rail(0xe3, 0x26, 0x1f);
+        for (const int size : {48, 64, 128}) {
+            const QImage icon(installation.pixelIconFile(size));
+            QCOMPARE(icon.size(), QSize(size, size));
+            const auto at = [&](double x, double y) { return icon.pixelColor(int(x * size / svgSize), int(y * size / svgSize)); };
+            QCOMPARE(at(0, 0).alpha(), 0);
+            QCOMPARE(at(13, 64), sky);
+            QCOMPARE(at(27.5, 100), rail);
+        }
+    }
+
+    // A package build sets SOURCE_DATE_EPOCH: the cipher then starts every cell from the time
+    // of that day, so that the same sources give the same file wherever and whenever they are
+    // built. A value that is no count of seconds fails rather than falling back to the clock.
+    void defaultSettingsFollowTheSourceDate()
+    {
+        constexpr qint64 sourceDate = 1797136767; // 2026-12-13 04:39:27 UTC
+        constexpr qint64 day = 24 * 60 * 60;
+        const auto writeDefaults = [](const QString& epoch) {
+            QTemporaryDir folder;
+            CurrentFolder current(folder.path());
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("SOURCE_DATE_EPOCH"), epoch);
+            const CommandResult written = runCommand(QStringLiteral(WRITE_DEFAULT_SETTINGS), {}, environment);
+            return std::pair(written, readBytes(folder.filePath(QStringLiteral("Quendorla.ini"))));
+        };
+
+        const auto [first, bytes] = writeDefaults(QString::number(sourceDate));
+        QVERIFY2(first.ok && !bytes.isEmpty(), qPrintable(first.output));
+        RandomGenerator random(std::uint32_t((sourceDate % day) * 1000));
+        const QByteArray start = QByteArray::number(random.next(256), 16).rightJustified(2, '0');
+        const QList<QByteArray> lines = bytes.split('\n');
+        qsizetype enciphered = 0;
+        for (const QByteArray& line : lines.mid(4)) { // after the grid's header lines
+            if (line.trimmed().isEmpty())
+                continue;
+            QVERIFY2(line.startsWith(start), line.trimmed().constData());
+            ++enciphered;
+        }
+        QVERIFY(enciphered > 100);
+
+        QTemporaryDir loaded;
+        writeBytes(loaded.filePath(QStringLiteral("Quendorla.ini")), bytes);
+        SettingsModel expected;
+        applyPreset(expected, Preset::ErstesKennenLernen);
+        expected.Sound = true;
+        QCOMPARE(settingsAt(loaded.filePath(QStringLiteral("Quendorla.ini"))), std::optional(expected));
+
+        for (const qint64 epoch : {sourceDate, sourceDate + day, sourceDate - 3 * day}) {
+            const auto [again, sameBytes] = writeDefaults(QString::number(epoch));
+            QVERIFY2(again.ok, qPrintable(again.output));
+            QCOMPARE(sameBytes, bytes);
+        }
+        for (const QString& malformed : {QStringLiteral("gestern"), QStringLiteral("-1"), QStringLiteral("17971367.5")}) {
+            const auto [refused, none] = writeDefaults(malformed);
+            QVERIFY2(!refused.ok && refused.output.contains(QStringLiteral("SOURCE_DATE_EPOCH")), qPrintable(malformed));
+            QVERIFY2(none.isEmpty(), qPrintable(malformed));
+        }
     }
 
     void menuEntryStartsTheInstalledProgramInItsFolder()

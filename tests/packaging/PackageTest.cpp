@@ -2,11 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The Debian package as a family or a school gets it: built the Debian way and checked by
-// lintian, installed with dpkg, started from its menu entry by ordinary users with empty
-// homes, each of whom gets their own data folder; the lab settings reach new and existing
-// users; removing and installing again keeps every user's files. It installs into the system
-// and makes users, so it runs only where CI is set (a throwaway machine, as root).
+// The Debian package as a family or a school gets it: built the Debian way, the same bytes from
+// the same sources, and checked by lintian, installed with dpkg, started from its menu entry by
+// ordinary users with empty homes, each of whom gets their own data folder; the lab settings,
+// placed as README.Debian says, reach new and existing users; removing and installing again
+// keeps every user's files. It installs into the system and makes users, so it runs only where
+// CI is set (a throwaway machine, as root).
 
 #include "settings/Presets.h"
 #include "settings/SettingsModel.h"
@@ -17,11 +18,13 @@
 #include "tests/support/FileBytes.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QImage>
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -41,11 +44,55 @@ const QString labFolder = QStringLiteral("/etc/quendorla");
 const QString labFile = QStringLiteral("/etc/quendorla/Quendorla.ini");
 const QString sharedFolder = QStringLiteral("/usr/share/quendorla");
 const QString menuEntry = QStringLiteral("/usr/share/applications/" QUENDORLA_APP_ID ".desktop");
+const QString sourcesName = QStringLiteral("quendorla");
+const QString readmeDebian = QStringLiteral("/usr/share/doc/quendorla/README.Debian");
 const QString dataFolder = QStringLiteral(".local/share/quendorla");
 const QString settingsName = QStringLiteral("Quendorla.ini");
 constexpr auto startTimeout = std::chrono::seconds(60);
 constexpr int endTimeoutMs = 10000;
 constexpr int pollMs = 200;
+
+// Builds the package with the scripts/package of sources into folder; the path of the .deb, or why not.
+CommandResult buildPackage(const QString& sources, const QString& folder,
+                           const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+{
+    const CommandResult build = runCommand(sources + QStringLiteral("/scripts/package"), {folder}, environment);
+    const QString deb = build.output.trimmed().section(QLatin1Char('\n'), -1);
+    if (!build.ok || !deb.endsWith(QStringLiteral(".deb")) || !QFileInfo::exists(deb))
+        return {false, build.output};
+    return {true, deb};
+}
+
+// Copies the files scripts/package builds from into folder, as an archive of them would unpack
+// them, with file times of their own.
+CommandResult unpackSources(const QString& folder)
+{
+    return runCommand(QStringLiteral("sh"),
+                      {QStringLiteral("-c"),
+                       QStringLiteral("mkdir \"$2\" && cd \"$1\" && { if git rev-parse --is-inside-work-tree >/dev/null 2>&1;"
+                                      " then git ls-files -z;"
+                                      " else find . -path './build*' -prune -o -type f -print0; fi; }"
+                                      " | tar --null --files-from=- --ignore-failed-read --mtime=@1000000000 -cf - | tar -xf - -C \"$2\""),
+                       QStringLiteral("sh"), QStringLiteral(QUENDORLA_SOURCE_DIR), folder});
+}
+
+QString sha256(const QString& path)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(readBytes(path), QCryptographicHash::Sha256).toHex());
+}
+
+// What README.Debian tells the lab's administrator to do with the teacher's file, under the
+// strictest umask an administrator might have.
+CommandResult placeLabSettings(const SettingsModel& model)
+{
+    QTemporaryDir teacher;
+    const QString file = teacher.filePath(QStringLiteral("Quendorla.ini"));
+    if (!writeSettingsAt(file, model))
+        return {false, QStringLiteral("no settings file for the lab")};
+    return runCommand(QStringLiteral("sh"), {QStringLiteral("-c"),
+                                             QStringLiteral("umask 077 && cd \"$1\" && install -D -m 0644 Quendorla.ini /etc/quendorla/Quendorla.ini"),
+                                             QStringLiteral("sh"), teacher.path()});
+}
 
 bool isInstalled()
 {
@@ -204,6 +251,7 @@ private:
     }
 
     QString m_deb;
+    QTemporaryDir m_elsewhere; // the sources once more, for a second build
     QTemporaryDir m_homes;
     std::unique_ptr<User> m_anna; // starts before there are lab settings
     std::unique_ptr<User> m_ben;  // starts first with lab settings
@@ -217,14 +265,15 @@ private slots:
         QVERIFY2(!isInstalled() && !QFileInfo::exists(labFolder), "Quendorla is installed here already; it stays untouched");
         QVERIFY(QFile::setPermissions(m_homes.path(), QFile::permissions(m_homes.path()) | QFile::ExeOther | QFile::ExeGroup));
 
+        // Taken just before the first build, so that both build the same files.
+        const CommandResult unpacked = unpackSources(m_elsewhere.filePath(sourcesName));
+        QVERIFY2(unpacked.ok, qPrintable(unpacked.output));
         QElapsedTimer timer;
         timer.start();
-        const CommandResult build = runCommand(QStringLiteral(QUENDORLA_SOURCE_DIR "/scripts/package"),
-                                               {QStringLiteral(QUENDORLA_BUILD_DIR "/package")});
+        const CommandResult build = buildPackage(QStringLiteral(QUENDORLA_SOURCE_DIR), QStringLiteral(QUENDORLA_BUILD_DIR "/package"));
         QVERIFY2(build.ok, qPrintable(build.output));
         qInfo("scripts/package took %lld s", timer.elapsed() / 1000);
-        m_deb = build.output.trimmed().section(QLatin1Char('\n'), -1);
-        QVERIFY2(m_deb.endsWith(QStringLiteral(".deb")) && QFileInfo::exists(m_deb), qPrintable(build.output));
+        m_deb = build.output;
 
         m_anna = std::make_unique<User>(QStringLiteral("qtest-anna"), m_homes.path());
         m_ben = std::make_unique<User>(QStringLiteral("qtest-ben"), m_homes.path());
@@ -242,6 +291,29 @@ private slots:
         m_ben.reset();
     }
 
+    // Anyone can check that a .deb comes from its sources by building it again: the same files
+    // unpacked elsewhere as from an archive, with file times of their own, built later and in
+    // another time zone, give the same bytes.
+    void sameSourcesBuildTheSameBytes()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TZ"), QStringLiteral("Pacific/Kiritimati"));
+        const CommandResult again = buildPackage(m_elsewhere.filePath(sourcesName), m_elsewhere.filePath(QStringLiteral("package")), environment);
+        QVERIFY2(again.ok, qPrintable(again.output));
+        const QString secondDeb = again.output;
+        qInfo("SHA-256 %s  %s", qPrintable(sha256(m_deb)), qPrintable(m_deb));
+        qInfo("SHA-256 %s  %s", qPrintable(sha256(secondDeb)), qPrintable(secondDeb));
+        QVERIFY2(readBytes(m_deb) == readBytes(secondDeb), "the two builds differ: compare them with diffoscope");
+
+        // The package build leaves the benchmarks out.
+        const QString version = QFileInfo(secondDeb).fileName().section(QLatin1Char('_'), 1, 1);
+        const QDir buildTree = QFileInfo(secondDeb).dir().filePath(packageName + QLatin1Char('-') + version);
+        const QStringList objectFolders = buildTree.entryList({QStringLiteral("obj-*")}, QDir::Dirs);
+        QCOMPARE(objectFolders.size(), 1);
+        QVERIFY(QFileInfo::exists(buildTree.filePath(objectFolders.first() + QStringLiteral("/app"))));
+        QVERIFY(!QFileInfo::exists(buildTree.filePath(objectFolders.first() + QStringLiteral("/bench"))));
+    }
+
     void lintianFindsNoErrorAndTheRuntimeNeedsAreDependencies()
     {
         const CommandResult lintian = runCommand(QStringLiteral("lintian"), {QStringLiteral("--allow-root"), QStringLiteral("--display-info"), m_deb});
@@ -253,9 +325,10 @@ private slots:
         QVERIFY2(depends.ok, qPrintable(depends.output));
         qInfo("Depends: %s", qPrintable(depends.output.trimmed()));
         for (const QString& needed : {QStringLiteral("libqt6widgets6"), QStringLiteral("libqt6svg6"), QStringLiteral("libqt6multimedia6"),
-                                      QStringLiteral("gstreamer1.0-plugins-base"), QStringLiteral("gstreamer1.0-plugins-good"),
                                       QStringLiteral("fonts-liberation")})
             QVERIFY2(depends.output.contains(needed), qPrintable(needed));
+        // The sounds go through Qt Multimedia straight to PulseAudio: no GStreamer plugin plays them.
+        QVERIFY2(!depends.output.contains(QStringLiteral("gstreamer")), qPrintable(depends.output));
     }
 
     void installsLikeAnyDebianProgram()
@@ -272,6 +345,12 @@ private slots:
         const CommandResult manual = runCommand(QStringLiteral("man"), {QStringLiteral("-w"), packageName});
         QVERIFY2(manual.ok && manual.output.startsWith(QStringLiteral("/usr/share/man/man1/quendorla.1")), qPrintable(manual.output));
         QCOMPARE(settingsAt(QDir(sharedFolder).filePath(settingsName)), std::optional(packageDefault()));
+        for (const int size : {48, 64, 128}) {
+            const QImage icon(QStringLiteral("/usr/share/icons/hicolor/%1x%1/apps/" QUENDORLA_APP_ID ".png").arg(size));
+            QCOMPARE(icon.size(), QSize(size, size));
+        }
+        const QString readme = QString::fromUtf8(readBytes(readmeDebian));
+        QVERIFY2(readme.contains(QStringLiteral("sudo install -D -m 0644 Quendorla.ini /etc/quendorla/Quendorla.ini")), qPrintable(readme));
     }
 
     void firstStartMakesTheUsersOwnFolderWithOneStart()
@@ -295,14 +374,16 @@ private slots:
         const User& anna = *m_anna;
         const User& ben = *m_ben;
         const SettingsModel lab = labSettings(Preset::EinfacheRechenuebungen, QStringLiteral("Frösche"));
-        QVERIFY(writeSettingsAt(labFile, lab));
+        const CommandResult placed = placeLabSettings(lab);
+        QVERIFY2(placed.ok, qPrintable(placed.output));
         QVERIFY(startFromTheMenu(ben, 1));
         QCOMPARE(ben.settings(), std::optional(withStarts(lab, 1)));
         QVERIFY(startFromTheMenu(anna, 2));
         QCOMPARE(anna.settings(), std::optional(withStarts(lab, 2)));
 
         const SettingsModel newer = labSettings(Preset::AllgemeineRechenuebungen, QStringLiteral("Kran"));
-        QVERIFY(writeSettingsAt(labFile, newer));
+        const CommandResult replaced = placeLabSettings(newer);
+        QVERIFY2(replaced.ok, qPrintable(replaced.output));
         QVERIFY(startFromTheMenu(ben, 2));
         QCOMPARE(ben.settings(), std::optional(withStarts(newer, 2)));
     }
