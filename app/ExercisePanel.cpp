@@ -8,8 +8,8 @@
 #include "assets/PictureNames.h"
 #include "platform/Colors.h"
 #include "platform/Fonts.h"
-#include "platform/TImage.h"
-#include "platform/TShape.h"
+#include "platform/PictureWidget.h"
+#include "platform/ShapeWidget.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -65,7 +65,7 @@ ExercisePanel::ExercisePanel(QWidget* parent) : QFrame(parent)
     palette.setColor(QPalette::Window, PanelColor);
     setPalette(palette);
 
-    auto* card = new TShape(this, TShape::Kind::RoundRect);
+    auto* card = new ShapeWidget(this, ShapeWidget::Kind::RoundRect);
     card->setObjectName(QStringLiteral("SAufgabe"));
     card->setGeometry(rect());
     card->setBrushColor(PanelColor);
@@ -75,9 +75,9 @@ ExercisePanel::ExercisePanel(QWidget* parent) : QFrame(parent)
     LAufgabe2 = makeText(this, QStringLiteral("LAufgabe2"), {16, 50});
     LIstGleich = makeText(this, QStringLiteral("LIstGleich"), {460, 4}, QStringLiteral("="));
 
-    IPlus = new TImage(this);
+    IPlus = new PictureWidget(this);
     IPlus->setObjectName(QStringLiteral("IPlus"));
-    IMinus = new TImage(this);
+    IMinus = new PictureWidget(this);
     IMinus->setObjectName(QStringLiteral("IMinus"));
     drawOperatorPictures();
 
@@ -90,11 +90,11 @@ ExercisePanel::ExercisePanel(QWidget* parent) : QFrame(parent)
     BitBtnFertig = makeButton(this, QStringLiteral("BitBtnFertig"), {384, 48, 89, 39}, QStringLiteral("Fertig"),
                               Bilder::KnopfFertig, {20, 20});
 
-    IRichtig = new TImage(this);
+    IRichtig = new PictureWidget(this);
     IRichtig->setObjectName(QStringLiteral("IRichtig"));
     IRichtig->loadPicture(QString::fromLatin1(Bilder::Richtig), {61, 62});
     IRichtig->move(400, 17);
-    IFalsch = new TImage(this);
+    IFalsch = new PictureWidget(this);
     IFalsch->setObjectName(QStringLiteral("IFalsch"));
     IFalsch->loadPicture(QString::fromLatin1(Bilder::Falsch), {28, 50});
     IFalsch->move(424, 23);
@@ -118,7 +118,7 @@ ExercisePanel::ExercisePanel(QWidget* parent) : QFrame(parent)
 
 void ExercisePanel::drawOperatorPictures()
 {
-    for (TImage* picture : {IPlus, IMinus}) {
+    for (PictureWidget* picture : {IPlus, IMinus}) {
         QImage image(OperatorPictureSize, OperatorPictureSize, QImage::Format_RGB32);
         image.fill(PanelColor);
         QPainter painter(&image);

@@ -11,7 +11,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TImage;
+class PictureWidget;
 
 // The exercise panel PAufgabe: the two numbers as place-value digits with the operator, the
 // answer field with "Fertig", the level-1 texts, and the tick or the cross.
@@ -36,13 +36,13 @@ public:
 
     QLabel* LAufgabe1 = nullptr;
     QLabel* LAufgabe2 = nullptr;
-    TImage* IPlus = nullptr;
-    TImage* IMinus = nullptr;
+    PictureWidget* IPlus = nullptr;
+    PictureWidget* IMinus = nullptr;
     QLabel* LIstGleich = nullptr;
     QLineEdit* EErgebnis = nullptr;
     QPushButton* BitBtnFertig = nullptr;
-    TImage* IRichtig = nullptr;
-    TImage* IFalsch = nullptr;
+    PictureWidget* IRichtig = nullptr;
+    PictureWidget* IFalsch = nullptr;
     std::array<std::array<QLabel*, Places>, Rows> Ziffern{};
 
 private:

@@ -5,8 +5,8 @@
 #include "app/GoalPanel.h"
 
 #include "platform/Colors.h"
-#include "platform/TImage.h"
-#include "platform/TShape.h"
+#include "platform/PictureWidget.h"
+#include "platform/ShapeWidget.h"
 
 #include <QLabel>
 
@@ -39,13 +39,13 @@ GoalPanel::GoalPanel(QWidget* parent, const QString& letteringPicture)
     setObjectName(QStringLiteral("PZiel"));
     setGeometry(PanelBounds);
 
-    auto* card = new TShape(this, TShape::Kind::RoundRect);
+    auto* card = new ShapeWidget(this, ShapeWidget::Kind::RoundRect);
     card->setObjectName(QStringLiteral("Shape2"));
     card->setGeometry(CardBounds);
     card->setBrushColor(Qt::white);
     card->setPenWidth(2);
 
-    m_lettering = new TImage(this);
+    m_lettering = new PictureWidget(this);
     m_lettering->setObjectName(QStringLiteral("Image7"));
     m_lettering->setGeometry(LetteringBounds);
 

@@ -7,7 +7,7 @@
 #include <QFrame>
 
 class QLabel;
-class TImage;
+class PictureWidget;
 
 // The goal panel: congratulations and how many of the exercises worked were solved at the
 // first attempt.
@@ -25,7 +25,7 @@ protected:
 
 private:
     // The lettering is drawn when the panel is first shown: a pupil sees it once per game.
-    TImage* m_lettering = nullptr;
+    PictureWidget* m_lettering = nullptr;
     QString m_letteringPicture;
     QLabel* m_worked = nullptr;       // Label1
     QLabel* m_firstAttempt = nullptr; // Label5

@@ -8,8 +8,8 @@
 #include "assets/PictureNames.h"
 #include "platform/Colors.h"
 #include "platform/Fonts.h"
-#include "platform/TImage.h"
-#include "platform/TShape.h"
+#include "platform/PictureWidget.h"
+#include "platform/ShapeWidget.h"
 
 #include <QLabel>
 
@@ -54,18 +54,18 @@ Look lookOf(ScoreLadder::Place place)
             "Image3", "Image2", "Image1", "LZifferEiner", QColor(255, 255, 115)};
 }
 
-TShape* makeBar(QWidget* parent, const QRect& bounds, const QColor& color)
+ShapeWidget* makeBar(QWidget* parent, const QRect& bounds, const QColor& color)
 {
-    auto* bar = new TShape(parent);
+    auto* bar = new ShapeWidget(parent);
     bar->setGeometry(bounds);
     bar->setBrushColor(color);
     bar->setPenColor(color);
     return bar;
 }
 
-TImage* makeFrog(QWidget* parent, const char* name, const char* picture, int left, const QSize& size)
+PictureWidget* makeFrog(QWidget* parent, const char* name, const char* picture, int left, const QSize& size)
 {
-    auto* frog = new TImage(parent);
+    auto* frog = new PictureWidget(parent);
     frog->setObjectName(QString::fromLatin1(name));
     frog->loadPicture(QString::fromLatin1(picture), size);
     frog->move(left, 0);

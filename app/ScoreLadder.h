@@ -7,7 +7,7 @@
 #include <QFrame>
 
 class QLabel;
-class TImage;
+class PictureWidget;
 
 // One frog ladder: rails and nine rungs in the place value's colour, a frog that sits, jumps
 // and falls, and the digit label on the frog's rung.
@@ -35,8 +35,8 @@ public:
 private:
     void placeDigit(int d);
 
-    TImage* m_sit = nullptr;
-    TImage* m_jump = nullptr;
-    TImage* m_fall = nullptr;
+    PictureWidget* m_sit = nullptr;
+    PictureWidget* m_jump = nullptr;
+    PictureWidget* m_fall = nullptr;
     QLabel* m_digit = nullptr;
 };

@@ -17,7 +17,7 @@
 #include "platform/Colors.h"
 #include "platform/Fonts.h"
 #include "platform/Random.h"
-#include "platform/TImage.h"
+#include "platform/PictureWidget.h"
 #include "screens/UInfo.h"
 #include "screens/UIntro.h"
 #include "settings/SettingsFile.h"
@@ -149,7 +149,7 @@ void TForm1::buildButtons()
 
 void TForm1::FormCreate()
 {
-    Randomize(m_clock);
+    randomize(m_clock);
     setWindowTitle(Entwuerfeln(QString::fromLatin1(StoredTitle), QString::fromLatin1(TitleKey)));
     m_anzahlR = countNumberedSounds(SoundFile::praisePrefix);
     m_anzahlF = countNumberedSounds(SoundFile::errorPrefix);
@@ -365,7 +365,7 @@ void TForm1::answeredRight(bool loading, int moved, bool trainRight)
     PFrosch->show();
     PMenuKlein->hide();
     repaint();
-    m_clock.Warte(FrogPause);
+    m_clock.wait(FrogPause);
     departureEnded();
 }
 
@@ -420,7 +420,7 @@ void TForm1::IncFrosch()
     PFrosch->repaint();
 
     playSound(chooseNumberedSound(SoundFile::praisePrefix, m_anzahlR, processRandom()));
-    m_clock.Warte(FrogPause);
+    m_clock.wait(FrogPause);
 
     m_score.addPoint();
     if (tenCompleted)
@@ -443,7 +443,7 @@ void TForm1::reachGoal()
     PZiel->showResult(m_counters.BearbeiteteAufgaben, m_counters.AufAnhiebRichtig);
     playGoalFanfare(PlayWav);
     repaint();
-    m_clock.Warte(GoalPause);
+    m_clock.wait(GoalPause);
     scene().goal().ZielErreicht();
 }
 
@@ -453,7 +453,7 @@ void TForm1::DecFrosch(bool sound)
     if (m_score.value() == 0 || !m_settings.Punktabzug) {
         if (sound) {
             playSound(errorSound);
-            m_clock.Warte(FrogPause);
+            m_clock.wait(FrogPause);
         }
         return;
     }
@@ -468,7 +468,7 @@ void TForm1::DecFrosch(bool sound)
     PFrosch->repaint();
     if (sound) {
         playSound(errorSound);
-        m_clock.Warte(FrogPause);
+        m_clock.wait(FrogPause);
     }
 
     m_score.removePoint();

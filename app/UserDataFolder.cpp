@@ -54,14 +54,14 @@ std::optional<SettingsModel> loadSettings(const QString& folder)
 }
 
 // The settings file's bytes after saving model over the settings file in folder. Throws
-// EInOutError.
+// FileError.
 QByteArray savedSettings(SettingsModel& model, const QString& folder)
 {
     CurrentFolder current(folder);
     QuietDialogs dialogs;
     SettingsFile(model, dialogs).SaveSettings();
     if (!dialogs.message.isEmpty())
-        throw EInOutError(QDir(folder).filePath(settingsName), dialogs.message);
+        throw FileError(QDir(folder).filePath(settingsName), dialogs.message);
     return readFile(settingsName);
 }
 
@@ -146,7 +146,7 @@ std::optional<QByteArray> UserDataFolder::readLabSettings() const
     }
     try {
         return readFile(lab.filePath());
-    } catch (const EInOutError& error) {
+    } catch (const FileError& error) {
         reportLabSettings(QStringLiteral("kann nicht gelesen werden (%1)").arg(error.cause()));
     }
     return std::nullopt;
@@ -177,7 +177,7 @@ bool UserDataFolder::takeLabSettings(const QByteArray& lab) const
             return false;
         }
         writeRecord(TakenLabSettingsName, checksum(lab));
-    } catch (const EInOutError& error) {
+    } catch (const FileError& error) {
         reportLabSettings(QStringLiteral("kann nicht übernommen werden: %1").arg(error.message()));
         return false;
     }
@@ -225,7 +225,7 @@ bool UserDataFolder::replaceOwnSettings(const QByteArray& source, int startCount
     // one; inside the data folder, as TMPDIR may name a folder that is not there.
     const QTemporaryDir check(file(QStringLiteral("settings-check-XXXXXX")));
     if (!check.isValid())
-        throw EInOutError(m_locations.folder, FileCause::fromSystem(check.errorString()));
+        throw FileError(m_locations.folder, FileCause::fromSystem(check.errorString()));
     saveFile(check.filePath(settingsName), source);
     std::optional<SettingsModel> settings = loadSettings(check.path());
     if (!settings)
@@ -241,10 +241,10 @@ void UserDataFolder::refuseLabSettingsOnce(const QByteArray& lab) const
     if (record(RefusedLabSettingsName) == checksum(lab))
         return;
     reportLabSettings(QStringLiteral("kann nicht übernommen werden: %1")
-                          .arg(EInOutError(file(settingsName), QStringLiteral("schreibgeschützt")).message()));
+                          .arg(FileError(file(settingsName), QStringLiteral("schreibgeschützt")).message()));
     try {
         writeRecord(RefusedLabSettingsName, checksum(lab));
-    } catch (const EInOutError&) {
+    } catch (const FileError&) {
         // Then the box comes again at the next start, which is no harm.
     }
 }
@@ -259,7 +259,7 @@ QByteArray UserDataFolder::record(const char* name) const
 {
     try {
         return readFile(file(QString::fromLatin1(name))).trimmed();
-    } catch (const EInOutError&) {
+    } catch (const FileError&) {
         return {};
     }
 }

@@ -37,7 +37,7 @@ class BenchClock final : public Clock
 public:
     QDateTime now() const override { return m_now; }
     int msecsOfUtcDay() const override { return m_now.time().msecsSinceStartOfDay(); }
-    void Warte(int ms) override { m_now = m_now.addMSecs(ms); }
+    void wait(int ms) override { m_now = m_now.addMSecs(ms); }
     void set(const QDateTime& now) { m_now = now; }
 
 private:

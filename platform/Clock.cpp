@@ -18,7 +18,7 @@ public:
         return QDateTime::currentDateTimeUtc().time().msecsSinceStartOfDay();
     }
 
-    void Warte(int ms) override
+    void wait(int ms) override
     {
         if (ms > 0)
             QThread::msleep(static_cast<unsigned long>(ms));

@@ -16,7 +16,7 @@ public:
     virtual QDateTime now() const = 0;
     virtual int msecsOfUtcDay() const = 0;
     // Blocks the calling thread; no input is handled meanwhile.
-    virtual void Warte(int ms) = 0;
+    virtual void wait(int ms) = 0;
 
     static Clock& system();
 };

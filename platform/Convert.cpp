@@ -6,19 +6,19 @@
 
 #include "platform/Exceptions.h"
 
-int StrToInt(const QString& text)
+int toInteger(const QString& text)
 {
     bool ok = false;
     const int value = text.trimmed().toInt(&ok, 10);
     if (!ok)
-        throw EConvertError(text);
+        throw ConversionError(text);
     return value;
 }
 
-int HexToByte(QStringView digits)
+int hexToByte(QStringView digits)
 {
     if (digits.isEmpty() || digits.size() > 2)
-        throw EConvertError(QLatin1Char('$') + digits.toString());
+        throw ConversionError(QLatin1Char('$') + digits.toString());
     int value = 0;
     for (const QChar c : digits) {
         int digit = -1;
@@ -29,7 +29,7 @@ int HexToByte(QStringView digits)
         else if (c >= u'A' && c <= u'F')
             digit = c.unicode() - u'A' + 10;
         if (digit < 0)
-            throw EConvertError(QLatin1Char('$') + digits.toString());
+            throw ConversionError(QLatin1Char('$') + digits.toString());
         value = value * 16 + digit;
     }
     return value;

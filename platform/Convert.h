@@ -6,8 +6,8 @@
 
 #include <QString>
 
-// A decimal integer, as the settings file stores the start count; throws EConvertError.
-int StrToInt(const QString& text);
+// A decimal integer, as the settings file stores the start count; throws ConversionError.
+int toInteger(const QString& text);
 
-// One or two hexadecimal digits in either case; throws EConvertError.
-int HexToByte(QStringView digits);
+// One or two hexadecimal digits in either case; throws ConversionError.
+int hexToByte(QStringView digits);

@@ -6,12 +6,12 @@
 
 Exception::Exception(const QString& message) : m_message(message), m_utf8(message.toUtf8()) {}
 
-EInOutError::EInOutError(const QString& fileName, const QString& cause)
+FileError::FileError(const QString& fileName, const QString& cause)
     : Exception(QStringLiteral("Ein-/Ausgabefehler bei der Datei \"%1\": %2").arg(fileName, cause)), m_cause(cause)
 {
 }
 
-EConvertError::EConvertError(const QString& text)
+ConversionError::ConversionError(const QString& text)
     : Exception(QStringLiteral("'%1' ist kein gültiger Integerwert").arg(text))
 {
 }

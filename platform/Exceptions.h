@@ -24,10 +24,10 @@ private:
 };
 
 // A file could not be opened, read or written.
-class EInOutError : public Exception
+class FileError : public Exception
 {
 public:
-    EInOutError(const QString& fileName, const QString& cause);
+    FileError(const QString& fileName, const QString& cause);
 
     // Why, in German: "keine Berechtigung", "der Datenträger ist voll" and the like.
     const QString& cause() const { return m_cause; }
@@ -37,8 +37,8 @@ private:
 };
 
 // A text that should have been a number was not.
-class EConvertError : public Exception
+class ConversionError : public Exception
 {
 public:
-    explicit EConvertError(const QString& text);
+    explicit ConversionError(const QString& text);
 };

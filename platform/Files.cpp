@@ -86,7 +86,7 @@ void requireRegularFile(const QString& path)
 {
     const QFileInfo info(path);
     if (info.exists() && !info.isFile())
-        throw EInOutError(path, FileCause::NotARegularFile.toString());
+        throw FileError(path, FileCause::NotARegularFile.toString());
 }
 
 QByteArray readFile(const QString& path)
@@ -94,10 +94,10 @@ QByteArray readFile(const QString& path)
     requireRegularFile(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw EInOutError(path, FileCause::fromSystem(file.errorString()));
+        throw FileError(path, FileCause::fromSystem(file.errorString()));
     const QByteArray contents = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw EInOutError(path, FileCause::fromSystem(file.errorString()));
+        throw FileError(path, FileCause::fromSystem(file.errorString()));
     return contents;
 }
 
@@ -120,9 +120,9 @@ void writeInPlace(const QString& path, const QByteArray& contents)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw EInOutError(path, FileCause::fromSystem(file.errorString()));
+        throw FileError(path, FileCause::fromSystem(file.errorString()));
     if (file.write(contents) != contents.size() || !file.flush())
-        throw EInOutError(path, FileCause::fromSystem(file.errorString()));
+        throw FileError(path, FileCause::fromSystem(file.errorString()));
 }
 
 } // namespace
@@ -139,8 +139,8 @@ void saveFile(const QString& path, const QByteArray& contents)
     QSaveFile file(path);
     file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
-        throw EInOutError(path, FileCause::fromSystem(file.errorString()));
+        throw FileError(path, FileCause::fromSystem(file.errorString()));
     // flush() reports a full disk, which commit() alone would not.
     if (file.write(contents) != contents.size() || !file.flush() || !file.commit())
-        throw EInOutError(path, FileCause::fromSystem(file.errorString()));
+        throw FileError(path, FileCause::fromSystem(file.errorString()));
 }

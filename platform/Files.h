@@ -49,11 +49,11 @@ QString fromSystem(const QString& message);
 
 } // namespace FileCause
 
-// Throws EInOutError when path names something that is not a regular file (a folder, a pipe,
+// Throws FileError when path names something that is not a regular file (a folder, a pipe,
 // a device): opening a pipe would block the program for good.
 void requireRegularFile(const QString& path);
 
-// The whole file. Throws EInOutError, also for what is not a regular file.
+// The whole file. Throws FileError, also for what is not a regular file.
 QByteArray readFile(const QString& path);
 
 // True when the file has no write permission bit or the user cannot write it (so that the
@@ -62,6 +62,6 @@ bool isReadOnly(const QString& path);
 
 // Writes contents as the whole file. The file is replaced at once where its folder allows it;
 // where only the file is writable, or the file belongs to another owner or group, it is
-// written in place. Either way it keeps owner and permissions. Throws EInOutError, also for
+// written in place. Either way it keeps owner and permissions. Throws FileError, also for
 // what is not a regular file.
 void saveFile(const QString& path, const QByteArray& contents);

@@ -21,12 +21,7 @@ RandomGenerator& processRandom()
     return generator;
 }
 
-int Random(int n)
-{
-    return processRandom().next(n);
-}
-
-void Randomize(const Clock& clock)
+void randomize(const Clock& clock)
 {
     processRandom().setSeed(static_cast<std::uint32_t>(clock.now().toMSecsSinceEpoch()));
 }

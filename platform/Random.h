@@ -28,6 +28,5 @@ private:
 // The process-wide generator that the program and the cipher share.
 RandomGenerator& processRandom();
 
-// Random(n) and Randomize() on the process-wide generator.
-int Random(int n);
-void Randomize(const Clock& clock);
+// Seeds the process-wide generator from the clock.
+void randomize(const Clock& clock);

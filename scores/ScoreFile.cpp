@@ -70,7 +70,7 @@ std::optional<SavedScore> ScoreFile::load(const QString& path)
         // Cells a short file does not reach still hold an earlier save or load.
         if (m_grid.LoadFromFile() == ScoreCellCount)
             read = ScoreRows::read(m_grid);
-    } catch (const EInOutError& error) {
+    } catch (const FileError& error) {
         // A pipe or a device is no score file either; one that cannot be read is another fault.
         if (error.cause() != FileCause::NotARegularFile)
             throw;

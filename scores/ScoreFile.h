@@ -25,10 +25,10 @@ public:
     static FileDialogRequest openDialog();
 
     // Replaces a score file without a question; any other file is refused with a box and kept.
-    // Throws EInOutError; a failed save leaves an existing file as it was.
+    // Throws FileError; a failed save leaves an existing file as it was.
     void save(const QString& path, const SavedScore& values);
     // The file's values, or none after a refusal, whose box has been shown: every way a file
-    // fails to be a score file is refused alike. A file that cannot be read (EInOutError) is
+    // fails to be a score file is refused alike. A file that cannot be read (FileError) is
     // thrown on to the general error handler.
     std::optional<SavedScore> load(const QString& path);
     // After a good load: deletes the file and tells whether it could. A file without write

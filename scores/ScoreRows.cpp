@@ -52,10 +52,10 @@ std::variant<SavedScore, ScoreFault> read(const TLumoStringGrid& grid)
 {
     if (!isSigned(grid))
         return ScoreFault::WrongData;
-    const int firstAttempt = StrToInt(grid.Cells(ValueColumn, FirstAttempt));
+    const int firstAttempt = toInteger(grid.Cells(ValueColumn, FirstAttempt));
     if (!isCountOf(firstAttempt, FirstAttemptFactor))
         return ScoreFault::WrongData;
-    const int points = StrToInt(grid.Cells(ValueColumn, Points));
+    const int points = toInteger(grid.Cells(ValueColumn, Points));
     if (!isCountOf(points, ScoreFactor))
         return ScoreFault::WrongData;
     if (grid.Cells(ValueColumn, Signature) != QLatin1String(VersionText))
@@ -63,7 +63,7 @@ std::variant<SavedScore, ScoreFault> read(const TLumoStringGrid& grid)
     const int score = points / ScoreFactor;
     if (score >= GoalScore)
         return ScoreFault::ScoreTooHigh;
-    const int worked = StrToInt(grid.Cells(ValueColumn, Worked));
+    const int worked = toInteger(grid.Cells(ValueColumn, Worked));
     if (worked < 0)
         return ScoreFault::WrongData;
     return SavedScore{score, worked, firstAttempt / FirstAttemptFactor};

@@ -38,7 +38,7 @@ void write(const SavedScore& values, const QDate& today, TLumoStringGrid& grid);
 bool isSigned(const TLumoStringGrid& grid);
 
 // The checks of a load in their order, then the values. A value of row 2, 3 or 4 that is no
-// integer throws EConvertError, where its row is first read.
+// integer throws ConversionError, where its row is first read.
 std::variant<SavedScore, ScoreFault> read(const TLumoStringGrid& grid);
 
 } // namespace ScoreRows

@@ -9,7 +9,7 @@
 #include "assets/PictureNames.h"
 #include "platform/Colors.h"
 #include "platform/Fonts.h"
-#include "platform/TImage.h"
+#include "platform/PictureWidget.h"
 #include "storage/Entwuerfeln.h"
 
 #include <QFrame>
@@ -73,9 +73,9 @@ int below(const QWidget* above)
     return above->geometry().bottom() + 1 + Gap;
 }
 
-TImage* picture(QWidget* sheet, const char* path, QPoint place, QSize size)
+PictureWidget* picture(QWidget* sheet, const char* path, QPoint place, QSize size)
 {
-    auto* image = new TImage(sheet);
+    auto* image = new PictureWidget(sheet);
     image->move(place);
     image->loadPicture(QString::fromLatin1(path), size);
     return image;
@@ -148,7 +148,7 @@ QWidget* crane(QPushButton*& replay)
     picture(sheet, Bilder::Beispiel2Gut, {560, Top}, ExampleSize);
     text(sheet, {RightColumn, Example3Top}, NarrowText, InfoTexts::example3());
     picture(sheet, Bilder::Beispiel3Falsch, {448, Example3Top}, ExampleSize);
-    const TImage* lastExample = picture(sheet, Bilder::Beispiel3Gut, {560, Example3Top}, ExampleSize);
+    const PictureWidget* lastExample = picture(sheet, Bilder::Beispiel3Gut, {560, Example3Top}, ExampleSize);
     text(sheet, {RightColumn, below(lastExample)}, ColumnWidth, InfoTexts::moving());
     return sheet;
 }

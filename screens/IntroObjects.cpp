@@ -5,8 +5,8 @@
 #include "screens/IntroObjects.h"
 
 #include "screens/IntroFilm.h"
-#include "platform/TImage.h"
-#include "platform/TShape.h"
+#include "platform/PictureWidget.h"
+#include "platform/ShapeWidget.h"
 
 #include <QColor>
 
@@ -24,9 +24,9 @@ const QColor Tens(255, 0, 0);
 const QColor Ones(0, 0, 255);
 const QColor StackColour(255, 255, 255);
 
-TShape* makeBlock(QWidget* window, const QColor& colour, QPoint place)
+ShapeWidget* makeBlock(QWidget* window, const QColor& colour, QPoint place)
 {
-    auto* block = new TShape(window);
+    auto* block = new ShapeWidget(window);
     block->setBrushColor(colour);
     block->setGeometry(place.x(), place.y(), BlockSide, BlockSide);
     return block;
@@ -46,8 +46,8 @@ void moveLeft(QWidget* object, int left)
 
 IntroObjects::IntroObjects(QWidget* window, const QString& wagonPicture)
 {
-    for (TImage*& wagon : m_wagons) {
-        wagon = new TImage(window);
+    for (PictureWidget*& wagon : m_wagons) {
+        wagon = new PictureWidget(window);
         wagon->loadPicture(wagonPicture, WagonSize);
         wagon->move(OutsideRight, WagonTop);
         wagon->lower();
@@ -80,7 +80,7 @@ void IntroObjects::reset()
 
 void IntroObjects::showStack(bool shown)
 {
-    for (TShape* block : m_stackBlocks)
+    for (ShapeWidget* block : m_stackBlocks)
         block->setVisible(shown);
 }
 

@@ -8,8 +8,8 @@
 
 #include <array>
 
-class TImage;
-class TShape;
+class PictureWidget;
+class ShapeWidget;
 class QWidget;
 
 // The objects the intro makes at its start: ten wagons, one hundred train blocks and one
@@ -20,9 +20,9 @@ class IntroObjects
 public:
     IntroObjects(QWidget* window, const QString& wagonPicture);
 
-    TImage* wagon(int i) const { return m_wagons.at(i); }
-    TShape* trainBlock(int j) const { return m_trainBlocks.at(j); }
-    TShape* stackBlock(int j) const { return m_stackBlocks.at(j); }
+    PictureWidget* wagon(int i) const { return m_wagons.at(i); }
+    ShapeWidget* trainBlock(int j) const { return m_trainBlocks.at(j); }
+    ShapeWidget* stackBlock(int j) const { return m_stackBlocks.at(j); }
 
     // Wagons follow the locomotive; so do train blocks 0 .. blocks - 1.
     void placeTrain(int locomotiveLeft, int blocks);
@@ -38,7 +38,7 @@ public:
     void closeUpOnes(int emptiedColumnLeft);
 
 private:
-    std::array<TImage*, 10> m_wagons{};
-    std::array<TShape*, 100> m_trainBlocks{};
-    std::array<TShape*, 100> m_stackBlocks{};
+    std::array<PictureWidget*, 10> m_wagons{};
+    std::array<ShapeWidget*, 100> m_trainBlocks{};
+    std::array<ShapeWidget*, 100> m_stackBlocks{};
 };

@@ -11,8 +11,8 @@
 #include "platform/Clock.h"
 #include "platform/Colors.h"
 #include "platform/Fonts.h"
-#include "platform/TImage.h"
-#include "platform/TShape.h"
+#include "platform/PictureWidget.h"
+#include "platform/ShapeWidget.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -80,41 +80,41 @@ TIntro::TIntro(Clock& clock, int earlierStarts, QWidget* parent) : QDialog(paren
     Label1->setGeometry(VersionBounds);
     setTextColor(Label1, VersionGrey);
 
-    Image1 = new TImage(this);
+    Image1 = new PictureWidget(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->move(TitleBounds.topLeft());
     Image1->loadPicture(QString::fromLatin1(Bilder::Titelbild), TitleBounds.size());
 
-    IZugVorne = new TImage(this);
+    IZugVorne = new PictureWidget(this);
     IZugVorne->setObjectName(QStringLiteral("IZugVorne"));
     IZugVorne->move(LocomotiveBounds.topLeft());
     IZugVorne->loadPicture(QString::fromLatin1(Bilder::ZugVorne), LocomotiveBounds.size());
 
-    Image3 = new TImage(this);
+    Image3 = new PictureWidget(this);
     Image3->setObjectName(QStringLiteral("Image3"));
     Image3->move(WagonPatternBounds.topLeft());
     Image3->loadPicture(QString::fromLatin1(Bilder::IntroWaggon), WagonPatternBounds.size());
     Image3->hide();
 
-    Shape1 = new TShape(this);
+    Shape1 = new ShapeWidget(this);
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setGeometry(rect());
     Shape1->setBrushClear(true);
     Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    Image2 = new TImage(this);
+    Image2 = new PictureWidget(this);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->move(BaseBounds.topLeft());
     Image2->loadPicture(QString::fromLatin1(Bilder::Mauer), BaseBounds.size());
     Image2->hide();
 
-    SHaken = new TShape(this);
+    SHaken = new ShapeWidget(this);
     SHaken->setObjectName(QStringLiteral("SHaken"));
     SHaken->setGeometry(QRect(RestingHook, HookSize));
     SHaken->setBrushColor(Qt::black);
     SHaken->hide();
 
-    SSeil = new TShape(this);
+    SSeil = new ShapeWidget(this);
     SSeil->setObjectName(QStringLiteral("SSeil"));
     SSeil->setGeometry(QRect(RestingRope, RopeSize));
     SSeil->setBrushColor(Qt::black);
@@ -148,7 +148,7 @@ TIntro::~TIntro() = default;
 
 void TIntro::buildExercise()
 {
-    auto* panel = new TShape(this, TShape::Kind::RoundRect);
+    auto* panel = new ShapeWidget(this, ShapeWidget::Kind::RoundRect);
     panel->setPenWidth(ExercisePen);
     panel->setGeometry(ExerciseBounds);
     Panel1 = panel;
@@ -283,7 +283,7 @@ void TIntro::endStage()
 void TIntro::pause()
 {
     repaint();
-    m_clock.Warte(Pause);
+    m_clock.wait(Pause);
 }
 
 void TIntro::Button1Click()

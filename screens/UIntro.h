@@ -13,8 +13,8 @@ class IntroObjects;
 class QLabel;
 class QPushButton;
 class QTimer;
-class TImage;
-class TShape;
+class PictureWidget;
+class ShapeWidget;
 
 // The intro film: the train brings 48 blocks, the crane adds 25 as 2 + 20 + 3, the result 73
 // appears and the train leaves; then the window closes by itself. Shown modally.
@@ -54,13 +54,13 @@ private:
     int m_t = 0;
 
     QLabel* Label1 = nullptr;
-    TImage* Image1 = nullptr;
-    TImage* IZugVorne = nullptr;
-    TImage* Image3 = nullptr;
-    TShape* Shape1 = nullptr;
-    TImage* Image2 = nullptr;
-    TShape* SHaken = nullptr;
-    TShape* SSeil = nullptr;
+    PictureWidget* Image1 = nullptr;
+    PictureWidget* IZugVorne = nullptr;
+    PictureWidget* Image3 = nullptr;
+    ShapeWidget* Shape1 = nullptr;
+    PictureWidget* Image2 = nullptr;
+    ShapeWidget* SHaken = nullptr;
+    ShapeWidget* SSeil = nullptr;
     QWidget* Panel1 = nullptr;
     QLabel* resultTens = nullptr;
     QLabel* resultOnes = nullptr;

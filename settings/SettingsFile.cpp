@@ -61,7 +61,7 @@ bool SettingsFile::LoadSettings()
     try {
         m_grid.LoadFromFile();
         fault = SettingsRows::read(m_grid, m_model);
-    } catch (const EInOutError&) {
+    } catch (const FileError&) {
         throw;
     } catch (const Exception&) {
         // The grid's own texts and a cell that is no number say nothing to a teacher.
@@ -88,7 +88,7 @@ bool SettingsFile::SaveSettings()
         m_grid.SaveToFile();
         if (m_sealsSaves)
             seal(fileName);
-    } catch (const EInOutError& error) {
+    } catch (const FileError& error) {
         m_dialogs.error(QStringLiteral("%1 kann nicht geschrieben werden!\n\r%2")
                             .arg(settingsFileText(), writeFailureText(error.cause())));
     }
@@ -104,7 +104,7 @@ bool SettingsFile::isSealed(const QString& path)
 {
     try {
         return readFile(sealPath(path)).trimmed() == sealOf(readFile(path));
-    } catch (const EInOutError&) {
+    } catch (const FileError&) {
         return false;
     }
 }

@@ -28,7 +28,7 @@ public:
     // The packaged program seals every settings file it writes, so that a file put in its
     // place from outside (a copy without the lab's password, say) shows at the next start.
     void sealEachSave() { m_sealsSaves = true; }
-    // Writes the seal of the settings file at path beside it. Throws EInOutError.
+    // Writes the seal of the settings file at path beside it. Throws FileError.
     static void seal(const QString& path);
     // True when the settings file at path is the one the program sealed last.
     static bool isSealed(const QString& path);

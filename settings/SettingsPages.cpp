@@ -8,7 +8,7 @@
 #include "controls/ButtonComps.h"
 #include "platform/Colors.h"
 #include "platform/Fonts.h"
-#include "platform/TImage.h"
+#include "platform/PictureWidget.h"
 #include "platform/Windows1252.h"
 #include "settings/TBitBar.h"
 
@@ -114,7 +114,7 @@ QWidget* makeAidPanel(QWidget* page, const AidPanel& aid, int top)
     QLabel* title = label(frame, QStringLiteral("Titel"), {8, 5}, QString::fromUtf8(aid.title));
     title->setTextFormat(Qt::RichText);
     title->adjustSize();
-    auto* picture = new TImage(frame);
+    auto* picture = new PictureWidget(frame);
     picture->loadPicture(QString::fromLatin1(aid.picture), aid.pictureSize);
     picture->move(8, 22 + (80 - aid.pictureSize.height()) / 2);
     return barHost(frame, aid.bar, {180, 46});

@@ -77,7 +77,7 @@ QString SettingsRows::read(const TLumoStringGrid& grid, SettingsModel& model)
     model.Punktabzug = TextToBool(grid.Cells(1, PunktabzugRow));
     model.obKennwort = TextToBool(grid.Cells(1, ObKennwortRow));
     model.Kennwort = model.obKennwort ? grid.Cells(1, KennwortRow) : QString();
-    model.AnzahlProgrammstarts = StrToInt(grid.Cells(1, StartCountRow));
+    model.AnzahlProgrammstarts = toInteger(grid.Cells(1, StartCountRow));
     for (int level = 1; level <= LevelCount; ++level) {
         model.AllowAdd[level] = TextToBool(grid.Cells(0, FirstLevelFlagsRow + level - 1));
         model.AllowSub[level] = TextToBool(grid.Cells(1, FirstLevelFlagsRow + level - 1));

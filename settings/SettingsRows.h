@@ -28,7 +28,7 @@ void write(const SettingsModel& model, TLumoStringGrid& grid);
 
 // Fills the model from the grid and returns the fatal message, or an empty text when all was
 // read. Values read before a fault stay in the model. A start count that is no integer
-// throws EConvertError.
+// throws ConversionError.
 QString read(const TLumoStringGrid& grid, SettingsModel& model);
 
 // The start count of a settings grid, also when later cells are damaged; none when the grid

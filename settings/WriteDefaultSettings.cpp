@@ -47,7 +47,7 @@ public:
 
     QDateTime now() const override { return m_moment.toLocalTime(); }
     int msecsOfUtcDay() const override { return m_moment.time().msecsSinceStartOfDay(); }
-    void Warte(int) override {}
+    void wait(int) override {}
 
 private:
     QDateTime m_moment;

@@ -66,11 +66,11 @@ QByteArray TZefEncryption::decipher(QStringView enciphered, QByteArray key)
     key = effectiveKey(std::move(key));
     QByteArray plain;
     plain.reserve(enciphered.size() / 2);
-    int prev = HexToByte(enciphered.left(2));
+    int prev = hexToByte(enciphered.left(2));
     qsizetype position = 2; // 0-based start of the next pair
     qsizetype keyIndex = 0;
     do {
-        const int c = HexToByte(enciphered.mid(position, 2));
+        const int c = hexToByte(enciphered.mid(position, 2));
         const int e = c ^ static_cast<unsigned char>(key[keyIndex % key.size()]);
         int p = prev < e ? e - prev : e - prev + modulus;
         // Byte 255 after a pair of 255 comes out as 0; plain bytes are never 0.

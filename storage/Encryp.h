@@ -35,7 +35,7 @@ public:
 
     TActionType Action = TActionType::atEncryption;
 
-    // Output := the transform of Input; throws EConvertError for a malformed enciphered text.
+    // Output := the transform of Input; throws ConversionError for a malformed enciphered text.
     void Execute();
 
     // The transforms on Windows-1252 bytes; an empty key means DefaultCipherKey.

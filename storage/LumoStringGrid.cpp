@@ -100,7 +100,7 @@ QString TLumoStringGrid::Decipher(const QString& text)
 void TLumoStringGrid::SaveToFile()
 {
     if (QFile::exists(Filename) && isReadOnly(Filename))
-        throw EInOutError(Filename, QStringLiteral("Zugriff verweigert"));
+        throw FileError(Filename, QStringLiteral("Zugriff verweigert"));
 
     QByteArray text = QByteArray(HeaderLine) + lineEnd;
     for (const char* line : constantHeaderLines)
@@ -119,7 +119,7 @@ int TLumoStringGrid::LoadFromFile()
     requireRegularFile(Filename);
     QFile file(Filename);
     if (!file.open(QIODevice::ReadOnly))
-        throw EInOutError(Filename, FileCause::fromSystem(file.errorString()));
+        throw FileError(Filename, FileCause::fromSystem(file.errorString()));
 
     LineReader reader(file);
     QByteArray line;

@@ -57,7 +57,7 @@ public:
     QString Encipher(const QString& text);
     QString Decipher(const QString& text);
 
-    // Both throw EInOutError; loading also EInvalidFile, ETooSmallGrid and EConvertError.
+    // Both throw FileError; loading also EInvalidFile, ETooSmallGrid and ConversionError.
     // A failed save leaves the file as it was.
     void SaveToFile();
     // Returns how many cells the file filled, row by row; a file that ends early leaves the

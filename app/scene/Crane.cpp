@@ -8,7 +8,7 @@
 #include "app/scene/SceneGeometry.h"
 #include "app/scene/SceneLayout.h"
 #include "platform/Dialogs.h"
-#include "platform/TShape.h"
+#include "platform/ShapeWidget.h"
 
 #include <QFrame>
 
@@ -70,7 +70,7 @@ void Crane::OhneMouseMove(QWidget& sender, QPoint pos)
 
 void Crane::SSeilMouseMove(QPoint pos)
 {
-    TShape* seil = m_scene.rope();
+    ShapeWidget* seil = m_scene.rope();
     const QPoint zeiger = seil->pos() + pos;
     // The rope's end just above the pointer, so that the next move reaches the object below;
     // the pointer looks as it does over that object.
@@ -96,7 +96,7 @@ void Crane::OnKlotzMouseMove(QWidget& sender, QPoint pos)
         griff = m_scene.block(counts.QuellSeite(), CraneRule::griffKlotz(counts, i));
     }
 
-    TShape* punkt = m_scene.handle();
+    ShapeWidget* punkt = m_scene.handle();
     punkt->move(griff->pos());
     if (griff == &sender)
         m_scene.MoveSeil(sender.x() + GriffMitte, sender.y() + GriffMitte);
@@ -107,7 +107,7 @@ void Crane::OnKlotzMouseMove(QWidget& sender, QPoint pos)
 
 void Crane::PunktMouseDown(QWidget& sender, QPoint pos)
 {
-    TShape* punkt = m_scene.handle();
+    ShapeWidget* punkt = m_scene.handle();
     // A second button pressed while carrying does not grab again.
     if (&sender != punkt || m_griffKlotz >= 0)
         return;
@@ -117,7 +117,7 @@ void Crane::PunktMouseDown(QWidget& sender, QPoint pos)
     const Seite quelle = counts.QuellSeite();
     int gefunden = KeinGriff;
     for (int i = 0; i < KloetzeProSeite && gefunden < 0; ++i) {
-        const TShape* kandidat = m_scene.block(quelle, i);
+        const ShapeWidget* kandidat = m_scene.block(quelle, i);
         if (!kandidat->isHidden() && kandidat->pos() == punkt->pos())
             gefunden = i;
     }
@@ -155,7 +155,7 @@ void Crane::NewPunktMouseMove(QPoint pos)
 
 void Crane::ziehe(QPoint pos)
 {
-    TShape* punkt = m_scene.handle();
+    ShapeWidget* punkt = m_scene.handle();
     const int x = punkt->x() + pos.x() - m_griffX + GriffMitte;
     const int y = punkt->y() + pos.y() - m_griffY + GriffMitte;
     m_scene.MoveSeil(x, y);
@@ -180,7 +180,7 @@ void Crane::PunktMouseUp(QPoint pos)
 {
     if (m_griffKlotz < 0)
         return;
-    TShape* punkt = m_scene.handle();
+    ShapeWidget* punkt = m_scene.handle();
     // A release away from the last drag position is one more drag step first, so the drop
     // is judged where it happens.
     if (pos != QPoint(m_griffX, m_griffY))

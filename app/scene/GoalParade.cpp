@@ -9,8 +9,8 @@
 #include "app/scene/SceneGeometry.h"
 #include "app/scene/SceneLayout.h"
 #include "platform/Clock.h"
-#include "platform/TImage.h"
-#include "platform/TShape.h"
+#include "platform/PictureWidget.h"
+#include "platform/ShapeWidget.h"
 #include "sound/SoundFiles.h"
 
 #include <QFrame>
@@ -40,7 +40,7 @@ void GoalParade::ZielErreicht()
     m_scene.exercise().KranErlaubt = true;
 
     for (Seite s : {Seite::Zug, Seite::Mauer}) {
-        for (TShape* klotz : o.Kloetze[s]) {
+        for (ShapeWidget* klotz : o.Kloetze[s]) {
             klotz->hide();
             park(klotz);
         }
@@ -67,7 +67,7 @@ void GoalParade::ZielErreicht()
     m_scene.ZeichneKloetze(Seite::Mauer);
 
     m_scene.startArrival();
-    for (TShape* kran : {o.SKreis1, o.SKreis2, o.SSeil})
+    for (ShapeWidget* kran : {o.SKreis1, o.SKreis2, o.SSeil})
         park(kran);
     m_scene.setNachAbfahrtWiederholen(false);
 
@@ -102,7 +102,7 @@ void GoalParade::IFroschSchlussGruenMouseMove(QPoint pos)
 {
     if (!m_scene.exercise().KranErlaubt)
         return;
-    TImage* frosch = m_scene.objects().IFroschSchlussGruen;
+    PictureWidget* frosch = m_scene.objects().IFroschSchlussGruen;
     const QPoint zeiger = frosch->pos() + pos;
     m_scene.MoveSeil(zeiger.x(), zeiger.y()); // the rope end follows the pointer
     if (m_froschZiehen)
@@ -112,7 +112,7 @@ void GoalParade::IFroschSchlussGruenMouseMove(QPoint pos)
 void GoalParade::IFroschSchlussGruenMouseUp()
 {
     SceneObjects& o = m_scene.objects();
-    TImage* frosch = o.IFroschSchlussGruen;
+    PictureWidget* frosch = o.IFroschSchlussGruen;
     m_froschZiehen = false;
     if (!ParadeRules::frogLoaded(frosch->x())) {
         frosch->move(FroschGruenAufMauer);
@@ -153,7 +153,7 @@ void GoalParade::beginPhase()
     if (phase.restartsTimer)
         Timer3.stop();
     if (phase.pauseMs > 0)
-        m_host.clock().Warte(phase.pauseMs);
+        m_host.clock().wait(phase.pauseMs);
     m_scene.animation().start(phase.durationMs);
     m_host.playSound(phase.sound);
     if (phase.restartsTimer)

@@ -8,8 +8,8 @@
 #include "app/scene/SceneLayout.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
-#include "platform/TImage.h"
-#include "platform/TShape.h"
+#include "platform/PictureWidget.h"
+#include "platform/ShapeWidget.h"
 #include "sound/SoundFiles.h"
 
 #include <QFrame>
@@ -92,7 +92,7 @@ void Scene::Darstellung(const SceneExercise& exercise)
         m_exercise.Zahl1 = 0; // the train comes in empty
     m_counts.fill(Seite::Mauer, m_exercise.Addition && m_exercise.KranErlaubt ? KloetzeProSeite : 0);
 
-    for (TShape* klotz : o.Kloetze[Seite::Zug]) {
+    for (ShapeWidget* klotz : o.Kloetze[Seite::Zug]) {
         klotz->hide();
         park(klotz);
     }
@@ -125,7 +125,7 @@ void Scene::Darstellung(const SceneExercise& exercise)
 
     // After a wrong crane result the rope stays where the pupil left it.
     if (!m_nachAbfahrtWiederholen) {
-        for (TShape* kran : {o.SKreis1, o.SKreis2, o.SSeil})
+        for (ShapeWidget* kran : {o.SKreis1, o.SKreis2, o.SSeil})
             park(kran);
     }
     m_nachAbfahrtWiederholen = false;
@@ -137,7 +137,7 @@ void Scene::Darstellung(const SceneExercise& exercise)
 
     // Loading: the frames lie above everything, so the pupil sees the first number outlined
     // over the loaded blocks. Unloading: behind everything, even the wagons.
-    for (TShape* rahmen : o.Rahmen) {
+    for (ShapeWidget* rahmen : o.Rahmen) {
         if (m_exercise.Addition) {
             rahmen->raise();
             rahmen->setCursor(Qt::ForbiddenCursor);
@@ -164,7 +164,7 @@ void Scene::ZeichneKloetze(Seite s)
     const int n = m_counts.KlotzAnzahl(s);
     auto& kloetze = m_objects.Kloetze[s];
     for (int i = 0; i < KloetzeProSeite; ++i) {
-        TShape* klotz = kloetze[index(i)];
+        ShapeWidget* klotz = kloetze[index(i)];
         const int h = i % StapelGroesse;
         if (s == Seite::Zug) {
             klotz->move(wagonLeft(index(i / StapelGroesse)) + KlotzImWaggon, zugKlotzTop(h));
@@ -178,7 +178,7 @@ void Scene::ZeichneKloetze(Seite s)
     }
 
     for (int t = 0; t < StapelAnzahl; ++t) {
-        TShape* klammer = m_objects.Klammern[s][index(t)];
+        ShapeWidget* klammer = m_objects.Klammern[s][index(t)];
         const bool sichtbar = m_counts.klammerSichtbar(s, t);
         klammer->setVisible(sichtbar);
         if (s == Seite::Zug && sichtbar)
@@ -188,7 +188,7 @@ void Scene::ZeichneKloetze(Seite s)
     if (s == m_counts.QuellSeite()) {
         KloetzeSetzeCursor(s);
     } else {
-        for (TShape* klotz : kloetze)
+        for (ShapeWidget* klotz : kloetze)
             klotz->setCursor(Qt::ForbiddenCursor);
     }
 }
@@ -242,7 +242,7 @@ void Scene::DarstellungFalsch()
     hideCrane();
     if (m_host.playSound(SoundFile::craneWrong)) {
         m_objects.PDarstellung->repaint(); // the pupil sees the error during the pause
-        m_host.clock().Warte(Lok4PauseMs);
+        m_host.clock().wait(Lok4PauseMs);
     }
     startDeparture();
     m_host.playSound(SoundFile::trainLeavesAfterWrong);
@@ -273,7 +273,7 @@ void Scene::Timer1Timer()
     if (!m_animation.AnimFertig())
         return;
     Timer1.stop();
-    for (TShape* kran : {o.SSeil, o.SKreis1, o.SKreis2, o.SKran})
+    for (ShapeWidget* kran : {o.SSeil, o.SKreis1, o.SKreis2, o.SKran})
         kran->setVisible(m_exercise.KranErlaubt);
     m_host.playSound(SoundFile::trainStopped);
     if (m_schlussmodus) {
@@ -305,7 +305,7 @@ void Scene::showFrames()
 // Draws on the wagon's own picture: its load space's side lines above the floor, and the floor line.
 void Scene::paintLoadSpace(std::size_t wagon, QRgb sides, QRgb floor)
 {
-    TImage* waggon = m_objects.Waggons[wagon];
+    PictureWidget* waggon = m_objects.Waggons[wagon];
     {
         QPainter painter(&waggon->canvas());
         painter.fillRect(QRect(LadeLinks, 0, 1, LadeBoden), QColor(sides));
@@ -319,7 +319,7 @@ void Scene::VorbereitungAbfahrt()
 {
     SceneObjects& o = m_objects;
     o.IMauer->hide();
-    for (TShape* klotz : o.Kloetze[Seite::Mauer])
+    for (ShapeWidget* klotz : o.Kloetze[Seite::Mauer])
         klotz->hide();
     for (std::size_t t = 0; t < StapelAnzahl; ++t) {
         o.Klammern[Seite::Mauer][t]->hide();
@@ -349,7 +349,7 @@ void Scene::Timer2Timer()
     m_host.showLadders(true);
     m_host.showSmallMenu(false);
     m_window.repaint();
-    m_host.clock().Warte(PauseVorPunktMs);
+    m_host.clock().wait(PauseVorPunktMs);
     m_host.departureEnded();
 }
 
@@ -382,12 +382,12 @@ int Scene::movedBlocks() const
     return m_counts.bewegt(m_exercise.Addition, m_exercise.KranErlaubt);
 }
 
-TShape* Scene::block(Seite s, int i) const
+ShapeWidget* Scene::block(Seite s, int i) const
 {
     return m_objects.Kloetze[s][index(i)];
 }
 
-TShape* Scene::clamp(Seite s, int stapel) const
+ShapeWidget* Scene::clamp(Seite s, int stapel) const
 {
     return m_objects.Klammern[s][index(stapel)];
 }
@@ -401,7 +401,7 @@ void Scene::MoveSeil(int x, int y)
 
 void Scene::lightLamps(Ampelstand stand)
 {
-    const auto lampe = [](TShape* shape, bool an, QRgb farbe) { shape->setBrushColor(QColor(an ? farbe : LampeAusFarbe)); };
+    const auto lampe = [](ShapeWidget* shape, bool an, QRgb farbe) { shape->setBrushColor(QColor(an ? farbe : LampeAusFarbe)); };
     lampe(m_objects.SAmpelRot, stand == Ampelstand::Rot, LampeRotFarbe);
     lampe(m_objects.SAmpelGelb, stand == Ampelstand::Gelb, LampeGelbFarbe);
     lampe(m_objects.SAmpelGruen, stand == Ampelstand::Gruen, LampeGruenFarbe);

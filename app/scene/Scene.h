@@ -73,10 +73,10 @@ public:
     void setCaption(const QString& text, const QColor& color);
 
     // For the crane: the widgets it moves, shows and colours.
-    TShape* block(Seite s, int i) const;
-    TShape* clamp(Seite s, int stapel) const;
-    TShape* handle() const { return m_objects.SPunkt; }
-    TShape* rope() const { return m_objects.SSeil; }
+    ShapeWidget* block(Seite s, int i) const;
+    ShapeWidget* clamp(Seite s, int stapel) const;
+    ShapeWidget* handle() const { return m_objects.SPunkt; }
+    ShapeWidget* rope() const { return m_objects.SSeil; }
     QFrame* trafficLight() const { return m_objects.PAmpel; }
     // The rope end to (x, y): the rope, and the trolley wheels on the beam.
     void MoveSeil(int x, int y);

@@ -9,8 +9,8 @@
 #include "assets/PictureNames.h"
 #include "platform/Colors.h"
 #include "platform/Fonts.h"
-#include "platform/TImage.h"
-#include "platform/TShape.h"
+#include "platform/PictureWidget.h"
+#include "platform/ShapeWidget.h"
 #include "platform/Widgets.h"
 
 #include <QFrame>
@@ -38,25 +38,25 @@ QString indexed(const char* name, Seite s, std::size_t i)
     return QStringLiteral("%1[%2][%3]").arg(QLatin1String(name)).arg(static_cast<int>(s)).arg(i);
 }
 
-TImage* placePicture(QWidget* parent, const QString& name, const QImage& picture, QPoint position)
+PictureWidget* placePicture(QWidget* parent, const QString& name, const QImage& picture, QPoint position)
 {
-    auto* image = new TImage(parent);
+    auto* image = new PictureWidget(parent);
     image->setObjectName(name);
     image->setPicture(picture);
     image->setGeometry(QRect(position, picture.deviceIndependentSize().toSize()));
     return image;
 }
 
-TImage* makePicture(QWidget* parent, const QString& name, const char* path, QRect geometry)
+PictureWidget* makePicture(QWidget* parent, const QString& name, const char* path, QRect geometry)
 {
-    return placePicture(parent, name, TImage::renderPicture(QString::fromLatin1(path), geometry.size(), parent->devicePixelRatioF()),
+    return placePicture(parent, name, PictureWidget::renderPicture(QString::fromLatin1(path), geometry.size(), parent->devicePixelRatioF()),
                        geometry.topLeft());
 }
 
-TShape* makeShape(QWidget* parent, const QString& name, TShape::Kind kind, QRect geometry, QRgb fill,
+ShapeWidget* makeShape(QWidget* parent, const QString& name, ShapeWidget::Kind kind, QRect geometry, QRgb fill,
                   QRgb pen = Schwarz, int penWidth = 1)
 {
-    auto* shape = new TShape(parent, kind);
+    auto* shape = new ShapeWidget(parent, kind);
     shape->setObjectName(name);
     shape->setGeometry(geometry);
     shape->setBrushColor(QColor(fill));
@@ -65,9 +65,9 @@ TShape* makeShape(QWidget* parent, const QString& name, TShape::Kind kind, QRect
     return shape;
 }
 
-TShape* makeOutline(QWidget* parent, const QString& name, QRect geometry, QRgb pen, int penWidth)
+ShapeWidget* makeOutline(QWidget* parent, const QString& name, QRect geometry, QRgb pen, int penWidth)
 {
-    TShape* shape = makeShape(parent, name, TShape::Kind::Rectangle, geometry, pen, pen, penWidth);
+    ShapeWidget* shape = makeShape(parent, name, ShapeWidget::Kind::Rectangle, geometry, pen, pen, penWidth);
     shape->setBrushClear(true);
     return shape;
 }
@@ -101,12 +101,12 @@ void SceneObjects::makeFixedComponents(MouseWiring& mouse)
     IZugVorne = makePicture(panel, QStringLiteral("IZugVorne"), Bilder::ZugVorne, {QPoint(Geparkt, LokTop), LokGroesse});
     IKette = makePicture(panel, QStringLiteral("IKette"), Bilder::Kette, {QPoint(Geparkt, KettenTop), KettenGroesse});
 
-    SKran = makeShape(panel, QStringLiteral("SKran"), TShape::Kind::Rectangle, KranGeometrie, KranFarbe);
+    SKran = makeShape(panel, QStringLiteral("SKran"), ShapeWidget::Kind::Rectangle, KranGeometrie, KranFarbe);
     const QRect rad(Geparkt, 0, KranRadGroesse, KranRadGroesse);
-    SKreis1 = makeShape(panel, QStringLiteral("SKreis1"), TShape::Kind::Circle, rad, KranFarbe);
-    SKreis2 = makeShape(panel, QStringLiteral("SKreis2"), TShape::Kind::Circle, rad, KranFarbe);
-    SSeil = makeShape(panel, QStringLiteral("SSeil"), TShape::Kind::Rectangle, {QPoint(Geparkt, 0), SeilGroesse}, SeilFarbe);
-    SPunkt = makeShape(panel, QStringLiteral("SPunkt"), TShape::Kind::Circle,
+    SKreis1 = makeShape(panel, QStringLiteral("SKreis1"), ShapeWidget::Kind::Circle, rad, KranFarbe);
+    SKreis2 = makeShape(panel, QStringLiteral("SKreis2"), ShapeWidget::Kind::Circle, rad, KranFarbe);
+    SSeil = makeShape(panel, QStringLiteral("SSeil"), ShapeWidget::Kind::Rectangle, {QPoint(Geparkt, 0), SeilGroesse}, SeilFarbe);
+    SPunkt = makeShape(panel, QStringLiteral("SPunkt"), ShapeWidget::Kind::Circle,
                        {Geparkt, 0, PunktGroesse, PunktGroesse}, KranFarbe);
     SPunkt->setCursor(Qt::PointingHandCursor);
     SPunkt->hide();
@@ -124,10 +124,10 @@ void SceneObjects::makeFixedComponents(MouseWiring& mouse)
     PAmpel->setObjectName(QStringLiteral("PAmpel"));
     PAmpel->setGeometry({QPoint(Geparkt, 0), AmpelGroesse});
     PAmpel->hide();
-    makeShape(PAmpel, QStringLiteral("Shape1"), TShape::Kind::Rectangle, {QPoint(0, 0), AmpelGroesse},
+    makeShape(PAmpel, QStringLiteral("Shape1"), ShapeWidget::Kind::Rectangle, {QPoint(0, 0), AmpelGroesse},
               PAmpel->palette().color(QPalette::Button).rgb(), 0, 0);
     const auto lampe = [this](const char* name, std::size_t i) {
-        return makeShape(PAmpel, QLatin1String(name), TShape::Kind::Circle,
+        return makeShape(PAmpel, QLatin1String(name), ShapeWidget::Kind::Circle,
                          {LampenLinks[i], LampenTop, LampenGroesse, LampenGroesse}, LampeAusFarbe);
     };
     SAmpelRot = lampe("SAmpelRot", 0);
@@ -192,7 +192,7 @@ void SceneObjects::makeObjects(MouseWiring& mouse)
     for (std::size_t i = 0; i < Bodenstreifen.size(); ++i) {
         const QRect streifen(0, bodenTop + BodenstreifenHoehe * static_cast<int>(i), PanelGeometry.width(),
                              BodenstreifenHoehe);
-        Bodenstreifen[i] = makeShape(panel, indexed("Bodenstreifen", i), TShape::Kind::Rectangle, streifen,
+        Bodenstreifen[i] = makeShape(panel, indexed("Bodenstreifen", i), ShapeWidget::Kind::Rectangle, streifen,
                                      BodenFarben[i], BodenFarben[i]);
         ohne(Bodenstreifen[i]);
     }
@@ -203,7 +203,7 @@ void SceneObjects::makeObjects(MouseWiring& mouse)
     for (std::size_t i = 0; i < Schienenpunkte.size(); ++i) {
         const QRect punkt(SchienenpunktAbstand * static_cast<int>(i) + 1, SchienenTop, SchienenpunktGroesse,
                           SchienenpunktGroesse);
-        Schienenpunkte[i] = makeShape(panel, indexed("Schienenpunkte", i), TShape::Kind::Rectangle, punkt, SchienenFarbe, SchienenFarbe);
+        Schienenpunkte[i] = makeShape(panel, indexed("Schienenpunkte", i), ShapeWidget::Kind::Rectangle, punkt, SchienenFarbe, SchienenFarbe);
         ohne(Schienenpunkte[i]);
     }
 
@@ -233,7 +233,7 @@ void SceneObjects::makeObjects(MouseWiring& mouse)
             const int stapel = static_cast<int>(i) / StapelGroesse;
             const int h = static_cast<int>(i) % StapelGroesse;
             const QPoint ort = s == Seite::Zug ? QPoint(Geparkt, zugKlotzTop(h)) : QPoint(mauerKlotzLinks(stapel), mauerKlotzTop(h));
-            TShape* klotz = makeShape(panel, indexed("Kloetze", s, i), TShape::Kind::Rectangle,
+            ShapeWidget* klotz = makeShape(panel, indexed("Kloetze", s, i), ShapeWidget::Kind::Rectangle,
                                       {ort, QSize(KlotzSeite, KlotzSeite)}, MauerKlotzFarbe);
             klotz->setProperty(TagProperty, TagBase + static_cast<int>(i));
             klotz->setCursor(Qt::ForbiddenCursor);
@@ -248,7 +248,7 @@ void SceneObjects::makeObjects(MouseWiring& mouse)
     makeBlocks(Seite::Mauer);
 
     for (std::size_t t = 0; t < Sockel.size(); ++t) {
-        Sockel[t] = makeShape(panel, indexed("Sockel", t), TShape::Kind::Rectangle,
+        Sockel[t] = makeShape(panel, indexed("Sockel", t), ShapeWidget::Kind::Rectangle,
                               {QPoint(sockelLinks(static_cast<int>(t)), SockelTop), SockelGroesse}, SockelFarbe);
         ohne(Sockel[t]);
     }
@@ -260,7 +260,7 @@ void SceneObjects::bringToFront()
     IFroschSchlussGruen->raise();
     for (std::size_t herz : {6, 5, 4})
         IHerz[herz - 1]->raise();
-    for (TImage* kind : IFroschKind)
+    for (PictureWidget* kind : IFroschKind)
         kind->raise();
     SSeil->raise();
     SPunkt->raise();

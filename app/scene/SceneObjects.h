@@ -13,8 +13,8 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class QWidget;
-class TImage;
-class TShape;
+class PictureWidget;
+class ShapeWidget;
 
 // The scene panel with its fixed components and the objects made once at start. Qt's parents
 // own the widgets; this keeps their names. Objects made later lie above those made earlier.
@@ -29,34 +29,34 @@ struct SceneObjects
     QFrame* PDarstellung = nullptr;
 
     // Fixed components
-    TImage* IMauer = nullptr;
-    TImage* Image8 = nullptr; // the wagon template, always hidden
-    TImage* IZugVorne = nullptr;
-    TImage* IKette = nullptr;
-    TShape* SKran = nullptr;
-    TShape* SKreis1 = nullptr;
-    TShape* SKreis2 = nullptr;
-    TShape* SSeil = nullptr;
-    TShape* SPunkt = nullptr;
+    PictureWidget* IMauer = nullptr;
+    PictureWidget* Image8 = nullptr; // the wagon template, always hidden
+    PictureWidget* IZugVorne = nullptr;
+    PictureWidget* IKette = nullptr;
+    ShapeWidget* SKran = nullptr;
+    ShapeWidget* SKreis1 = nullptr;
+    ShapeWidget* SKreis2 = nullptr;
+    ShapeWidget* SSeil = nullptr;
+    ShapeWidget* SPunkt = nullptr;
     QLabel* LDarstellung = nullptr;
     QFrame* PAmpel = nullptr;
-    TShape* SAmpelRot = nullptr;
-    TShape* SAmpelGelb = nullptr;
-    TShape* SAmpelGruen = nullptr;
-    TImage* IFroschSchlussGelb = nullptr;
-    TImage* IFroschSchlussGruen = nullptr;
-    std::array<TImage*, 6> IHerz{};       // IHerz[0] is IHerz1, the largest
-    std::array<TImage*, 6> IFroschKind{}; // IFroschKind[0] is IFroschKind1
+    ShapeWidget* SAmpelRot = nullptr;
+    ShapeWidget* SAmpelGelb = nullptr;
+    ShapeWidget* SAmpelGruen = nullptr;
+    PictureWidget* IFroschSchlussGelb = nullptr;
+    PictureWidget* IFroschSchlussGruen = nullptr;
+    std::array<PictureWidget*, 6> IHerz{};       // IHerz[0] is IHerz1, the largest
+    std::array<PictureWidget*, 6> IFroschKind{}; // IFroschKind[0] is IFroschKind1
     QPushButton* BitBtn4 = nullptr;
 
     // Objects made at start, in this order
-    std::array<TShape*, 7> Bodenstreifen{};
-    std::array<TShape*, 201> Schienenpunkte{};
-    std::array<TImage*, StapelAnzahl> Waggons{};
-    std::array<TShape*, StapelAnzahl> Rahmen{};
-    PerSide<std::array<TShape*, StapelAnzahl>> Klammern{};
-    PerSide<std::array<TShape*, KloetzeProSeite>> Kloetze{};
-    std::array<TShape*, StapelAnzahl> Sockel{};
+    std::array<ShapeWidget*, 7> Bodenstreifen{};
+    std::array<ShapeWidget*, 201> Schienenpunkte{};
+    std::array<PictureWidget*, StapelAnzahl> Waggons{};
+    std::array<ShapeWidget*, StapelAnzahl> Rahmen{};
+    PerSide<std::array<ShapeWidget*, StapelAnzahl>> Klammern{};
+    PerSide<std::array<ShapeWidget*, KloetzeProSeite>> Kloetze{};
+    std::array<ShapeWidget*, StapelAnzahl> Sockel{};
 
     // Made objects: 7 + 201 + 10 + 10 + 20 + 200 + 10.
     static constexpr int MadeObjects = 458;

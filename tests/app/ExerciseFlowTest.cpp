@@ -6,7 +6,7 @@
 #include "Program.h"
 
 #include "app/ExercisePanel.h"
-#include "platform/TImage.h"
+#include "platform/PictureWidget.h"
 
 #include <QLabel>
 #include <QLineEdit>

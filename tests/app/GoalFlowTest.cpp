@@ -8,7 +8,7 @@
 
 #include "app/scene/GoalParade.h"
 #include "app/scene/Scene.h"
-#include "platform/TImage.h"
+#include "platform/PictureWidget.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -150,7 +150,7 @@ private slots:
         QVERIFY(program.shown(QStringLiteral("PZiel")));
         QVERIFY(!program.shown(QStringLiteral("PFrosch")));
         Scene& scene = program.form->scene();
-        TImage* frog = scene.objects().IFroschSchlussGruen;
+        PictureWidget* frog = scene.objects().IFroschSchlussGruen;
         QVERIFY(scene.arriving());
         QVERIFY(!frog->isHidden());
         const QPoint grip = frog->pos() + QPoint(40, 27);
@@ -168,7 +168,7 @@ private slots:
         pupil.waitFor(Scene::TickMs);
         QVERIFY(scene.goal().Takt() > 0);
         int hearts = 0;
-        for (const TImage* heart : scene.objects().IHerz)
+        for (const PictureWidget* heart : scene.objects().IHerz)
             hearts += heart->isHidden() ? 0 : 1;
         QCOMPARE(hearts, 1);
 

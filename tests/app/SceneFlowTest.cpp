@@ -10,8 +10,8 @@
 #include "app/scene/CraneRule.h"
 #include "app/scene/Scene.h"
 #include "app/scene/SceneLayout.h"
-#include "platform/TImage.h"
-#include "platform/TShape.h"
+#include "platform/PictureWidget.h"
+#include "platform/ShapeWidget.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -77,7 +77,7 @@ void moveWithTheCrane(Program& program, int blocks)
     for (int n = 0; n < blocks; ++n) {
         const BlockCounts& counts = scene.counts();
         const Seite source = counts.QuellSeite();
-        TShape* top = scene.objects().Kloetze[source][static_cast<std::size_t>(counts.KlotzAnzahl(source) - 1)];
+        ShapeWidget* top = scene.objects().Kloetze[source][static_cast<std::size_t>(counts.KlotzAnzahl(source) - 1)];
         crane.OnKlotzMouseMove(*top, middle);
         crane.PunktMouseDown(*scene.objects().SPunkt, middle);
         QCOMPARE(crane.GriffAnzahl(), 1);
@@ -89,7 +89,7 @@ void moveWithTheCrane(Program& program, int blocks)
                 ++wagon;
             x = scene.waggonLinks()[static_cast<std::size_t>(wagon)] + SceneLayout::KlotzImWaggon + SceneLayout::GriffMitte;
         }
-        const TShape* handle = scene.objects().SPunkt;
+        const ShapeWidget* handle = scene.objects().SPunkt;
         crane.NewPunktMouseMove({x - handle->x(), dropY - handle->y()});
         crane.PunktMouseUp({x - handle->x(), dropY - handle->y()});
     }
@@ -99,7 +99,7 @@ void moveWithTheCrane(Program& program, int blocks)
 void unloadOneBlock(const Pupil& pupil)
 {
     Scene& scene = pupil.program.form->scene();
-    const TShape* top = scene.objects().Kloetze[Seite::Zug][static_cast<std::size_t>(scene.counts().KlotzAnzahl(Seite::Zug) - 1)];
+    const ShapeWidget* top = scene.objects().Kloetze[Seite::Zug][static_cast<std::size_t>(scene.counts().KlotzAnzahl(Seite::Zug) - 1)];
     const QPoint grip = top->pos() + QPoint(SceneLayout::GriffMitte, SceneLayout::GriffMitte);
     const QPoint wall(150, 250);
     QTest::mouseMove(pupil.window(), pupil.inScene({500, 100}));

@@ -205,7 +205,7 @@ private slots:
         QVERIFY(program.shown(QStringLiteral("BitBtnNeueAufgabe")));
 
         program.dialogs.fileNames.enqueue(path);
-        QVERIFY_THROWS_EXCEPTION(EInOutError, program.form->BitBtn3Click());
+        QVERIFY_THROWS_EXCEPTION(FileError, program.form->BitBtn3Click());
         QCOMPARE(program.form->score(), Score::fromValue(37));
     }
 

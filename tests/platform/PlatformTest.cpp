@@ -7,7 +7,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
-#include "platform/TShape.h"
+#include "platform/ShapeWidget.h"
 #include "platform/Windows1252.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/FakeDialogs.h"
@@ -35,7 +35,7 @@ public:
     bool event(QEvent* event) override
     {
         if (event->type() == QEvent::User)
-            throw EConvertError(QStringLiteral("zwölf"));
+            throw ConversionError(QStringLiteral("zwölf"));
         return QObject::event(event);
     }
 };
@@ -73,12 +73,12 @@ private slots:
     void randomizeSeedsTheSharedGeneratorFromTheClock()
     {
         FakeClock clock;
-        Randomize(clock);
+        randomize(clock);
         const std::uint32_t first = processRandom().seed();
-        Randomize(clock);
+        randomize(clock);
         QCOMPARE(processRandom().seed(), first);
         clock.advance(1);
-        Randomize(clock);
+        randomize(clock);
         QVERIFY(processRandom().seed() != first);
     }
 
@@ -108,24 +108,24 @@ private slots:
 
     void conversionsRejectWhatIsNoNumber()
     {
-        QCOMPARE(StrToInt(QStringLiteral("42")), 42);
-        QCOMPARE(StrToInt(QStringLiteral("-7")), -7);
-        QCOMPARE(HexToByte(u"3C"), 0x3c);
-        QCOMPARE(HexToByte(u"f"), 15);
+        QCOMPARE(toInteger(QStringLiteral("42")), 42);
+        QCOMPARE(toInteger(QStringLiteral("-7")), -7);
+        QCOMPARE(hexToByte(u"3C"), 0x3c);
+        QCOMPARE(hexToByte(u"f"), 15);
         try {
-            StrToInt(QStringLiteral("12a"));
+            toInteger(QStringLiteral("12a"));
             QFAIL("no conversion error");
-        } catch (const EConvertError& error) {
+        } catch (const ConversionError& error) {
             QCOMPARE(error.message(), QStringLiteral("'12a' ist kein gültiger Integerwert"));
         }
-        QVERIFY_THROWS_EXCEPTION(EConvertError, HexToByte(u"g1"));
-        QVERIFY_THROWS_EXCEPTION(EConvertError, HexToByte(u""));
-        QVERIFY_THROWS_EXCEPTION(EConvertError, StrToInt(QString()));
+        QVERIFY_THROWS_EXCEPTION(ConversionError, hexToByte(u"g1"));
+        QVERIFY_THROWS_EXCEPTION(ConversionError, hexToByte(u""));
+        QVERIFY_THROWS_EXCEPTION(ConversionError, toInteger(QString()));
     }
 
-    void inOutErrorNamesTheFileAndTheCause()
+    void fileErrorNamesTheFileAndTheCause()
     {
-        const EInOutError error(QStringLiteral("Quendorla.ini"), QStringLiteral("Zugriff verweigert"));
+        const FileError error(QStringLiteral("Quendorla.ini"), QStringLiteral("Zugriff verweigert"));
         QVERIFY(error.message().contains(QStringLiteral("\"Quendorla.ini\"")));
         QVERIFY(error.message().contains(QStringLiteral("Zugriff verweigert")));
     }
@@ -217,7 +217,7 @@ private slots:
         const auto messageOf = [](const std::function<void()>& step) {
             try {
                 step();
-            } catch (const EInOutError& error) {
+            } catch (const FileError& error) {
                 return error.message();
             }
             return QString();
@@ -239,13 +239,13 @@ private slots:
             try {
                 readFile(name);
                 QFAIL(qPrintable(name + QStringLiteral(" was read")));
-            } catch (const EInOutError& error) {
+            } catch (const FileError& error) {
                 QCOMPARE(error.message(), refused);
             }
             try {
                 saveFile(name, "x");
                 QFAIL(qPrintable(name + QStringLiteral(" was written")));
-            } catch (const EInOutError& error) {
+            } catch (const FileError& error) {
                 QCOMPARE(error.message(), refused);
             }
         }
@@ -257,7 +257,7 @@ private slots:
         QWidget panel;
         panel.resize(40, 40);
         panel.setStyleSheet(QStringLiteral("background: white"));
-        TShape shape(&panel, TShape::Kind::Circle);
+        ShapeWidget shape(&panel, ShapeWidget::Kind::Circle);
         shape.setGeometry(0, 0, 40, 40);
         shape.setBrushColor(QColor(165, 0, 0));
         shape.setPenColor(Qt::blue);

@@ -27,7 +27,7 @@ bool failsAsABadFile(const std::function<void()>& read)
         return true;
     } catch (const ETooSmallGrid&) {
         return true;
-    } catch (const EConvertError& error) {
+    } catch (const ConversionError& error) {
         return error.message().endsWith(QStringLiteral("' ist kein gültiger Integerwert"));
     }
     return false;

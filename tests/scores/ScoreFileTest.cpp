@@ -165,7 +165,7 @@ private slots:
         const auto saveRefused = [&f] {
             try {
                 f.scoreFile.save(f.path, {99, 1, 1});
-            } catch (const EInOutError&) {
+            } catch (const FileError&) {
                 return true;
             }
             return false;
@@ -232,7 +232,7 @@ private slots:
         try {
             f.scoreFile.load(missing);
             QFAIL("a missing file loaded");
-        } catch (const EInOutError& error) {
+        } catch (const FileError& error) {
             QCOMPARE(error.message(),
                      QStringLiteral("Ein-/Ausgabefehler bei der Datei \"%1\": Datei oder Ordner nicht gefunden").arg(missing));
         }

@@ -62,7 +62,7 @@ private slots:
         QCOMPARE(grid.Cells(1, 2), QStringLiteral("2147483647"));
         QCOMPARE(grid.Cells(1, 3), QStringLiteral("326417514344"));
         // Beyond 32 bits, so a load refuses it rather than taking a wrapped count.
-        QVERIFY_THROWS_EXCEPTION(EConvertError, ScoreRows::read(grid));
+        QVERIFY_THROWS_EXCEPTION(ConversionError, ScoreRows::read(grid));
     }
 
     void readChecksInOrder_data()
@@ -121,7 +121,7 @@ private slots:
         std::optional<QString> message;
         try {
             ScoreRows::read(grid);
-        } catch (const EConvertError& error) {
+        } catch (const ConversionError& error) {
             message = error.message();
         }
         QCOMPARE(message, QStringLiteral("'%1' ist kein gültiger Integerwert").arg(text));

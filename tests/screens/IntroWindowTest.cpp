@@ -8,8 +8,8 @@
 
 #include "screens/IntroObjects.h"
 #include "screens/UIntro.h"
-#include "platform/TImage.h"
-#include "platform/TShape.h"
+#include "platform/PictureWidget.h"
+#include "platform/ShapeWidget.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/TempFolder.h"
 
@@ -43,8 +43,8 @@ struct Film
     {
         return intro->findChild<T*>(QString::fromLatin1(name));
     }
-    TShape* hook() const { return find<TShape>("SHaken"); }
-    TShape* rope() const { return find<TShape>("SSeil"); }
+    ShapeWidget* hook() const { return find<ShapeWidget>("SHaken"); }
+    ShapeWidget* rope() const { return find<ShapeWidget>("SSeil"); }
     QWidget* locomotive() const { return find<QWidget>("IZugVorne"); }
     bool timerRuns() const { return find<QTimer>("Timer1")->isActive(); }
     const IntroObjects& objects() const { return intro->objects(); }
@@ -108,10 +108,10 @@ private slots:
         for (int i = 0; i < 10; ++i)
             QCOMPARE(film.objects().wagon(i)->geometry(), QRect(700, 422, 44, 27));
         for (int j = 0; j < 100; ++j) {
-            const TShape* train = film.objects().trainBlock(j);
+            const ShapeWidget* train = film.objects().trainBlock(j);
             QCOMPARE(train->geometry(), QRect(700, 412 - 17 * (j % 10), 17, 17));
             QCOMPARE(train->brushColor(), j >= 40 && j <= 49 ? Blue : Red);
-            const TShape* stack = film.objects().stackBlock(j);
+            const ShapeWidget* stack = film.objects().stackBlock(j);
             QCOMPARE(stack->geometry(), QRect(20 * (j / 10) - 37, 311 - 17 * (j % 10), 17, 17));
             QVERIFY(stack->isHidden());
         }

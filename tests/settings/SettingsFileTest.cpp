@@ -231,7 +231,7 @@ private slots:
         try {
             settingsFile.LoadSettings();
             QFAIL("a pipe was read as settings");
-        } catch (const EInOutError& error) {
+        } catch (const FileError& error) {
             QCOMPARE(error.message(), QStringLiteral("Ein-/Ausgabefehler bei der Datei \"Quendorla.ini\": keine gewöhnliche Datei"));
         }
     }

@@ -160,7 +160,7 @@ private slots:
     void malformedTextsRaiseTheConversionError()
     {
         QFETCH(QString, enciphered);
-        QVERIFY_THROWS_EXCEPTION(EConvertError, TZefEncryption::decipher(enciphered, gridKey));
+        QVERIFY_THROWS_EXCEPTION(ConversionError, TZefEncryption::decipher(enciphered, gridKey));
     }
 
     void oddLengthIsReadAsTheAlgorithmWalksIt()

@@ -72,7 +72,7 @@ bool saveAsFileOwner(TLumoStringGrid& grid)
         try {
             grid.SaveToFile();
             return true;
-        } catch (const EInOutError&) {
+        } catch (const FileError&) {
             return false;
         }
     };
@@ -230,7 +230,7 @@ private slots:
 
         auto reader = settingsGrid(m_clock, m_random);
         fill(*reader, QStringLiteral("alt"));
-        QVERIFY_THROWS_EXCEPTION(EConvertError, reader->LoadFromFile());
+        QVERIFY_THROWS_EXCEPTION(ConversionError, reader->LoadFromFile());
         QCOMPARE(reader->Cells(0, 0), QString());
         QCOMPARE(reader->Cells(1, 0), QStringLiteral("TRUE"));
         QCOMPARE(reader->Cells(0, 1), QStringLiteral("alt 0/1"));
@@ -286,13 +286,13 @@ private slots:
         QCOMPARE(grid->Cells(0, 0).size(), 1024 * 1024);
     }
 
-    void missingFileIsAnInOutError()
+    void missingFileIsAFileError()
     {
         auto grid = settingsGrid(m_clock, m_random);
         try {
             grid->LoadFromFile();
             QFAIL("loaded");
-        } catch (const EInOutError& error) {
+        } catch (const FileError& error) {
             QVERIFY(error.message().contains(QStringLiteral("Quendorla.ini")));
         }
     }
@@ -306,11 +306,11 @@ private slots:
         QVERIFY(QFile::setPermissions(grid->Filename, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
 
         fill(*grid, QStringLiteral("neu"));
-        QVERIFY_THROWS_EXCEPTION(EInOutError, grid->SaveToFile());
+        QVERIFY_THROWS_EXCEPTION(FileError, grid->SaveToFile());
         QCOMPARE(readBytes(grid->Filename), before);
 
         grid->Filename = QStringLiteral("kein/Ordner/Quendorla.ini");
-        QVERIFY_THROWS_EXCEPTION(EInOutError, grid->SaveToFile());
+        QVERIFY_THROWS_EXCEPTION(FileError, grid->SaveToFile());
     }
 
     void saveThatFailsHalfWayLeavesTheOldFileIntact()
@@ -331,7 +331,7 @@ private slots:
         bool failed = false;
         try {
             grid->SaveToFile();
-        } catch (const EInOutError&) {
+        } catch (const FileError&) {
             failed = true;
         }
         setrlimit(RLIMIT_FSIZE, &previous);

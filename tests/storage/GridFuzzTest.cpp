@@ -103,7 +103,7 @@ private slots:
                 ++outcomes[Outcome::InvalidFile];
             } catch (const ETooSmallGrid&) {
                 ++outcomes[Outcome::TooSmallGrid];
-            } catch (const EConvertError&) {
+            } catch (const ConversionError&) {
                 ++outcomes[Outcome::ConvertError];
             }
         }

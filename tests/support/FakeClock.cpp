@@ -4,7 +4,7 @@
 
 #include "FakeClock.h"
 
-void FakeClock::Warte(int ms)
+void FakeClock::wait(int ms)
 {
     m_waits.append(ms);
     if (onWait)

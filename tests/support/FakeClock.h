@@ -10,13 +10,13 @@
 
 #include <functional>
 
-// A clock that stands still until a test advances it; Warte advances it at once.
+// A clock that stands still until a test advances it; wait advances it at once.
 class FakeClock final : public Clock
 {
 public:
     QDateTime now() const override { return m_now; }
     int msecsOfUtcDay() const override { return m_now.toUTC().time().msecsSinceStartOfDay(); }
-    void Warte(int ms) override;
+    void wait(int ms) override;
 
     void advance(int ms) { m_now = m_now.addMSecs(ms); }
     void setNow(const QDateTime& now) { m_now = now; }

@@ -59,7 +59,7 @@ struct CraneFixture : SceneFixture
 
     QPoint onHandle(int x, int y)
     {
-        const TShape* griff = o().SPunkt;
+        const ShapeWidget* griff = o().SPunkt;
         return {x - griff->x(), y - griff->y()};
     }
 
@@ -69,5 +69,5 @@ struct CraneFixture : SceneFixture
         return QList<int>(hoehe.begin(), hoehe.end());
     }
     QColor color(Seite s, int i) { return block(s, i)->brushColor(); }
-    QColor lamp(TShape* shape) { return shape->brushColor(); }
+    QColor lamp(ShapeWidget* shape) { return shape->brushColor(); }
 };

@@ -86,7 +86,7 @@ QString brokenRule(CraneFixture& f)
             const bool geoeffnet = carrying && crane.ZehnerAufgeloest() && s == Seite::Zug && t == crane.GriffStapel();
             for (int j = 0; j < StapelGroesse; ++j) {
                 const int i = t * StapelGroesse + j;
-                const TShape* klotz = f.block(s, i);
+                const ShapeWidget* klotz = f.block(s, i);
                 if (klotz->isHidden() != (j >= h))
                     return QStringLiteral("block %1 of side %2 shown against its stack").arg(i).arg(int(s));
                 if (j >= h)
@@ -154,7 +154,7 @@ void CraneMouseTest::realEventsLoadAndUnload()
     // The pointer comes over the block: the rope follows, the handle appears on it.
     hand.moveTo({500, 100});
     QCOMPARE(f.o().SSeil->geometry().bottom() + 1, 100);
-    const TShape* klotz = f.block(f.quelle(), block);
+    const ShapeWidget* klotz = f.block(f.quelle(), block);
     hand.moveTo(centre(klotz) + QPoint(3, -4));
     QVERIFY(!f.o().SPunkt->isHidden());
     QCOMPARE(f.o().SPunkt->pos(), klotz->pos());
@@ -234,7 +234,7 @@ void CraneMouseTest::randomHandKeepsTheBlocksInOrder()
                 hand.send(hand.held ? QEvent::MouseButtonRelease : QEvent::MouseButtonPress, irgendwo());
             } else if (!hand.held) {
                 // Aim at a block of the source side, then press on the handle that shows.
-                const TShape* klotz = f.block(f.quelle(), random.next(KloetzeProSeite));
+                const ShapeWidget* klotz = f.block(f.quelle(), random.next(KloetzeProSeite));
                 if (!klotz->isHidden())
                     hand.send(QEvent::MouseMove, klotz->pos() + QPoint(random.next(KlotzSeite), random.next(KlotzSeite)));
                 if (!f.o().SPunkt->isHidden() && wurf >= 6) {

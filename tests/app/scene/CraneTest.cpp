@@ -359,7 +359,7 @@ void CraneTest::tooManyBlocksSendTheTrainAwayAndBack()
     QVERIFY(!f.o().SSeil->isHidden());
     // The drop lit the green lamp; the exercise starts again with none lit.
     QCOMPARE(f.crane().ampel(), Ampelstand::Aus);
-    for (TShape* lampe : {f.o().SAmpelRot, f.o().SAmpelGelb, f.o().SAmpelGruen})
+    for (ShapeWidget* lampe : {f.o().SAmpelRot, f.o().SAmpelGelb, f.o().SAmpelGruen})
         QCOMPARE(f.lamp(lampe), LampOff);
 }
 

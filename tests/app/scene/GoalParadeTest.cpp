@@ -38,7 +38,7 @@ struct GoalFixture : SceneFixture
     static constexpr QPoint OverWagon2{420, 200};
 
     GoalParade& goal() { return scene.goal(); }
-    TImage* frog() { return o().IFroschSchlussGruen; }
+    PictureWidget* frog() { return o().IFroschSchlussGruen; }
 
     void send(QWidget* widget, QEvent::Type type, QPoint inPanel)
     {
@@ -83,10 +83,10 @@ struct GoalFixture : SceneFixture
     }
     qint64 sinceLoading() const { return loadedAt.msecsTo(host.fakeClock.now()); }
 
-    QStringList shown(const std::array<TImage*, 6>& images) const
+    QStringList shown(const std::array<PictureWidget*, 6>& images) const
     {
         QStringList names;
-        for (const TImage* image : images) {
+        for (const PictureWidget* image : images) {
             if (!image->isHidden())
                 names << image->objectName();
         }
@@ -135,7 +135,7 @@ private slots:
             QVERIFY2(kran->isHidden(), qPrintable(kran->objectName()));
         for (QWidget* parked : std::initializer_list<QWidget*>{f.o().SSeil, f.o().SKreis1, f.o().SKreis2})
             QCOMPARE(parked->x(), Geparkt);
-        for (TShape* lampe : {f.o().SAmpelRot, f.o().SAmpelGelb, f.o().SAmpelGruen})
+        for (ShapeWidget* lampe : {f.o().SAmpelRot, f.o().SAmpelGelb, f.o().SAmpelGruen})
             QCOMPARE(lampe->brushColor(), QColor(Qt::white));
         QVERIFY(!f.o().IMauer->isHidden());
         QCOMPARE(f.o().LDarstellung->text(), QStringLiteral("Lade den grünen Frosch auf den Zug!"));
@@ -436,7 +436,7 @@ private slots:
         QFETCH(qint64, shownAfterMs);
         GoalFixture f;
         f.loaded();
-        TImage* sixth = f.o().IFroschKind[5];
+        PictureWidget* sixth = f.o().IFroschKind[5];
         while (sixth->isHidden() && f.goal().Schlussphase() <= 7)
             f.tick(tickMs);
         QCOMPARE(f.goal().Schlussphase(), 7);

@@ -69,14 +69,14 @@ void SceneDrawingTest::madeObjectsLieInCreationOrder()
 
     for (Seite s : {Seite::Zug, Seite::Mauer}) {
         for (int i = 0; i < KloetzeProSeite; ++i) {
-            TShape* klotz = f.block(s, i);
+            ShapeWidget* klotz = f.block(s, i);
             QCOMPARE(klotz->property(SceneObjects::TagProperty).toInt(), 1000 + i);
             QCOMPARE(klotz->cursor().shape(), Qt::ForbiddenCursor);
             QCOMPARE(f.scene.mouse().handlers(*klotz).move, MouseHandler::OnKlotzMouseMove);
             QCOMPARE(klotz->size(), QSize(KlotzSeite, KlotzSeite));
         }
     }
-    for (TShape* other : {f.o().Bodenstreifen[6], f.o().Schienenpunkte[200], f.o().Rahmen[0], f.o().Sockel[9],
+    for (ShapeWidget* other : {f.o().Bodenstreifen[6], f.o().Schienenpunkte[200], f.o().Rahmen[0], f.o().Sockel[9],
                           f.o().Klammern[Seite::Mauer][4]})
         QCOMPARE(f.scene.mouse().handlers(*other).move, MouseHandler::OhneMouseMove);
 
@@ -124,7 +124,7 @@ void SceneDrawingTest::zugpositionPlacesTheWholeTrain()
     SceneFixture f;
     f.scene.Zugposition(ZugStehend);
     QList<int> lefts;
-    for (TImage* waggon : f.o().Waggons)
+    for (PictureWidget* waggon : f.o().Waggons)
         lefts << waggon->x();
     QCOMPARE(lefts, (QList<int>{323, 367, 411, 455, 499, 553, 597, 641, 685, 729}));
     QCOMPARE(f.o().IKette->x(), 543);

@@ -8,8 +8,8 @@
 
 #include "app/scene/Scene.h"
 #include "app/scene/SceneLayout.h"
-#include "platform/TImage.h"
-#include "platform/TShape.h"
+#include "platform/PictureWidget.h"
+#include "platform/ShapeWidget.h"
 
 #include <QFrame>
 #include <QWidget>
@@ -47,19 +47,19 @@ struct SceneFixture
     }
 
     SceneObjects& o() { return scene.objects(); }
-    TShape* block(Seite s, int i) { return o().Kloetze[s][static_cast<std::size_t>(i)]; }
+    ShapeWidget* block(Seite s, int i) { return o().Kloetze[s][static_cast<std::size_t>(i)]; }
     int wagonLeft(int t) { return o().Waggons[static_cast<std::size_t>(t)]->x(); }
     int visibleBlocks(Seite s)
     {
         int n = 0;
-        for (TShape* klotz : o().Kloetze[s])
+        for (ShapeWidget* klotz : o().Kloetze[s])
             n += klotz->isHidden() ? 0 : 1;
         return n;
     }
     int shownFrames()
     {
         int n = 0;
-        for (TShape* rahmen : o().Rahmen)
+        for (ShapeWidget* rahmen : o().Rahmen)
             n += rahmen->isHidden() ? 0 : 1;
         return n;
     }

@@ -129,7 +129,7 @@ void SceneTest::darstellungOffersWhatTheExerciseNeeds()
     QCOMPARE(f.visibleBlocks(Seite::Zug), trainBlocks);
     QCOMPARE(f.visibleBlocks(Seite::Mauer), wallBlocks);
     QCOMPARE(!f.o().IMauer->isHidden(), wallShown);
-    for (TShape* sockel : f.o().Sockel)
+    for (ShapeWidget* sockel : f.o().Sockel)
         QCOMPARE(!sockel->isHidden(), wallShown);
     QCOMPARE(f.o().LDarstellung->text(), caption);
     QCOMPARE(f.o().LDarstellung->palette().color(QPalette::WindowText), QColor(AnweisungFarbe));
@@ -174,7 +174,7 @@ void SceneTest::cursorsAndHandlersFollowTheDirection()
     }
     if (addition) {
         // The full wall: any block can be lifted.
-        for (TShape* klotz : f.o().Kloetze[Seite::Mauer])
+        for (ShapeWidget* klotz : f.o().Kloetze[Seite::Mauer])
             QCOMPARE(klotz->cursor().shape(), Qt::PointingHandCursor);
     } else {
         // 37 on the train: its tens only whole, its ones any.
@@ -184,7 +184,7 @@ void SceneTest::cursorsAndHandlersFollowTheDirection()
     }
 
     // Loading shows the frames above everything, unloading behind the wagons.
-    for (TShape* rahmen : f.o().Rahmen) {
+    for (ShapeWidget* rahmen : f.o().Rahmen) {
         if (addition) {
             QVERIFY(f.zOrder(rahmen) > f.zOrder(f.o().SPunkt));
             QCOMPARE(rahmen->cursor().shape(), Qt::ForbiddenCursor);
@@ -211,7 +211,7 @@ void SceneTest::zeichneKloetzeOfTheWall()
 
     SceneFixture f;
     f.scene.Darstellung(SceneFixture::exercise(37, 12, addition, false, true));
-    TShape* moved = f.block(Seite::Mauer, 3);
+    ShapeWidget* moved = f.block(Seite::Mauer, 3);
     moved->move(500, 20);
     moved->setBrushColor(Qt::blue);
 
@@ -300,7 +300,7 @@ void SceneTest::delayedTicksLetTheTrainJump()
     f.scene.Darstellung(SceneFixture::exercise(37, 25, true, false, true));
 
     // The thread blocks past half the arrival: the next tick finds the train half-way in.
-    f.host.fakeClock.Warte(1400);
+    f.host.fakeClock.wait(1400);
     f.scene.Timer1Timer();
     QCOMPARE(f.o().IZugVorne->x(), 321);
     QCOMPARE(f.wagonLeft(0), 321 + LokGroesse.width());
@@ -309,7 +309,7 @@ void SceneTest::delayedTicksLetTheTrainJump()
     QCOMPARE(f.block(Seite::Zug, 37)->x(), Geparkt + KlotzImWaggon); // not part of the first number: stays
     QVERIFY(f.scene.arriving());
 
-    f.host.fakeClock.Warte(5000);
+    f.host.fakeClock.wait(5000);
     f.scene.Timer1Timer();
     QVERIFY(!f.scene.arriving());
     QCOMPARE(f.o().IZugVorne->x(), ZugStehend);
@@ -432,9 +432,9 @@ void SceneTest::framesOutlineTheFirstNumbersStacks()
     f.arrive();
 
     QCOMPARE(f.shownFrames(), 2);
-    const TShape* fullStack = f.o().Rahmen[0];
+    const ShapeWidget* fullStack = f.o().Rahmen[0];
     QCOMPARE(QRect(fullStack->x(), fullStack->y(), 0, fullStack->height()), QRect(f.wagonLeft(0) + 9, 115, 0, 255));
-    const TShape* last = f.o().Rahmen[1];
+    const ShapeWidget* last = f.o().Rahmen[1];
     QCOMPARE(QRect(last->x(), last->y(), 0, last->height()), QRect(f.wagonLeft(1) + 9, top, 0, height));
 }
 
@@ -481,7 +481,7 @@ void SceneTest::greenFrogsEventsGoToTheirOwnReceiver()
     f.scene.mouse().connectReceiver({MouseHandler::IFroschSchlussGruenMouseDown, MouseHandler::IFroschSchlussGruenMouseMove,
                                      MouseHandler::IFroschSchlussGruenMouseUp},
                                     &goal);
-    TImage* frosch = f.o().IFroschSchlussGruen;
+    PictureWidget* frosch = f.o().IFroschSchlussGruen;
     send(frosch, QEvent::MouseButtonPress, {40, 27});
     send(frosch, QEvent::MouseMove, {41, 28});
     send(frosch, QEvent::MouseButtonRelease, {42, 29});
@@ -501,8 +501,8 @@ void SceneTest::greenFrogsEventsGoToTheirOwnReceiver()
 void SceneTest::goalArrivalCarriesTheYellowFrog()
 {
     SceneFixture f;
-    TImage* gelb = f.o().IFroschSchlussGelb;
-    TImage* gruen = f.o().IFroschSchlussGruen;
+    PictureWidget* gelb = f.o().IFroschSchlussGelb;
+    PictureWidget* gruen = f.o().IFroschSchlussGruen;
     // As the goal sequence sets the arrival up: the green frog cannot be grabbed yet.
     f.scene.mouse().setDown(*gruen, MouseHandler::Keiner);
     f.scene.exercise().KranErlaubt = true;

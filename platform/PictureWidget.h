@@ -8,12 +8,12 @@
 #include <QWidget>
 
 // A picture with its own canvas: code may draw on canvas() and the widget shows it.
-class TImage : public QWidget
+class PictureWidget : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit TImage(QWidget* parent = nullptr);
+    explicit PictureWidget(QWidget* parent = nullptr);
 
     void setPicture(const QImage& picture);
     // Resizes the widget to the SVG picture, which is drawn into it, sharp at the screen's pixel

@@ -2,49 +2,49 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/TShape.h"
+#include "platform/ShapeWidget.h"
 
 #include <QPainter>
 
 #include <algorithm>
 
-TShape::TShape(QWidget* parent, Kind kind) : QWidget(parent), m_kind(kind)
+ShapeWidget::ShapeWidget(QWidget* parent, Kind kind) : QWidget(parent), m_kind(kind)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setMouseTracking(true);
 }
 
-void TShape::setKind(Kind kind)
+void ShapeWidget::setKind(Kind kind)
 {
     m_kind = kind;
     update();
 }
 
-void TShape::setBrushColor(const QColor& color)
+void ShapeWidget::setBrushColor(const QColor& color)
 {
     m_brush = color;
     update();
 }
 
-void TShape::setBrushClear(bool clear)
+void ShapeWidget::setBrushClear(bool clear)
 {
     m_brushClear = clear;
     update();
 }
 
-void TShape::setPenColor(const QColor& color)
+void ShapeWidget::setPenColor(const QColor& color)
 {
     m_pen = color;
     update();
 }
 
-void TShape::setPenWidth(int width)
+void ShapeWidget::setPenWidth(int width)
 {
     m_penWidth = width;
     update();
 }
 
-void TShape::paintEvent(QPaintEvent*)
+void ShapeWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     // Most scene objects are plain rectangles: filling beats stroking a pen.

@@ -9,14 +9,14 @@
 
 // A filled and outlined rectangle, rounded rectangle or circle, as the scene and the intro
 // draw them. Made once, then moved and recoloured.
-class TShape : public QWidget
+class ShapeWidget : public QWidget
 {
     Q_OBJECT
 
 public:
     enum class Kind { Rectangle, RoundRect, Circle };
 
-    explicit TShape(QWidget* parent = nullptr, Kind kind = Kind::Rectangle);
+    explicit ShapeWidget(QWidget* parent = nullptr, Kind kind = Kind::Rectangle);
 
     Kind kind() const { return m_kind; }
     void setKind(Kind kind);

@@ -2,25 +2,25 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "platform/TImage.h"
+#include "platform/PictureWidget.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
 
-TImage::TImage(QWidget* parent) : QWidget(parent)
+PictureWidget::PictureWidget(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setMouseTracking(true);
 }
 
-void TImage::setPicture(const QImage& picture)
+void PictureWidget::setPicture(const QImage& picture)
 {
     m_pendingSvg.clear();
     m_picture = picture;
     update();
 }
 
-void TImage::loadPicture(const QString& svgPath, const QSize& size)
+void PictureWidget::loadPicture(const QString& svgPath, const QSize& size)
 {
     resize(size);
     m_picture = QImage();
@@ -28,19 +28,19 @@ void TImage::loadPicture(const QString& svgPath, const QSize& size)
     update();
 }
 
-const QImage& TImage::picture() const
+const QImage& PictureWidget::picture() const
 {
     renderPending();
     return m_picture;
 }
 
-QImage& TImage::canvas()
+QImage& PictureWidget::canvas()
 {
     renderPending();
     return m_picture;
 }
 
-void TImage::renderPending() const
+void PictureWidget::renderPending() const
 {
     if (m_pendingSvg.isEmpty())
         return;
@@ -48,7 +48,7 @@ void TImage::renderPending() const
     m_pendingSvg.clear();
 }
 
-QImage TImage::renderPicture(const QString& svgPath, const QSize& size, qreal pixelRatio)
+QImage PictureWidget::renderPicture(const QString& svgPath, const QSize& size, qreal pixelRatio)
 {
     QImage picture(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
@@ -58,7 +58,7 @@ QImage TImage::renderPicture(const QString& svgPath, const QSize& size, qreal pi
     return picture;
 }
 
-void TImage::paintEvent(QPaintEvent*)
+void PictureWidget::paintEvent(QPaintEvent*)
 {
     renderPending();
     if (m_picture.isNull())
