@@ -26,7 +26,7 @@
 #include "settings/UKennworteingabe.h"
 #include "sound/SoundFiles.h"
 #include "sound/SoundRule.h"
-#include "storage/Entwuerfeln.h"
+#include "storage/Unscramble.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -150,10 +150,10 @@ void TForm1::buildButtons()
 void TForm1::FormCreate()
 {
     randomize(m_clock);
-    setWindowTitle(Entwuerfeln(QString::fromLatin1(StoredTitle), QString::fromLatin1(TitleKey)));
+    setWindowTitle(unscramble(QString::fromLatin1(StoredTitle), QString::fromLatin1(TitleKey)));
     m_anzahlR = countNumberedSounds(SoundFile::praisePrefix);
     m_anzahlF = countNumberedSounds(SoundFile::errorPrefix);
-    LKommentar->setText(Entwuerfeln(QString(), QString::fromLatin1(TitleKey)));
+    LKommentar->setText(unscramble(QString(), QString::fromLatin1(TitleKey)));
     m_ersteAktivierung = true;
 }
 

@@ -105,7 +105,7 @@ public:
     void setScore(const Score& score);
     const Counters& counters() const { return m_counters; }
     const ExerciseState& exercise() const { return m_exercise; }
-    const TLumoStringGrid& LumoStringGridPunkte() const { return m_scoreFile.LumoStringGridPunkte(); }
+    const GridFile& scoreGrid() const { return m_scoreFile.grid(); }
     int AnzahlR() const { return m_anzahlR; }
     int AnzahlF() const { return m_anzahlF; }
 

@@ -10,7 +10,7 @@
 #include "settings/SettingsFile.h"
 #include "settings/SettingsModel.h"
 #include "settings/SettingsRows.h"
-#include "storage/LumoStringGrid.h"
+#include "storage/GridFile.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -68,11 +68,11 @@ QByteArray savedSettings(SettingsModel& model, const QString& folder)
 // The start count of a settings file as far as it can be read; cells read before a fault stay.
 int readableStartCount(const QString& path)
 {
-    TLumoStringGrid grid;
+    GridFile grid;
     configureProgramGrid(grid, SettingsGridColumns, SettingsGridRows);
-    grid.Filename = path;
+    grid.fileName = path;
     try {
-        grid.LoadFromFile();
+        grid.load();
     } catch (const std::exception&) {
     }
     return SettingsRows::startCount(grid).value_or(0);

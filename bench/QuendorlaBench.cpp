@@ -13,7 +13,7 @@
 #include "settings/SettingsFile.h"
 #include "settings/SettingsModel.h"
 #include "sound/SoundOutput.h"
-#include "storage/LumoStringGrid.h"
+#include "storage/GridFile.h"
 
 #include "Timing.h"
 
@@ -65,20 +65,20 @@ void writeSettingsFile()
 void benchSettingsGrid()
 {
     QTemporaryDir dir;
-    TLumoStringGrid grid;
-    grid.setColCount(2);
+    GridFile grid;
+    grid.setColumnCount(2);
     grid.setRowCount(112);
-    grid.Filename = dir.filePath(QStringLiteral("Quendorla.ini"));
+    grid.fileName = dir.filePath(QStringLiteral("Quendorla.ini"));
     for (int row = 0; row < 112; ++row) {
-        grid.setCells(0, row, row < 12 ? QStringLiteral("Anzahl der Programmstarts") : QStringLiteral("111"));
-        grid.setCells(1, row, row < 12 ? QStringLiteral("FALSE") : QStringLiteral("110011"));
+        grid.setCell(0, row, row < 12 ? QStringLiteral("Anzahl der Programmstarts") : QStringLiteral("111"));
+        grid.setCell(1, row, row < 12 ? QStringLiteral("FALSE") : QStringLiteral("110011"));
     }
     // A save ends with the file synced to disk, so that a power cut never costs the settings.
     report(QStringLiteral("settings grid 2 x 112, save + load (1000 runs)"), medianMilliseconds(1000, [&] {
-        grid.SaveToFile();
-        grid.LoadFromFile();
+        grid.save();
+        grid.load();
     }));
-    report(QStringLiteral("settings grid 2 x 112, load alone (1000 runs)"), medianMilliseconds(1000, [&] { grid.LoadFromFile(); }));
+    report(QStringLiteral("settings grid 2 x 112, load alone (1000 runs)"), medianMilliseconds(1000, [&] { grid.load(); }));
 }
 
 // The machine's monotonic clock, the same in the parent and in its children.

@@ -6,17 +6,17 @@
 
 #include "settings/SettingsModel.h"
 #include "settings/SettingsRows.h"
-#include "storage/LumoStringGrid.h"
+#include "storage/GridFile.h"
 
 namespace {
 
-TLumoStringGrid loadedGrid(const QString& path, int columns, int rows)
+GridFile loadedGrid(const QString& path, int columns, int rows)
 {
-    TLumoStringGrid grid;
-    grid.setColCount(columns);
+    GridFile grid;
+    grid.setColumnCount(columns);
     grid.setRowCount(rows);
-    grid.Filename = path;
-    grid.LoadFromFile();
+    grid.fileName = path;
+    grid.load();
     return grid;
 }
 

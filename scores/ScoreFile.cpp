@@ -57,18 +57,18 @@ void ScoreFile::save(const QString& path, const SavedScore& values)
                                        "Bitte einen anderen Dateinamen wählen!").arg(path));
         return;
     }
-    m_grid.Filename = path;
+    m_grid.fileName = path;
     ScoreRows::write(values, m_clock.now().date(), m_grid);
-    m_grid.SaveToFile();
+    m_grid.save();
 }
 
 std::optional<SavedScore> ScoreFile::load(const QString& path)
 {
-    m_grid.Filename = path;
+    m_grid.fileName = path;
     std::variant<SavedScore, ScoreFault> read = ScoreFault::WrongData;
     try {
         // Cells a short file does not reach still hold an earlier save or load.
-        if (m_grid.LoadFromFile() == ScoreCellCount)
+        if (m_grid.load() == ScoreCellCount)
             read = ScoreRows::read(m_grid);
     } catch (const FileError& error) {
         // A pipe or a device is no score file either; one that cannot be read is another fault.
@@ -99,11 +99,11 @@ void ScoreFile::remove(const QString& path)
 
 bool ScoreFile::holdsScore(const QString& path)
 {
-    TLumoStringGrid probe(m_clock, processRandom());
+    GridFile probe(m_clock, processRandom());
     configureProgramGrid(probe, ScoreGridColumns, ScoreGridRows);
-    probe.Filename = path;
+    probe.fileName = path;
     try {
-        return probe.LoadFromFile() == ScoreCellCount && ScoreRows::isSigned(probe);
+        return probe.load() == ScoreCellCount && ScoreRows::isSigned(probe);
     } catch (const std::exception&) {
         return false; // unreadable, or no grid file of this size
     }

@@ -6,15 +6,15 @@
 
 #include "platform/Clock.h"
 #include "scores/ScoreRows.h"
-#include "storage/LumoStringGrid.h"
+#include "storage/GridFile.h"
 
 #include <optional>
 
 class Dialogs;
 struct FileDialogRequest;
 
-// Score files: the main window's hidden grid LumoStringGridPunkte and the steps of saving a
-// score to a file the pupil named and loading it back.
+// Score files: the score grid and the steps of saving a score to a file the pupil named and
+// loading it back.
 class ScoreFile
 {
 public:
@@ -35,12 +35,12 @@ public:
     // permission stays.
     void remove(const QString& path);
 
-    const TLumoStringGrid& LumoStringGridPunkte() const { return m_grid; }
+    const GridFile& grid() const { return m_grid; }
 
 private:
     bool holdsScore(const QString& path);
 
     Dialogs& m_dialogs;
     Clock& m_clock;
-    TLumoStringGrid m_grid;
+    GridFile m_grid;
 };

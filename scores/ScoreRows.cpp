@@ -5,7 +5,7 @@
 #include "scores/ScoreRows.h"
 
 #include "platform/Convert.h"
-#include "storage/LumoStringGrid.h"
+#include "storage/GridFile.h"
 
 namespace {
 
@@ -28,42 +28,42 @@ bool isCountOf(int value, int factor)
 
 namespace ScoreRows {
 
-void write(const SavedScore& values, const QDate& today, TLumoStringGrid& grid)
+void write(const SavedScore& values, const QDate& today, GridFile& grid)
 {
-    grid.setCells(LabelColumn, Signature, QString::fromLatin1(SignatureText));
-    grid.setCells(ValueColumn, Signature, QString::fromLatin1(VersionText));
-    grid.setCells(LabelColumn, Date, QStringLiteral("Datum"));
-    grid.setCells(ValueColumn, Date, today.toString(QStringLiteral("dd.MM.yyyy")));
-    grid.setCells(LabelColumn, Worked, QStringLiteral("bearbeitete Aufgaben"));
-    grid.setCells(ValueColumn, Worked, QString::number(values.BearbeiteteAufgaben));
-    grid.setCells(LabelColumn, FirstAttempt, QStringLiteral("auf Anhieb richtig gelöst"));
+    grid.setCell(LabelColumn, Signature, QString::fromLatin1(SignatureText));
+    grid.setCell(ValueColumn, Signature, QString::fromLatin1(VersionText));
+    grid.setCell(LabelColumn, Date, QStringLiteral("Datum"));
+    grid.setCell(ValueColumn, Date, today.toString(QStringLiteral("dd.MM.yyyy")));
+    grid.setCell(LabelColumn, Worked, QStringLiteral("bearbeitete Aufgaben"));
+    grid.setCell(ValueColumn, Worked, QString::number(values.BearbeiteteAufgaben));
+    grid.setCell(LabelColumn, FirstAttempt, QStringLiteral("auf Anhieb richtig gelöst"));
     // Wide enough for any count; a product beyond 32 bits is refused when loading.
-    grid.setCells(ValueColumn, FirstAttempt, QString::number(qint64{values.AufAnhiebRichtig} * FirstAttemptFactor));
-    grid.setCells(LabelColumn, Points, QStringLiteral("Punkte"));
-    grid.setCells(ValueColumn, Points, QString::number(values.score * ScoreFactor));
+    grid.setCell(ValueColumn, FirstAttempt, QString::number(qint64{values.AufAnhiebRichtig} * FirstAttemptFactor));
+    grid.setCell(LabelColumn, Points, QStringLiteral("Punkte"));
+    grid.setCell(ValueColumn, Points, QString::number(values.score * ScoreFactor));
 }
 
-bool isSigned(const TLumoStringGrid& grid)
+bool isSigned(const GridFile& grid)
 {
-    return grid.Cells(LabelColumn, Signature) == QLatin1String(SignatureText);
+    return grid.cell(LabelColumn, Signature) == QLatin1String(SignatureText);
 }
 
-std::variant<SavedScore, ScoreFault> read(const TLumoStringGrid& grid)
+std::variant<SavedScore, ScoreFault> read(const GridFile& grid)
 {
     if (!isSigned(grid))
         return ScoreFault::WrongData;
-    const int firstAttempt = toInteger(grid.Cells(ValueColumn, FirstAttempt));
+    const int firstAttempt = toInteger(grid.cell(ValueColumn, FirstAttempt));
     if (!isCountOf(firstAttempt, FirstAttemptFactor))
         return ScoreFault::WrongData;
-    const int points = toInteger(grid.Cells(ValueColumn, Points));
+    const int points = toInteger(grid.cell(ValueColumn, Points));
     if (!isCountOf(points, ScoreFactor))
         return ScoreFault::WrongData;
-    if (grid.Cells(ValueColumn, Signature) != QLatin1String(VersionText))
+    if (grid.cell(ValueColumn, Signature) != QLatin1String(VersionText))
         return ScoreFault::WrongVersion;
     const int score = points / ScoreFactor;
     if (score >= GoalScore)
         return ScoreFault::ScoreTooHigh;
-    const int worked = toInteger(grid.Cells(ValueColumn, Worked));
+    const int worked = toInteger(grid.cell(ValueColumn, Worked));
     if (worked < 0)
         return ScoreFault::WrongData;
     return SavedScore{score, worked, firstAttempt / FirstAttemptFactor};

@@ -8,7 +8,7 @@
 
 #include <variant>
 
-class TLumoStringGrid;
+class GridFile;
 
 inline constexpr int ScoreGridColumns = 2;
 inline constexpr int ScoreGridRows = 5;
@@ -32,13 +32,13 @@ enum class ScoreFault { WrongData, WrongVersion, ScoreTooHigh };
 // The row layout of a score file: signature and version, date, the two counters, the score.
 namespace ScoreRows {
 
-void write(const SavedScore& values, const QDate& today, TLumoStringGrid& grid);
+void write(const SavedScore& values, const QDate& today, GridFile& grid);
 
 // The first cell holds the program's signature.
-bool isSigned(const TLumoStringGrid& grid);
+bool isSigned(const GridFile& grid);
 
 // The checks of a load in their order, then the values. A value of row 2, 3 or 4 that is no
 // integer throws ConversionError, where its row is first read.
-std::variant<SavedScore, ScoreFault> read(const TLumoStringGrid& grid);
+std::variant<SavedScore, ScoreFault> read(const GridFile& grid);
 
 } // namespace ScoreRows

@@ -10,7 +10,7 @@
 #include "platform/Colors.h"
 #include "platform/Fonts.h"
 #include "platform/PictureWidget.h"
-#include "storage/Entwuerfeln.h"
+#include "storage/Unscramble.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -88,7 +88,7 @@ void credits(QWidget* sheet)
     panel->setGeometry(CreditBounds);
     panel->setFrameStyle(QFrame::Box | QFrame::Plain);
     const QString key = QString::fromLatin1(InfoTexts::CreditKey);
-    const auto stored = [&](const char* text) { return Entwuerfeln(QString::fromUtf8(text), key); };
+    const auto stored = [&](const char* text) { return unscramble(QString::fromUtf8(text), key); };
 
     auto* author = new THeadLabel(panel, QStringLiteral("OviHeadLabel3"), {1, 1, 671, 18}, {Navy, LightBlue, Qt::white});
     author->setCaption(stored(InfoTexts::StoredAuthor));

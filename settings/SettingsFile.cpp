@@ -56,10 +56,10 @@ bool SettingsFile::LoadSettings()
         m_dialogs.error(QStringLiteral("Fataler Fehler: %1 nicht gefunden!").arg(settingsFileText()));
         return false;
     }
-    m_grid.Filename = fileName;
+    m_grid.fileName = fileName;
     QString fault;
     try {
-        m_grid.LoadFromFile();
+        m_grid.load();
         fault = SettingsRows::read(m_grid, m_model);
     } catch (const FileError&) {
         throw;
@@ -83,9 +83,9 @@ bool SettingsFile::SaveSettings()
         return false;
     }
     SettingsRows::write(m_model, m_grid);
-    m_grid.Filename = fileName;
+    m_grid.fileName = fileName;
     try {
-        m_grid.SaveToFile();
+        m_grid.save();
         if (m_sealsSaves)
             seal(fileName);
     } catch (const FileError& error) {

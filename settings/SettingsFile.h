@@ -5,13 +5,13 @@
 #pragma once
 
 #include "platform/Clock.h"
-#include "storage/LumoStringGrid.h"
+#include "storage/GridFile.h"
 
 class Dialogs;
 struct SettingsModel;
 
-// The settings file Quendorla.ini in the current folder: the hidden grid LumoStringGridIni
-// and the routines that load and save the model through it.
+// The settings file Quendorla.ini in the current folder: its grid and the routines that load
+// and save the model through it.
 class SettingsFile
 {
 public:
@@ -33,11 +33,11 @@ public:
     // True when the settings file at path is the one the program sealed last.
     static bool isSealed(const QString& path);
 
-    const TLumoStringGrid& LumoStringGridIni() const { return m_grid; }
+    const GridFile& grid() const { return m_grid; }
 
 private:
     SettingsModel& m_model;
     Dialogs& m_dialogs;
-    TLumoStringGrid m_grid;
+    GridFile m_grid;
     bool m_sealsSaves = false;
 };

@@ -5,7 +5,7 @@
 #include "settings/SettingsRows.h"
 
 #include "platform/Convert.h"
-#include "storage/LumoStringGrid.h"
+#include "storage/GridFile.h"
 
 namespace {
 
@@ -37,23 +37,23 @@ bool TextToBool(const QString& text)
     return text == QLatin1String("TRUE");
 }
 
-void SettingsRows::write(const SettingsModel& model, TLumoStringGrid& grid)
+void SettingsRows::write(const SettingsModel& model, GridFile& grid)
 {
-    grid.setCells(0, SignatureRow, QString::fromLatin1(Signature));
-    grid.setCells(1, SignatureRow, QString::fromLatin1(Version));
-    grid.setCells(0, SoundRow, QStringLiteral("Sound"));
-    grid.setCells(1, SoundRow, BoolToText(model.Sound));
-    grid.setCells(0, PunktabzugRow, QStringLiteral("Punktabzug"));
-    grid.setCells(1, PunktabzugRow, BoolToText(model.Punktabzug));
-    grid.setCells(0, ObKennwortRow, QStringLiteral("obKennwort"));
-    grid.setCells(1, ObKennwortRow, BoolToText(model.obKennwort));
-    grid.setCells(0, KennwortRow, QStringLiteral("Kennwort"));
-    grid.setCells(1, KennwortRow, model.Kennwort);
-    grid.setCells(0, StartCountRow, QStringLiteral("Anzahl der Programmstarts"));
-    grid.setCells(1, StartCountRow, QString::number(model.AnzahlProgrammstarts));
+    grid.setCell(0, SignatureRow, QString::fromLatin1(Signature));
+    grid.setCell(1, SignatureRow, QString::fromLatin1(Version));
+    grid.setCell(0, SoundRow, QStringLiteral("Sound"));
+    grid.setCell(1, SoundRow, BoolToText(model.Sound));
+    grid.setCell(0, PunktabzugRow, QStringLiteral("Punktabzug"));
+    grid.setCell(1, PunktabzugRow, BoolToText(model.Punktabzug));
+    grid.setCell(0, ObKennwortRow, QStringLiteral("obKennwort"));
+    grid.setCell(1, ObKennwortRow, BoolToText(model.obKennwort));
+    grid.setCell(0, KennwortRow, QStringLiteral("Kennwort"));
+    grid.setCell(1, KennwortRow, model.Kennwort);
+    grid.setCell(0, StartCountRow, QStringLiteral("Anzahl der Programmstarts"));
+    grid.setCell(1, StartCountRow, QString::number(model.AnzahlProgrammstarts));
     for (int level = 1; level <= LevelCount; ++level) {
-        grid.setCells(0, FirstLevelFlagsRow + level - 1, BoolToText(model.AllowAdd[level]));
-        grid.setCells(1, FirstLevelFlagsRow + level - 1, BoolToText(model.AllowSub[level]));
+        grid.setCell(0, FirstLevelFlagsRow + level - 1, BoolToText(model.AllowAdd[level]));
+        grid.setCell(1, FirstLevelFlagsRow + level - 1, BoolToText(model.AllowSub[level]));
     }
     for (int i = 0; i < PointCount; ++i) {
         QString aids;
@@ -61,30 +61,30 @@ void SettingsRows::write(const SettingsModel& model, TLumoStringGrid& grid)
         for (int bar = 0; bar < BitBarCount; ++bar) {
             (bar < AidBars ? aids : levels) += model.BitBar[static_cast<std::size_t>(bar)].Status[static_cast<std::size_t>(i)] ? On : Off;
         }
-        grid.setCells(0, FirstPointRow + i, aids);
-        grid.setCells(1, FirstPointRow + i, levels);
+        grid.setCell(0, FirstPointRow + i, aids);
+        grid.setCell(1, FirstPointRow + i, levels);
     }
 }
 
-QString SettingsRows::read(const TLumoStringGrid& grid, SettingsModel& model)
+QString SettingsRows::read(const GridFile& grid, SettingsModel& model)
 {
-    if (grid.Cells(0, SignatureRow) != QLatin1String(Signature))
+    if (grid.cell(0, SignatureRow) != QLatin1String(Signature))
         return fatal(QStringLiteral("enthält falsche Daten!"));
-    if (grid.Cells(1, SignatureRow) != QLatin1String(Version))
+    if (grid.cell(1, SignatureRow) != QLatin1String(Version))
         return fatal(QStringLiteral("enthält falsche Versionsnummer!"));
 
-    model.Sound = TextToBool(grid.Cells(1, SoundRow));
-    model.Punktabzug = TextToBool(grid.Cells(1, PunktabzugRow));
-    model.obKennwort = TextToBool(grid.Cells(1, ObKennwortRow));
-    model.Kennwort = model.obKennwort ? grid.Cells(1, KennwortRow) : QString();
-    model.AnzahlProgrammstarts = toInteger(grid.Cells(1, StartCountRow));
+    model.Sound = TextToBool(grid.cell(1, SoundRow));
+    model.Punktabzug = TextToBool(grid.cell(1, PunktabzugRow));
+    model.obKennwort = TextToBool(grid.cell(1, ObKennwortRow));
+    model.Kennwort = model.obKennwort ? grid.cell(1, KennwortRow) : QString();
+    model.AnzahlProgrammstarts = toInteger(grid.cell(1, StartCountRow));
     for (int level = 1; level <= LevelCount; ++level) {
-        model.AllowAdd[level] = TextToBool(grid.Cells(0, FirstLevelFlagsRow + level - 1));
-        model.AllowSub[level] = TextToBool(grid.Cells(1, FirstLevelFlagsRow + level - 1));
+        model.AllowAdd[level] = TextToBool(grid.cell(0, FirstLevelFlagsRow + level - 1));
+        model.AllowSub[level] = TextToBool(grid.cell(1, FirstLevelFlagsRow + level - 1));
     }
     for (int i = 0; i < PointCount; ++i) {
-        const QString aids = grid.Cells(0, FirstPointRow + i);
-        const QString levels = grid.Cells(1, FirstPointRow + i);
+        const QString aids = grid.cell(0, FirstPointRow + i);
+        const QString levels = grid.cell(1, FirstPointRow + i);
         for (int bar = 0; bar < BitBarCount; ++bar) {
             const QString& cell = bar < AidBars ? aids : levels;
             const int position = bar < AidBars ? bar : bar - AidBars;
@@ -97,11 +97,11 @@ QString SettingsRows::read(const TLumoStringGrid& grid, SettingsModel& model)
     return {};
 }
 
-std::optional<int> SettingsRows::startCount(const TLumoStringGrid& grid)
+std::optional<int> SettingsRows::startCount(const GridFile& grid)
 {
     bool isNumber = false;
-    const int count = grid.Cells(1, StartCountRow).toInt(&isNumber);
-    if (grid.Cells(0, SignatureRow) != QLatin1String(Signature) || !isNumber || count < 0)
+    const int count = grid.cell(1, StartCountRow).toInt(&isNumber);
+    if (grid.cell(0, SignatureRow) != QLatin1String(Signature) || !isNumber || count < 0)
         return std::nullopt;
     return count;
 }

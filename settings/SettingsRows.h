@@ -10,7 +10,7 @@
 
 #include <optional>
 
-class TLumoStringGrid;
+class GridFile;
 
 inline constexpr auto SettingsFileName = "Quendorla.ini";
 inline constexpr int SettingsGridColumns = 2;
@@ -24,15 +24,15 @@ bool TextToBool(const QString& text);
 // the operations per level, then one row per point.
 namespace SettingsRows {
 
-void write(const SettingsModel& model, TLumoStringGrid& grid);
+void write(const SettingsModel& model, GridFile& grid);
 
 // Fills the model from the grid and returns the fatal message, or an empty text when all was
 // read. Values read before a fault stay in the model. A start count that is no integer
 // throws ConversionError.
-QString read(const TLumoStringGrid& grid, SettingsModel& model);
+QString read(const GridFile& grid, SettingsModel& model);
 
 // The start count of a settings grid, also when later cells are damaged; none when the grid
 // is no settings grid or the count is no number.
-std::optional<int> startCount(const TLumoStringGrid& grid);
+std::optional<int> startCount(const GridFile& grid);
 
 } // namespace SettingsRows

@@ -7,25 +7,25 @@
 #include "platform/Exceptions.h"
 
 // The file ends within its four header lines.
-class EInvalidFile : public Exception
+class InvalidGridFileError : public Exception
 {
 public:
-    EInvalidFile() : Exception(QStringLiteral("Invalid file. Program cannot read data")) {}
+    InvalidGridFileError() : Exception(QStringLiteral("Invalid file. Program cannot read data")) {}
 };
 
 // The file holds more lines than the grid has cells.
-class ETooSmallGrid : public Exception
+class GridTooSmallError : public Exception
 {
 public:
-    ETooSmallGrid() : Exception(QStringLiteral("Grid too small. Could not load all data")) {}
+    GridTooSmallError() : Exception(QStringLiteral("Grid too small. Could not load all data")) {}
 };
 
-// Sorting by a fixed column while SortByFixedCol is off.
-class EWrongCol : public Exception
+// Sorting by a fixed column while sortByFixedColumn is off.
+class FixedColumnSortError : public Exception
 {
 public:
-    EWrongCol()
-        : Exception(QStringLiteral("You cannot sort by one of the fixed columns when the SortByFixedCol "
+    FixedColumnSortError()
+        : Exception(QStringLiteral("You cannot sort by one of the fixed columns when the sortByFixedColumn "
                                    "property is set to false."))
     {
     }

@@ -6,7 +6,7 @@
 #include "Program.h"
 
 #include "settings/SettingsRows.h"
-#include "storage/Entwuerfeln.h"
+#include "storage/Unscramble.h"
 
 #include <QFile>
 #include <QLabel>
@@ -210,7 +210,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, key);
         QFETCH(QString, plain);
-        QCOMPARE(Entwuerfeln(text, key), plain);
+        QCOMPARE(unscramble(text, key), plain);
     }
 
     void renderedWindowShowsItsPanels()
@@ -238,16 +238,16 @@ private slots:
 private:
     static void damageSettingsFile(const QByteArray& damage)
     {
-        TLumoStringGrid grid;
-        grid.setColCount(SettingsGridColumns);
+        GridFile grid;
+        grid.setColumnCount(SettingsGridColumns);
         grid.setRowCount(SettingsGridRows);
-        grid.Filename = settingsFile;
-        grid.LoadFromFile();
+        grid.fileName = settingsFile;
+        grid.load();
         if (damage == "signature")
-            grid.setCells(0, 0, QStringLiteral("FABELWERK ULME"));
+            grid.setCell(0, 0, QStringLiteral("FABELWERK ULME"));
         if (damage == "count")
-            grid.setCells(1, 5, QStringLiteral("oft"));
-        grid.SaveToFile();
+            grid.setCell(1, 5, QStringLiteral("oft"));
+        grid.save();
 
         QFile file(settingsFile);
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -50,13 +50,13 @@ void writeScoreFile(const QString& path, const SavedScore& values, int row = -1,
     ScoreFile(quiet).save(path, values);
     if (row < 0)
         return;
-    TLumoStringGrid grid;
-    grid.setColCount(ScoreGridColumns);
+    GridFile grid;
+    grid.setColumnCount(ScoreGridColumns);
     grid.setRowCount(ScoreGridRows);
-    grid.Filename = path;
-    grid.LoadFromFile();
-    grid.setCells(1, row, value);
-    grid.SaveToFile();
+    grid.fileName = path;
+    grid.load();
+    grid.setCell(1, row, value);
+    grid.save();
 }
 
 // A started game that loaded score 37 with 5 exercises, 4 of them at the first attempt.
@@ -220,10 +220,10 @@ private slots:
 
         QCOMPARE(program.dialogs.fileRequests.last().title, QStringLiteral("Punktestand speichern"));
         QVERIFY(program.dialogs.boxes.isEmpty());
-        const TLumoStringGrid& grid = program.form->LumoStringGridPunkte();
-        QCOMPARE(grid.Filename, path);
-        QCOMPARE((QStringList{grid.Cells(1, 2), grid.Cells(1, 3), grid.Cells(1, 4)}), (QStringList{"5", "608", "4958"}));
-        QCOMPARE(grid.Cells(1, 1), QStringLiteral("02.03.2026"));
+        const GridFile& grid = program.form->scoreGrid();
+        QCOMPARE(grid.fileName, path);
+        QCOMPARE((QStringList{grid.cell(1, 2), grid.cell(1, 3), grid.cell(1, 4)}), (QStringList{"5", "608", "4958"}));
+        QCOMPARE(grid.cell(1, 1), QStringLiteral("02.03.2026"));
         QCOMPARE(scoreShown(program), shown37);
 
         FakeDialogs quiet;

@@ -23,9 +23,9 @@ bool failsAsABadFile(const std::function<void()>& read)
 {
     try {
         read();
-    } catch (const EInvalidFile&) {
+    } catch (const InvalidGridFileError&) {
         return true;
-    } catch (const ETooSmallGrid&) {
+    } catch (const GridTooSmallError&) {
         return true;
     } catch (const ConversionError& error) {
         return error.message().endsWith(QStringLiteral("' ist kein gültiger Integerwert"));

@@ -112,7 +112,7 @@ private slots:
         writeBytes(f.path, bytes);
 
         QCOMPARE(f.scoreFile.load(f.path), SavedScore({37, 5, 4}));
-        QCOMPARE(f.scoreFile.LumoStringGridPunkte().Cells(0, 3), QStringLiteral("auf Anhieb richtig gelöst"));
+        QCOMPARE(f.scoreFile.grid().cell(0, 3), QStringLiteral("auf Anhieb richtig gelöst"));
         QVERIFY(f.dialogs.boxes.isEmpty());
     }
 
@@ -202,13 +202,13 @@ private slots:
         QFETCH(QString, text);
         Fixture f;
         f.scoreFile.save(f.path, {37, 5, 4});
-        TLumoStringGrid grid;
-        grid.setColCount(ScoreGridColumns);
+        GridFile grid;
+        grid.setColumnCount(ScoreGridColumns);
         grid.setRowCount(ScoreGridRows);
-        grid.Filename = f.path;
-        grid.LoadFromFile();
-        grid.setCells(1, row, value);
-        grid.SaveToFile();
+        grid.fileName = f.path;
+        grid.load();
+        grid.setCell(1, row, value);
+        grid.save();
 
         QCOMPARE(f.scoreFile.load(f.path), std::nullopt);
         QCOMPARE(f.dialogs.boxes.size(), 1);

@@ -6,7 +6,7 @@
 
 #include "platform/Exceptions.h"
 #include "scores/ScoreRows.h"
-#include "storage/LumoStringGrid.h"
+#include "storage/GridFile.h"
 
 #include <QtTest>
 
@@ -17,10 +17,10 @@ namespace {
 using Outcome = std::variant<SavedScore, ScoreFault>;
 
 // The grid a save of score 37 with 5 exercises, 4 of them at the first attempt, leaves.
-TLumoStringGrid savedGrid()
+GridFile savedGrid()
 {
-    TLumoStringGrid grid;
-    grid.setColCount(ScoreGridColumns);
+    GridFile grid;
+    grid.setColumnCount(ScoreGridColumns);
     grid.setRowCount(ScoreGridRows);
     ScoreRows::write({37, 5, 4}, QDate(2026, 3, 2), grid);
     return grid;
@@ -42,7 +42,7 @@ class ScoreRowsTest : public QObject
 private slots:
     void writeFillsTheTenCells()
     {
-        const TLumoStringGrid grid = savedGrid();
+        const GridFile grid = savedGrid();
         const QStringList expected{QStringLiteral("Fabelwerk Ulme"), QStringLiteral("Version 1.0"),
                                    QStringLiteral("Datum"), QStringLiteral("02.03.2026"),
                                    QStringLiteral("bearbeitete Aufgaben"), QStringLiteral("5"),
@@ -51,16 +51,16 @@ private slots:
         QStringList cells;
         for (int row = 0; row < ScoreGridRows; ++row)
             for (int col = 0; col < ScoreGridColumns; ++col)
-                cells.append(grid.Cells(col, row));
+                cells.append(grid.cell(col, row));
         QCOMPARE(cells, expected);
     }
 
     void writeKeepsLargeCountsWhole()
     {
-        TLumoStringGrid grid = savedGrid();
+        GridFile grid = savedGrid();
         ScoreRows::write({1, 2147483647, 2147483647}, QDate(2026, 3, 2), grid);
-        QCOMPARE(grid.Cells(1, 2), QStringLiteral("2147483647"));
-        QCOMPARE(grid.Cells(1, 3), QStringLiteral("326417514344"));
+        QCOMPARE(grid.cell(1, 2), QStringLiteral("2147483647"));
+        QCOMPARE(grid.cell(1, 3), QStringLiteral("326417514344"));
         // Beyond 32 bits, so a load refuses it rather than taking a wrapped count.
         QVERIFY_THROWS_EXCEPTION(ConversionError, ScoreRows::read(grid));
     }
@@ -97,9 +97,9 @@ private slots:
     {
         QFETCH(QList<Change>, changes);
         QFETCH(Outcome, outcome);
-        TLumoStringGrid grid = savedGrid();
+        GridFile grid = savedGrid();
         for (const Change& change : changes)
-            grid.setCells(change.col, change.row, QString::fromLatin1(change.text));
+            grid.setCell(change.col, change.row, QString::fromLatin1(change.text));
         QCOMPARE(ScoreRows::read(grid), outcome);
     }
 
@@ -116,8 +116,8 @@ private slots:
     {
         QFETCH(int, row);
         QFETCH(QString, text);
-        TLumoStringGrid grid = savedGrid();
-        grid.setCells(1, row, text);
+        GridFile grid = savedGrid();
+        grid.setCell(1, row, text);
         std::optional<QString> message;
         try {
             ScoreRows::read(grid);

@@ -336,7 +336,7 @@ private slots:
         FakeDialogs quiet;
         SettingsFile file(model, quiet);
         QVERIFY(file.LoadSettings());
-        QCOMPARE(file.LumoStringGridIni().Cells(1, 4), QStringLiteral("neu"));
+        QCOMPARE(file.grid().cell(1, 4), QStringLiteral("neu"));
     }
 
     void presetReplacesRowsAndOperationsAndShowsTheModel()

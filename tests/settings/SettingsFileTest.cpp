@@ -112,18 +112,18 @@ private slots:
         model.obKennwort = false; // the password is written all the same
         SettingsFile settingsFile(model, m_dialogs);
         save(model);
-        const TLumoStringGrid& grid = settingsFile.LumoStringGridIni();
+        const GridFile& grid = settingsFile.grid();
         settingsFile.LoadSettings();
-        QCOMPARE(grid.Cells(0, 0), QStringLiteral("Fabelwerk Ulme"));
-        QCOMPARE(grid.Cells(1, 0), QStringLiteral("Version 1.0"));
-        QCOMPARE(grid.Cells(0, 5), QStringLiteral("Anzahl der Programmstarts"));
-        QCOMPARE(grid.Cells(1, 4), QStringLiteral("Frösche über Brücken"));
-        QCOMPARE(grid.Cells(1, 5), QStringLiteral("4711"));
-        QCOMPARE(grid.Cells(0, 11), QStringLiteral("FALSE")); // AllowAdd[6]
-        QCOMPARE(grid.Cells(1, 7), QStringLiteral("FALSE"));  // AllowSub[2]
-        QCOMPARE(grid.Cells(0, 12), QStringLiteral("111"));
-        QCOMPARE(grid.Cells(1, 12), QStringLiteral("001000")); // point 1: level 3 only
-        QCOMPARE(grid.Cells(1, 111), QStringLiteral("000000"));
+        QCOMPARE(grid.cell(0, 0), QStringLiteral("Fabelwerk Ulme"));
+        QCOMPARE(grid.cell(1, 0), QStringLiteral("Version 1.0"));
+        QCOMPARE(grid.cell(0, 5), QStringLiteral("Anzahl der Programmstarts"));
+        QCOMPARE(grid.cell(1, 4), QStringLiteral("Frösche über Brücken"));
+        QCOMPARE(grid.cell(1, 5), QStringLiteral("4711"));
+        QCOMPARE(grid.cell(0, 11), QStringLiteral("FALSE")); // AllowAdd[6]
+        QCOMPARE(grid.cell(1, 7), QStringLiteral("FALSE"));  // AllowSub[2]
+        QCOMPARE(grid.cell(0, 12), QStringLiteral("111"));
+        QCOMPARE(grid.cell(1, 12), QStringLiteral("001000")); // point 1: level 3 only
+        QCOMPARE(grid.cell(1, 111), QStringLiteral("000000"));
     }
 
     void passwordIsReadOnlyWhenProtectionIsOn()
@@ -348,13 +348,13 @@ private:
     {
         SettingsModel model = everyFieldSet();
         writeBytes({});
-        TLumoStringGrid grid;
-        grid.setColCount(SettingsGridColumns);
+        GridFile grid;
+        grid.setColumnCount(SettingsGridColumns);
         grid.setRowCount(SettingsGridRows);
-        grid.Filename = fileName;
+        grid.fileName = fileName;
         SettingsRows::write(model, grid);
-        grid.setCells(col, row, text);
-        grid.SaveToFile();
+        grid.setCell(col, row, text);
+        grid.save();
     }
 
     std::unique_ptr<TempFolder> m_folder;

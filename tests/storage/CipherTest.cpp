@@ -6,7 +6,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/Random.h"
-#include "storage/Encryp.h"
+#include "storage/StringCipher.h"
 #include "tests/support/FakeClock.h"
 
 #include <QtTest>
@@ -47,9 +47,9 @@ private slots:
         QFETCH(QByteArray, plain);
         QFETCH(int, start);
         QFETCH(QString, enciphered);
-        QCOMPARE(TZefEncryption::encipher(plain, gridKey, static_cast<std::uint8_t>(start)), enciphered);
-        QCOMPARE(TZefEncryption::decipher(enciphered, gridKey), plain);
-        QCOMPARE(TZefEncryption::decipher(enciphered.toUpper(), gridKey), plain);
+        QCOMPARE(StringCipher::encipher(plain, gridKey, static_cast<std::uint8_t>(start)), enciphered);
+        QCOMPARE(StringCipher::decipher(enciphered, gridKey), plain);
+        QCOMPARE(StringCipher::decipher(enciphered.toUpper(), gridKey), plain);
     }
 
     void executeDrawsTheStartValueFromTheTimeOfDay_data()
@@ -70,20 +70,20 @@ private slots:
         FakeClock clock;
         clock.setNow(QDateTime(QDate(2026, 3, 2), timeOfDay, Qt::UTC));
         RandomGenerator random;
-        TZefEncryption cipher(clock, random);
+        StringCipher cipher(clock, random);
         cipher.setKey(QString::fromLatin1(gridKey));
         cipher.setInput(QStringLiteral("TRUE"));
-        cipher.Execute();
+        cipher.run();
 
-        QCOMPARE(cipher.Output(), TZefEncryption::encipher("TRUE", gridKey, static_cast<std::uint8_t>(start)));
+        QCOMPARE(cipher.output(), StringCipher::encipher("TRUE", gridKey, static_cast<std::uint8_t>(start)));
         RandomGenerator expected(static_cast<std::uint32_t>(timeOfDay.msecsSinceStartOfDay()));
         expected.next(256);
         QCOMPARE(random.seed(), expected.seed());
 
-        cipher.Action = TActionType::atDecryption;
-        cipher.setInput(cipher.Output());
-        cipher.Execute();
-        QCOMPARE(cipher.Output(), QStringLiteral("TRUE"));
+        cipher.direction = CipherDirection::Decipher;
+        cipher.setInput(cipher.output());
+        cipher.run();
+        QCOMPARE(cipher.output(), QStringLiteral("TRUE"));
     }
 
     void everyByteStringRoundTrips()
@@ -95,16 +95,16 @@ private slots:
             for (int i = 0; i < length; ++i)
                 plain.append(static_cast<char>(1 + random.next(255)));
             const auto start = static_cast<std::uint8_t>(random.next(256));
-            const QString enciphered = TZefEncryption::encipher(plain, gridKey, start);
+            const QString enciphered = StringCipher::encipher(plain, gridKey, start);
             QCOMPARE(enciphered.size(), 2 + 2 * length);
-            QCOMPARE(TZefEncryption::decipher(enciphered, gridKey), plain);
+            QCOMPARE(StringCipher::decipher(enciphered, gridKey), plain);
         }
         QByteArray everyByte;
         for (int b = 1; b <= 255; ++b)
             everyByte.append(static_cast<char>(b));
         for (int start = 0; start < 256; ++start) {
-            const QString enciphered = TZefEncryption::encipher(everyByte, gridKey, static_cast<std::uint8_t>(start));
-            QCOMPARE(TZefEncryption::decipher(enciphered, gridKey), everyByte);
+            const QString enciphered = StringCipher::encipher(everyByte, gridKey, static_cast<std::uint8_t>(start));
+            QCOMPARE(StringCipher::decipher(enciphered, gridKey), everyByte);
         }
     }
 
@@ -113,8 +113,8 @@ private slots:
         // Start 255 and a first byte of 255 give a pair whose following 255 once came back as 0.
         for (const QByteArray& plain : {bytesOf({0xff}), bytesOf({0xff, 0xff, 0xff}), bytesOf({'a', 0xff, 0xff})}) {
             for (int start = 0; start < 256; ++start) {
-                const QString enciphered = TZefEncryption::encipher(plain, gridKey, static_cast<std::uint8_t>(start));
-                QCOMPARE(TZefEncryption::decipher(enciphered, gridKey), plain);
+                const QString enciphered = StringCipher::encipher(plain, gridKey, static_cast<std::uint8_t>(start));
+                QCOMPARE(StringCipher::decipher(enciphered, gridKey), plain);
             }
         }
     }
@@ -122,10 +122,10 @@ private slots:
     void emptyKeyCyclesThroughAllOfOakFen()
     {
         const QByteArray plain("abcdefghijklmn"); // two rounds of the seven key bytes
-        const QString withEmptyKey = TZefEncryption::encipher(plain, QByteArray(), 0x10);
-        QCOMPARE(withEmptyKey, TZefEncryption::encipher(plain, "Oak Fen", 0x10));
-        QVERIFY(withEmptyKey != TZefEncryption::encipher(plain, "Oak Fe", 0x10));
-        QVERIFY(withEmptyKey.left(14) == TZefEncryption::encipher(plain, "Oak Fe", 0x10).left(14));
+        const QString withEmptyKey = StringCipher::encipher(plain, QByteArray(), 0x10);
+        QCOMPARE(withEmptyKey, StringCipher::encipher(plain, "Oak Fen", 0x10));
+        QVERIFY(withEmptyKey != StringCipher::encipher(plain, "Oak Fe", 0x10));
+        QVERIFY(withEmptyKey.left(14) == StringCipher::encipher(plain, "Oak Fe", 0x10).left(14));
 
         int s = 0x10;
         for (int i = 0; i < plain.size(); ++i)
@@ -137,12 +137,12 @@ private slots:
     {
         FakeClock clock;
         RandomGenerator random(99);
-        TZefEncryption cipher(clock, random);
+        StringCipher cipher(clock, random);
         cipher.setOutput(QStringLiteral("old"));
-        for (const TActionType action : {TActionType::atEncryption, TActionType::atDecryption}) {
-            cipher.Action = action;
-            cipher.Execute();
-            QCOMPARE(cipher.Output(), QString());
+        for (const CipherDirection action : {CipherDirection::Encipher, CipherDirection::Decipher}) {
+            cipher.direction = action;
+            cipher.run();
+            QCOMPARE(cipher.output(), QString());
         }
         QCOMPARE(random.seed(), 99u); // nothing drawn
     }
@@ -160,14 +160,14 @@ private slots:
     void malformedTextsRaiseTheConversionError()
     {
         QFETCH(QString, enciphered);
-        QVERIFY_THROWS_EXCEPTION(ConversionError, TZefEncryption::decipher(enciphered, gridKey));
+        QVERIFY_THROWS_EXCEPTION(ConversionError, StringCipher::decipher(enciphered, gridKey));
     }
 
     void oddLengthIsReadAsTheAlgorithmWalksIt()
     {
         // A lone digit at the third position is read; a lone last digit further on is ignored.
-        QCOMPARE(TZefEncryption::decipher(u"3cc", gridKey).size(), 1);
-        QCOMPARE(TZefEncryption::decipher(u"3cc76fb4949", gridKey), QByteArray("TRUE"));
+        QCOMPARE(StringCipher::decipher(u"3cc", gridKey).size(), 1);
+        QCOMPARE(StringCipher::decipher(u"3cc76fb4949", gridKey), QByteArray("TRUE"));
     }
 };
 

@@ -7,7 +7,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Random.h"
 #include "storage/GridExceptions.h"
-#include "storage/LumoStringGrid.h"
+#include "storage/GridFile.h"
 #include "tests/support/AsUser.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/FileBytes.h"
@@ -29,22 +29,22 @@
 namespace {
 
 // Configured as the program's settings grid.
-std::unique_ptr<TLumoStringGrid> settingsGrid(Clock& clock, RandomGenerator& random)
+std::unique_ptr<GridFile> settingsGrid(Clock& clock, RandomGenerator& random)
 {
-    auto grid = std::make_unique<TLumoStringGrid>(clock, random);
-    grid->setColCount(2);
+    auto grid = std::make_unique<GridFile>(clock, random);
+    grid->setColumnCount(2);
     grid->setRowCount(112);
-    grid->FixedRows = 0;
-    grid->EncryptionKey = QStringLiteral("MoosTafelQuirlStiftNebelKorbLaternePfa");
-    grid->Filename = QStringLiteral("Quendorla.ini");
+    grid->fixedRows = 0;
+    grid->encryptionKey = QStringLiteral("MoosTafelQuirlStiftNebelKorbLaternePfa");
+    grid->fileName = QStringLiteral("Quendorla.ini");
     return grid;
 }
 
-void fill(TLumoStringGrid& grid, const QString& prefix)
+void fill(GridFile& grid, const QString& prefix)
 {
-    for (int row = 0; row < grid.RowCount(); ++row) {
-        for (int col = 0; col < grid.ColCount(); ++col)
-            grid.setCells(col, row, QStringLiteral("%1 %2/%3").arg(prefix).arg(col).arg(row));
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        for (int col = 0; col < grid.columnCount(); ++col)
+            grid.setCell(col, row, QStringLiteral("%1 %2/%3").arg(prefix).arg(col).arg(row));
     }
 }
 
@@ -65,12 +65,12 @@ struct stat fileStatus(const QString& name)
 
 // Saves the grid as the user who owns the file: root may write anywhere, so only an ordinary
 // user shows what a locked folder does.
-bool saveAsFileOwner(TLumoStringGrid& grid)
+bool saveAsFileOwner(GridFile& grid)
 {
-    const struct stat owner = fileStatus(grid.Filename);
+    const struct stat owner = fileStatus(grid.fileName);
     const auto save = [&grid] {
         try {
-            grid.SaveToFile();
+            grid.save();
             return true;
         } catch (const FileError&) {
             return false;
@@ -95,7 +95,7 @@ private slots:
     {
         auto grid = settingsGrid(m_clock, m_random);
         fill(*grid, QStringLiteral("Zelle"));
-        grid->SaveToFile();
+        grid->save();
 
         const QByteArray bytes = readBytes(QStringLiteral("Quendorla.ini"));
         QVERIFY(bytes.endsWith("\r\n"));
@@ -110,9 +110,9 @@ private slots:
     void encipheredCellHasTwoDigitsPerByteAfterTheStart()
     {
         auto grid = settingsGrid(m_clock, m_random);
-        grid->setCells(1, 1, QStringLiteral("TRUE"));
-        grid->SaveToFile();
-        const QList<QByteArray> fileLines = readBytes(grid->Filename).split('\n');
+        grid->setCell(1, 1, QStringLiteral("TRUE"));
+        grid->save();
+        const QList<QByteArray> fileLines = readBytes(grid->fileName).split('\n');
         const QByteArray cell = fileLines[4 + 2 * 1 + 1].chopped(1);
         QCOMPARE(cell.size(), 10);
         QVERIFY(QByteArray::fromHex(cell).toHex() == cell); // lowercase hexadecimal
@@ -130,28 +130,28 @@ private slots:
     {
         QFETCH(bool, encryption);
         auto written = settingsGrid(m_clock, m_random);
-        written->Encryption = encryption;
+        written->encrypted = encryption;
         fill(*written, QStringLiteral("gelöst € Straße"));
-        written->setCells(0, 5, QString());
-        written->setCells(1, 5, QStringLiteral("Passwört mit Leerzeichen "));
-        written->SaveToFile();
+        written->setCell(0, 5, QString());
+        written->setCell(1, 5, QStringLiteral("Passwört mit Leerzeichen "));
+        written->save();
 
         auto read = settingsGrid(m_clock, m_random);
-        read->Encryption = encryption;
-        QCOMPARE(read->LoadFromFile(), 2 * 112);
+        read->encrypted = encryption;
+        QCOMPARE(read->load(), 2 * 112);
         for (int row = 0; row < 112; ++row) {
             for (int col = 0; col < 2; ++col)
-                QCOMPARE(read->Cells(col, row), written->Cells(col, row));
+                QCOMPARE(read->cell(col, row), written->cell(col, row));
         }
     }
 
     void plainFileHoldsWindows1252()
     {
         auto grid = settingsGrid(m_clock, m_random);
-        grid->Encryption = false;
-        grid->setCells(0, 0, QStringLiteral("gelöst"));
-        grid->SaveToFile();
-        QVERIFY(readBytes(grid->Filename).contains(QByteArray("gel\xf6st\r\n")));
+        grid->encrypted = false;
+        grid->setCell(0, 0, QStringLiteral("gelöst"));
+        grid->save();
+        QVERIFY(readBytes(grid->fileName).contains(QByteArray("gel\xf6st\r\n")));
     }
 
     void fileEndingInTheHeaderIsInvalid_data()
@@ -167,9 +167,9 @@ private slots:
         writeBytes(QStringLiteral("Quendorla.ini"), content);
         auto grid = settingsGrid(m_clock, m_random);
         try {
-            grid->LoadFromFile();
+            grid->load();
             QFAIL("loaded");
-        } catch (const EInvalidFile& error) {
+        } catch (const InvalidGridFileError& error) {
             QCOMPARE(error.message(), QStringLiteral("Invalid file. Program cannot read data"));
         }
     }
@@ -179,76 +179,76 @@ private slots:
         writeBytes(QStringLiteral("Quendorla.ini"), lines(header));
         auto grid = settingsGrid(m_clock, m_random);
         fill(*grid, QStringLiteral("alt"));
-        QCOMPARE(grid->LoadFromFile(), 0);
-        QCOMPARE(grid->Cells(0, 0), QStringLiteral("alt 0/0"));
-        QCOMPARE(grid->Cells(1, 111), QStringLiteral("alt 1/111"));
+        QCOMPARE(grid->load(), 0);
+        QCOMPARE(grid->cell(0, 0), QStringLiteral("alt 0/0"));
+        QCOMPARE(grid->cell(1, 111), QStringLiteral("alt 1/111"));
     }
 
     void oneLineTooManyFillsEveryCellThenFails()
     {
         auto grid = settingsGrid(m_clock, m_random);
-        grid->Encryption = false;
+        grid->encrypted = false;
         fill(*grid, QStringLiteral("neu"));
-        grid->SaveToFile();
-        QFile file(grid->Filename);
+        grid->save();
+        QFile file(grid->fileName);
         QVERIFY(file.open(QIODevice::Append));
         file.write("zu viel\r\n");
         file.close();
 
         fill(*grid, QStringLiteral("alt"));
         try {
-            grid->LoadFromFile();
+            grid->load();
             QFAIL("loaded");
-        } catch (const ETooSmallGrid& error) {
+        } catch (const GridTooSmallError& error) {
             QCOMPARE(error.message(), QStringLiteral("Grid too small. Could not load all data"));
         }
-        QCOMPARE(grid->Cells(0, 0), QStringLiteral("neu 0/0"));
-        QCOMPARE(grid->Cells(1, 111), QStringLiteral("neu 1/111"));
+        QCOMPARE(grid->cell(0, 0), QStringLiteral("neu 0/0"));
+        QCOMPARE(grid->cell(1, 111), QStringLiteral("neu 1/111"));
     }
 
     void truncatedFileKeepsTheLaterCells()
     {
         writeBytes(QStringLiteral("Quendorla.ini"), lines(header + QList<QByteArray>{"a", "b", "c"}));
         auto grid = settingsGrid(m_clock, m_random);
-        grid->Encryption = false;
+        grid->encrypted = false;
         fill(*grid, QStringLiteral("alt"));
-        QCOMPARE(grid->LoadFromFile(), 3);
-        QCOMPARE(grid->Cells(0, 0), QStringLiteral("a"));
-        QCOMPARE(grid->Cells(1, 0), QStringLiteral("b"));
-        QCOMPARE(grid->Cells(0, 1), QStringLiteral("c"));
-        QCOMPARE(grid->Cells(1, 1), QStringLiteral("alt 1/1"));
+        QCOMPARE(grid->load(), 3);
+        QCOMPARE(grid->cell(0, 0), QStringLiteral("a"));
+        QCOMPARE(grid->cell(1, 0), QStringLiteral("b"));
+        QCOMPARE(grid->cell(0, 1), QStringLiteral("c"));
+        QCOMPARE(grid->cell(1, 1), QStringLiteral("alt 1/1"));
     }
 
     void plainFileReadWithEncryptionFailsAtTheFirstCell()
     {
         auto grid = settingsGrid(m_clock, m_random);
-        grid->Encryption = false;
+        grid->encrypted = false;
         fill(*grid, QStringLiteral("klar"));
-        grid->setCells(0, 0, QString());
-        grid->setCells(1, 0, QStringLiteral("3cc76fb494")); // happens to be hexadecimal
-        grid->SaveToFile();
+        grid->setCell(0, 0, QString());
+        grid->setCell(1, 0, QStringLiteral("3cc76fb494")); // happens to be hexadecimal
+        grid->save();
 
         auto reader = settingsGrid(m_clock, m_random);
         fill(*reader, QStringLiteral("alt"));
-        QVERIFY_THROWS_EXCEPTION(ConversionError, reader->LoadFromFile());
-        QCOMPARE(reader->Cells(0, 0), QString());
-        QCOMPARE(reader->Cells(1, 0), QStringLiteral("TRUE"));
-        QCOMPARE(reader->Cells(0, 1), QStringLiteral("alt 0/1"));
+        QVERIFY_THROWS_EXCEPTION(ConversionError, reader->load());
+        QCOMPARE(reader->cell(0, 0), QString());
+        QCOMPARE(reader->cell(1, 0), QStringLiteral("TRUE"));
+        QCOMPARE(reader->cell(0, 1), QStringLiteral("alt 0/1"));
     }
 
     void editedHeaderDoesNotMatter()
     {
         auto grid = settingsGrid(m_clock, m_random);
         fill(*grid, QStringLiteral("Wert"));
-        grid->SaveToFile();
-        QByteArray bytes = readBytes(grid->Filename);
+        grid->save();
+        QByteArray bytes = readBytes(grid->fileName);
         bytes.replace(0, header[0].size(), "von Hand geaendert");
         bytes.replace("\r\n1\r\n0\r\n0\r\n", "\r\nx\r\ny\r\nz\r\n");
-        writeBytes(grid->Filename, bytes);
+        writeBytes(grid->fileName, bytes);
 
         auto reader = settingsGrid(m_clock, m_random);
-        reader->LoadFromFile();
-        QCOMPARE(reader->Cells(1, 111), QStringLiteral("Wert 1/111"));
+        reader->load();
+        QCOMPARE(reader->cell(1, 111), QStringLiteral("Wert 1/111"));
     }
 
     void anyLineEndIsAccepted_data()
@@ -263,34 +263,34 @@ private slots:
         QFETCH(QByteArray, end);
         auto grid = settingsGrid(m_clock, m_random);
         fill(*grid, QStringLiteral("Zeile"));
-        grid->SaveToFile();
-        QByteArray bytes = readBytes(grid->Filename);
+        grid->save();
+        QByteArray bytes = readBytes(grid->fileName);
         bytes.replace("\r\n", end);
-        writeBytes(grid->Filename, bytes);
+        writeBytes(grid->fileName, bytes);
 
         auto reader = settingsGrid(m_clock, m_random);
-        reader->LoadFromFile();
-        QCOMPARE(reader->Cells(0, 0), QStringLiteral("Zeile 0/0"));
-        QCOMPARE(reader->Cells(1, 111), QStringLiteral("Zeile 1/111"));
+        reader->load();
+        QCOMPARE(reader->cell(0, 0), QStringLiteral("Zeile 0/0"));
+        QCOMPARE(reader->cell(1, 111), QStringLiteral("Zeile 1/111"));
     }
 
     void overlongLineIsAnInvalidFile()
     {
         writeBytes(QStringLiteral("Quendorla.ini"), lines(header + QList<QByteArray>{QByteArray(1024 * 1024 + 1, 'a')}));
         auto grid = settingsGrid(m_clock, m_random);
-        grid->Encryption = false;
-        QVERIFY_THROWS_EXCEPTION(EInvalidFile, grid->LoadFromFile());
+        grid->encrypted = false;
+        QVERIFY_THROWS_EXCEPTION(InvalidGridFileError, grid->load());
 
         writeBytes(QStringLiteral("Quendorla.ini"), lines(header + QList<QByteArray>{QByteArray(1024 * 1024, 'a')}));
-        grid->LoadFromFile();
-        QCOMPARE(grid->Cells(0, 0).size(), 1024 * 1024);
+        grid->load();
+        QCOMPARE(grid->cell(0, 0).size(), 1024 * 1024);
     }
 
     void missingFileIsAFileError()
     {
         auto grid = settingsGrid(m_clock, m_random);
         try {
-            grid->LoadFromFile();
+            grid->load();
             QFAIL("loaded");
         } catch (const FileError& error) {
             QVERIFY(error.message().contains(QStringLiteral("Quendorla.ini")));
@@ -301,24 +301,24 @@ private slots:
     {
         auto grid = settingsGrid(m_clock, m_random);
         fill(*grid, QStringLiteral("alt"));
-        grid->SaveToFile();
-        const QByteArray before = readBytes(grid->Filename);
-        QVERIFY(QFile::setPermissions(grid->Filename, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        grid->save();
+        const QByteArray before = readBytes(grid->fileName);
+        QVERIFY(QFile::setPermissions(grid->fileName, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
 
         fill(*grid, QStringLiteral("neu"));
-        QVERIFY_THROWS_EXCEPTION(FileError, grid->SaveToFile());
-        QCOMPARE(readBytes(grid->Filename), before);
+        QVERIFY_THROWS_EXCEPTION(FileError, grid->save());
+        QCOMPARE(readBytes(grid->fileName), before);
 
-        grid->Filename = QStringLiteral("kein/Ordner/Quendorla.ini");
-        QVERIFY_THROWS_EXCEPTION(FileError, grid->SaveToFile());
+        grid->fileName = QStringLiteral("kein/Ordner/Quendorla.ini");
+        QVERIFY_THROWS_EXCEPTION(FileError, grid->save());
     }
 
     void saveThatFailsHalfWayLeavesTheOldFileIntact()
     {
         auto grid = settingsGrid(m_clock, m_random);
         fill(*grid, QStringLiteral("alt"));
-        grid->SaveToFile();
-        const QByteArray before = readBytes(grid->Filename);
+        grid->save();
+        const QByteArray before = readBytes(grid->fileName);
 
         // Files may grow to 1000 bytes only: the write stops half-way, as on a full disk.
         rlimit previous{};
@@ -330,7 +330,7 @@ private slots:
         fill(*grid, QStringLiteral("neu"));
         bool failed = false;
         try {
-            grid->SaveToFile();
+            grid->save();
         } catch (const FileError&) {
             failed = true;
         }
@@ -338,7 +338,7 @@ private slots:
         std::signal(SIGXFSZ, previousHandler);
 
         QVERIFY(failed);
-        QCOMPARE(readBytes(grid->Filename), before);
+        QCOMPARE(readBytes(grid->fileName), before);
         QCOMPARE(QDir().entryList(QDir::Files), QStringList{QStringLiteral("Quendorla.ini")});
     }
 
@@ -368,9 +368,9 @@ private slots:
 
         auto grid = settingsGrid(m_clock, m_random);
         fill(*grid, QStringLiteral("alt"));
-        grid->SaveToFile();
+        grid->save();
         const QByteArray folder = QFile::encodeName(QDir::currentPath());
-        const QByteArray file = QFile::encodeName(grid->Filename);
+        const QByteArray file = QFile::encodeName(grid->fileName);
         QCOMPARE(::chmod(file.constData(), 0640), 0);
         if (giveAway) {
             QCOMPARE(::chown(file.constData(), nobody->pw_uid, nobody->pw_gid), 0);
@@ -379,30 +379,30 @@ private slots:
         } else if (folderLocked) {
             QCOMPARE(::chmod(folder.constData(), 0555), 0);
         }
-        const struct stat before = fileStatus(grid->Filename);
+        const struct stat before = fileStatus(grid->fileName);
 
         fill(*grid, QStringLiteral("neu"));
-        const bool saved = folderLocked ? saveAsFileOwner(*grid) : (grid->SaveToFile(), true);
+        const bool saved = folderLocked ? saveAsFileOwner(*grid) : (grid->save(), true);
         ::chmod(folder.constData(), 0700);
 
         QVERIFY(saved);
-        const struct stat after = fileStatus(grid->Filename);
+        const struct stat after = fileStatus(grid->fileName);
         QCOMPARE(after.st_ino != before.st_ino, replaced);
         QCOMPARE(after.st_uid, before.st_uid);
         QCOMPARE(after.st_gid, before.st_gid);
         QCOMPARE(after.st_mode, before.st_mode);
-        grid->LoadFromFile();
-        QCOMPARE(grid->Cells(1, 111), QStringLiteral("neu 1/111"));
+        grid->load();
+        QCOMPARE(grid->cell(1, 111), QStringLiteral("neu 1/111"));
         QCOMPARE(QDir().entryList(QDir::Files), QStringList{QStringLiteral("Quendorla.ini")});
     }
 
     void encryptionKeyDoesNotReachTheCipher()
     {
-        auto grid = settingsGrid(m_clock, m_random); // EncryptionKey set after construction
-        grid->setCells(1, 0, QStringLiteral("Version 1.0"));
-        grid->SaveToFile();
-        const QByteArray cell = readBytes(grid->Filename).split('\n')[5].chopped(1);
-        QCOMPARE(TZefEncryption::decipher(QString::fromLatin1(cell), "Wupmarle"), QByteArray("Version 1.0"));
+        auto grid = settingsGrid(m_clock, m_random); // encryptionKey set after construction
+        grid->setCell(1, 0, QStringLiteral("Version 1.0"));
+        grid->save();
+        const QByteArray cell = readBytes(grid->fileName).split('\n')[5].chopped(1);
+        QCOMPARE(StringCipher::decipher(QString::fromLatin1(cell), "Wupmarle"), QByteArray("Version 1.0"));
     }
 
 private:

@@ -7,7 +7,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Random.h"
 #include "storage/GridExceptions.h"
-#include "storage/LumoStringGrid.h"
+#include "storage/GridFile.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/TempFolder.h"
 
@@ -76,16 +76,16 @@ private slots:
         TempFolder folder;
         FakeClock clock;
         RandomGenerator cellRandom;
-        TLumoStringGrid grid(clock, cellRandom);
-        grid.setColCount(2);
+        GridFile grid(clock, cellRandom);
+        grid.setColumnCount(2);
         grid.setRowCount(112);
-        grid.Filename = QStringLiteral("Quendorla.ini");
+        grid.fileName = QStringLiteral("Quendorla.ini");
         for (int row = 0; row < 112; ++row) {
-            grid.setCells(0, row, QStringLiteral("Zeile %1").arg(row));
-            grid.setCells(1, row, row % 3 ? QStringLiteral("TRUE") : QString());
+            grid.setCell(0, row, QStringLiteral("Zeile %1").arg(row));
+            grid.setCell(1, row, row % 3 ? QStringLiteral("TRUE") : QString());
         }
-        grid.SaveToFile();
-        QFile file(grid.Filename);
+        grid.save();
+        QFile file(grid.fileName);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray valid = file.readAll();
         file.close();
@@ -97,11 +97,11 @@ private slots:
             file.write(damaged(valid, random));
             file.close();
             try {
-                grid.LoadFromFile();
+                grid.load();
                 ++outcomes[Outcome::Loaded];
-            } catch (const EInvalidFile&) {
+            } catch (const InvalidGridFileError&) {
                 ++outcomes[Outcome::InvalidFile];
-            } catch (const ETooSmallGrid&) {
+            } catch (const GridTooSmallError&) {
                 ++outcomes[Outcome::TooSmallGrid];
             } catch (const ConversionError&) {
                 ++outcomes[Outcome::ConvertError];

@@ -5,28 +5,28 @@
 #include "StorageTests.h"
 
 #include "storage/GridExceptions.h"
-#include "storage/LumoStringGrid.h"
+#include "storage/GridFile.h"
 
 #include <QtTest>
 
 namespace {
 
 // One fixed column holding the row's original number, one data column; row 0 is fixed.
-void setRows(TLumoStringGrid& grid, const QStringList& values)
+void setRows(GridFile& grid, const QStringList& values)
 {
-    grid.setColCount(2);
+    grid.setColumnCount(2);
     grid.setRowCount(static_cast<int>(values.size()) + 1);
     for (int i = 0; i < values.size(); ++i) {
-        grid.setCells(0, i + 1, QString::number(i + 1));
-        grid.setCells(1, i + 1, values[i]);
+        grid.setCell(0, i + 1, QString::number(i + 1));
+        grid.setCell(1, i + 1, values[i]);
     }
 }
 
-QStringList column(const TLumoStringGrid& grid, int col)
+QStringList column(const GridFile& grid, int col)
 {
     QStringList values;
-    for (int row = grid.FixedRows; row < grid.RowCount(); ++row)
-        values.append(grid.Cells(col, row));
+    for (int row = grid.fixedRows; row < grid.rowCount(); ++row)
+        values.append(grid.cell(col, row));
     return values;
 }
 
@@ -39,69 +39,69 @@ class GridSortTest : public QObject
 private slots:
     void ascendingIgnoresTheCaseOfAtoZ()
     {
-        TLumoStringGrid grid;
+        GridFile grid;
         setRows(grid, {"delta", "Alpha", "charlie", "Bravo", "_x", "alpha2", "Äpfel"});
-        grid.SortColumn(1, true);
+        grid.sortByColumn(1, true);
         // Folded to upper case, '_' sorts after the letters; 'Ä' (0xC4) after all of ASCII.
         QCOMPARE(column(grid, 1), (QStringList{"Alpha", "alpha2", "Bravo", "charlie", "delta", "_x", "Äpfel"}));
-        QCOMPARE(grid.sortColumn(), 1);
+        QCOMPARE(grid.sortedColumn(), 1);
     }
 
     void caseSensitiveComparesBytes()
     {
-        TLumoStringGrid grid;
-        grid.CaseSensitive = true;
+        GridFile grid;
+        grid.caseSensitive = true;
         setRows(grid, {"b", "B", "a", "A"});
-        grid.SortColumn(1, true);
+        grid.sortByColumn(1, true);
         QCOMPARE(column(grid, 1), (QStringList{"A", "B", "a", "b"}));
     }
 
     void descendingReversesTheAscendingOrder()
     {
-        TLumoStringGrid grid;
+        GridFile grid;
         setRows(grid, {"3", "1", "", "2"});
-        grid.SortColumn(1, false);
+        grid.sortByColumn(1, false);
         QCOMPARE(column(grid, 1), (QStringList{"3", "2", "1", ""}));
     }
 
     void blankRowsMoveDownAfterAnAscendingSort()
     {
-        TLumoStringGrid grid;
+        GridFile grid;
         setRows(grid, {"b", " ", "", "a", "\t"});
-        grid.SortColumn(1, true);
+        grid.sortByColumn(1, true);
         QCOMPARE(column(grid, 1).mid(0, 2), (QStringList{"a", "b"}));
         for (const QString& cell : column(grid, 1).mid(2))
             QVERIFY(cell.trimmed().isEmpty());
 
-        grid.BlanksDown = false;
+        grid.blanksDown = false;
         setRows(grid, {"b", "", "a"});
-        grid.SortColumn(1, true);
+        grid.sortByColumn(1, true);
         QCOMPARE(column(grid, 1), (QStringList{"", "a", "b"}));
     }
 
     void fixedColumnsStayUnlessSortByFixedCol()
     {
-        TLumoStringGrid grid;
+        GridFile grid;
         setRows(grid, {"c", "a", "b"});
-        grid.SortColumn(1, true);
+        grid.sortByColumn(1, true);
         QCOMPARE(column(grid, 0), (QStringList{"1", "2", "3"}));
 
         setRows(grid, {"c", "a", "b"});
-        grid.SortByFixedCol = true;
-        grid.SortColumn(1, true);
+        grid.sortByFixedColumn = true;
+        grid.sortByColumn(1, true);
         QCOMPARE(column(grid, 0), (QStringList{"2", "3", "1"}));
-        grid.SortColumn(0, false); // allowed now
+        grid.sortByColumn(0, false); // allowed now
         QCOMPARE(column(grid, 0), (QStringList{"3", "2", "1"}));
     }
 
     void sortingByAFixedColumnIsRefused()
     {
-        TLumoStringGrid grid;
+        GridFile grid;
         setRows(grid, {"b", "a"});
         try {
-            grid.SortColumn(0, true);
+            grid.sortByColumn(0, true);
             QFAIL("sorted");
-        } catch (const EWrongCol& error) {
+        } catch (const FixedColumnSortError& error) {
             QVERIFY(error.message().startsWith(QStringLiteral("You cannot sort by one of the fixed columns")));
         }
         QCOMPARE(column(grid, 1), (QStringList{"b", "a"}));
@@ -109,22 +109,22 @@ private slots:
 
     void sortedEventsAreRaised()
     {
-        TLumoStringGrid grid;
+        GridFile grid;
         setRows(grid, {"b", "a"});
         QStringList raised;
-        grid.OnSortedAsc = [&](TLumoStringGrid& sender) { raised << (&sender == &grid ? "asc" : "?"); };
-        grid.OnSortedDesc = [&](TLumoStringGrid&) { raised << "desc"; };
-        grid.SortColumn(1, true);
-        grid.SortColumn(1, false);
+        grid.sortedAscending = [&](GridFile& sender) { raised << (&sender == &grid ? "asc" : "?"); };
+        grid.sortedDescending = [&](GridFile&) { raised << "desc"; };
+        grid.sortByColumn(1, true);
+        grid.sortByColumn(1, false);
         QCOMPARE(raised, (QStringList{"asc", "desc"}));
     }
 
     void editorReportsOnlyChangedCells()
     {
-        TLumoStringGrid grid;
-        grid.setCells(1, 2, QStringLiteral("alt"));
+        GridFile grid;
+        grid.setCell(1, 2, QStringLiteral("alt"));
         QList<std::tuple<int, int, QString>> changes;
-        grid.OnUserChangedCell = [&](TLumoStringGrid&, int col, int row, const QString& value) {
+        grid.userChangedCell = [&](GridFile&, int col, int row, const QString& value) {
             changes.append({col, row, value});
         };
         grid.beginCellEdit(1, 2);
@@ -134,7 +134,7 @@ private slots:
         grid.endCellEdit(1, 2, QStringLiteral("neu"));
         QCOMPARE(changes.size(), 1);
         QCOMPARE(changes.constFirst(), std::make_tuple(1, 2, QStringLiteral("neu")));
-        QCOMPARE(grid.Cells(1, 2), QStringLiteral("neu"));
+        QCOMPARE(grid.cell(1, 2), QStringLiteral("neu"));
     }
 };
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "storage/Encryp.h"
+#include "storage/StringCipher.h"
 
 #include "platform/Clock.h"
 #include "platform/Convert.h"
@@ -25,18 +25,18 @@ void appendHex(QString& text, int value)
 
 } // namespace
 
-TZefEncryption::TZefEncryption() : TZefEncryption(Clock::system(), processRandom()) {}
+StringCipher::StringCipher() : StringCipher(Clock::system(), processRandom()) {}
 
-TZefEncryption::TZefEncryption(Clock& clock, RandomGenerator& random) : m_clock(clock), m_random(random) {}
+StringCipher::StringCipher(Clock& clock, RandomGenerator& random) : m_clock(clock), m_random(random) {}
 
-void TZefEncryption::Execute()
+void StringCipher::run()
 {
     if (m_input.isEmpty()) {
         m_output.clear();
         return;
     }
     const QByteArray key = toWindows1252(m_key);
-    if (Action == TActionType::atEncryption) {
+    if (direction == CipherDirection::Encipher) {
         m_random.setSeed(static_cast<std::uint32_t>(m_clock.msecsOfUtcDay()));
         const auto start = static_cast<std::uint8_t>(m_random.next(256));
         m_output = encipher(toWindows1252(m_input), key, start);
@@ -45,7 +45,7 @@ void TZefEncryption::Execute()
     }
 }
 
-QString TZefEncryption::encipher(const QByteArray& plain, QByteArray key, std::uint8_t start)
+QString StringCipher::encipher(const QByteArray& plain, QByteArray key, std::uint8_t start)
 {
     key = effectiveKey(std::move(key));
     QString out;
@@ -61,7 +61,7 @@ QString TZefEncryption::encipher(const QByteArray& plain, QByteArray key, std::u
     return out;
 }
 
-QByteArray TZefEncryption::decipher(QStringView enciphered, QByteArray key)
+QByteArray StringCipher::decipher(QStringView enciphered, QByteArray key)
 {
     key = effectiveKey(std::move(key));
     QByteArray plain;

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "storage/LumoStringGrid.h"
+#include "storage/GridFile.h"
 
 #include "platform/Clock.h"
 #include "platform/Exceptions.h"
@@ -35,155 +35,155 @@ bool isBlank(const QString& text)
 
 } // namespace
 
-TLumoStringGrid::TLumoStringGrid() : TLumoStringGrid(Clock::system(), processRandom()) {}
+GridFile::GridFile() : GridFile(Clock::system(), processRandom()) {}
 
-TLumoStringGrid::TLumoStringGrid(Clock& clock, RandomGenerator& random) : m_cipher(clock, random)
+GridFile::GridFile(Clock& clock, RandomGenerator& random) : m_cipher(clock, random)
 {
-    // The key is set once, while EncryptionKey is still empty.
-    m_cipher.setKey(EncryptionKey.isEmpty() ? QString::fromLatin1(DefaultGridKey) : EncryptionKey);
+    // The key is set once, while encryptionKey is still empty.
+    m_cipher.setKey(encryptionKey.isEmpty() ? QString::fromLatin1(DefaultGridKey) : encryptionKey);
 }
 
-void TLumoStringGrid::setColCount(int count)
+void GridFile::setColumnCount(int count)
 {
     resize(count, m_rowCount);
 }
 
-void TLumoStringGrid::setRowCount(int count)
+void GridFile::setRowCount(int count)
 {
     resize(m_colCount, count);
 }
 
-void TLumoStringGrid::resize(int colCount, int rowCount)
+void GridFile::resize(int colCount, int rowCount)
 {
     colCount = std::max(colCount, 1);
     rowCount = std::max(rowCount, 1);
     std::vector<QString> cells(static_cast<std::size_t>(colCount * rowCount));
     for (int row = 0; row < std::min(rowCount, m_rowCount); ++row) {
         for (int col = 0; col < std::min(colCount, m_colCount); ++col)
-            cells[static_cast<std::size_t>(row * colCount + col)] = std::move(cell(col, row));
+            cells[static_cast<std::size_t>(row * colCount + col)] = std::move(cellAt(col, row));
     }
     m_cells = std::move(cells);
     m_colCount = colCount;
     m_rowCount = rowCount;
 }
 
-QString TLumoStringGrid::Cells(int col, int row) const
+QString GridFile::cell(int col, int row) const
 {
     if (col < 0 || col >= m_colCount || row < 0 || row >= m_rowCount)
         return {};
     return m_cells[static_cast<std::size_t>(row * m_colCount + col)];
 }
 
-void TLumoStringGrid::setCells(int col, int row, const QString& text)
+void GridFile::setCell(int col, int row, const QString& text)
 {
     if (col < 0 || col >= m_colCount || row < 0 || row >= m_rowCount)
         return;
-    cell(col, row) = text;
+    cellAt(col, row) = text;
 }
 
-QString TLumoStringGrid::Encipher(const QString& text)
+QString GridFile::encipher(const QString& text)
 {
-    m_cipher.Action = TActionType::atEncryption;
+    m_cipher.direction = CipherDirection::Encipher;
     m_cipher.setInput(text);
-    m_cipher.Execute();
-    return m_cipher.Output();
+    m_cipher.run();
+    return m_cipher.output();
 }
 
-QString TLumoStringGrid::Decipher(const QString& text)
+QString GridFile::decipher(const QString& text)
 {
-    m_cipher.Action = TActionType::atDecryption;
+    m_cipher.direction = CipherDirection::Decipher;
     m_cipher.setInput(text);
-    m_cipher.Execute();
-    return m_cipher.Output();
+    m_cipher.run();
+    return m_cipher.output();
 }
 
-void TLumoStringGrid::SaveToFile()
+void GridFile::save()
 {
-    if (QFile::exists(Filename) && isReadOnly(Filename))
-        throw FileError(Filename, QStringLiteral("Zugriff verweigert"));
+    if (QFile::exists(fileName) && isReadOnly(fileName))
+        throw FileError(fileName, QStringLiteral("Zugriff verweigert"));
 
     QByteArray text = QByteArray(HeaderLine) + lineEnd;
     for (const char* line : constantHeaderLines)
         text += QByteArray(line) + lineEnd;
     for (int row = 0; row < m_rowCount; ++row) {
         for (int col = 0; col < m_colCount; ++col) {
-            const QString& value = cell(col, row);
-            text += toWindows1252(Encryption ? Encipher(value) : value) + lineEnd;
+            const QString& value = cellAt(col, row);
+            text += toWindows1252(encrypted ? encipher(value) : value) + lineEnd;
         }
     }
-    saveFile(Filename, text);
+    saveFile(fileName, text);
 }
 
-int TLumoStringGrid::LoadFromFile()
+int GridFile::load()
 {
-    requireRegularFile(Filename);
-    QFile file(Filename);
+    requireRegularFile(fileName);
+    QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw FileError(Filename, FileCause::fromSystem(file.errorString()));
+        throw FileError(fileName, FileCause::fromSystem(file.errorString()));
 
     LineReader reader(file);
     QByteArray line;
     for (int i = 0; i < headerLineCount; ++i) {
         if (reader.atEnd() || !reader.readLine(line))
-            throw EInvalidFile();
+            throw InvalidGridFileError();
     }
     int filled = 0;
     for (int row = 0; row < m_rowCount && !reader.atEnd(); ++row) {
         for (int col = 0; col < m_colCount && !reader.atEnd(); ++col) {
             if (!reader.readLine(line))
-                throw EInvalidFile();
+                throw InvalidGridFileError();
             const QString text = fromWindows1252(line);
-            cell(col, row) = Encryption ? Decipher(text) : text;
+            cellAt(col, row) = encrypted ? decipher(text) : text;
             ++filled;
         }
     }
     if (!reader.atEnd())
-        throw ETooSmallGrid();
+        throw GridTooSmallError();
     return filled;
 }
 
-void TLumoStringGrid::SortColumn(int col, bool ascending)
+void GridFile::sortByColumn(int col, bool ascending)
 {
-    if (col < FixedCols && !SortByFixedCol)
-        throw EWrongCol();
+    if (col < fixedColumns && !sortByFixedColumn)
+        throw FixedColumnSortError();
     m_sortColumn = col;
 
-    if (FixedRows < m_rowCount - 1)
-        quickSort(col, FixedRows, m_rowCount - 1);
+    if (fixedRows < m_rowCount - 1)
+        quickSort(col, fixedRows, m_rowCount - 1);
 
     if (!ascending) {
-        for (int top = FixedRows, bottom = m_rowCount - 1; top < bottom; ++top, --bottom)
+        for (int top = fixedRows, bottom = m_rowCount - 1; top < bottom; ++top, --bottom)
             swapRows(top, bottom);
-        if (OnSortedDesc)
-            OnSortedDesc(*this);
+        if (sortedDescending)
+            sortedDescending(*this);
         return;
     }
-    if (BlanksDown)
+    if (blanksDown)
         moveBlankRowsDown();
-    if (OnSortedAsc)
-        OnSortedAsc(*this);
+    if (sortedAscending)
+        sortedAscending(*this);
 }
 
-bool TLumoStringGrid::lessThan(const QString& a, const QString& b) const
+bool GridFile::lessThan(const QString& a, const QString& b) const
 {
     const QByteArray left = toWindows1252(a);
     const QByteArray right = toWindows1252(b);
-    const auto byteOf = [this](char c) { return static_cast<unsigned char>(CaseSensitive ? c : upperAscii(c)); };
+    const auto byteOf = [this](char c) { return static_cast<unsigned char>(caseSensitive ? c : upperAscii(c)); };
     return std::lexicographical_compare(left.begin(), left.end(), right.begin(), right.end(),
                                         [&](char x, char y) { return byteOf(x) < byteOf(y); });
 }
 
-void TLumoStringGrid::quickSort(int col, int low, int high)
+void GridFile::quickSort(int col, int low, int high)
 {
     int i = low;
     do {
         i = low;
         int j = high;
-        const QString pivot = cell(col, (low + high) / 2);
+        const QString pivot = cellAt(col, (low + high) / 2);
         do {
-            while (lessThan(cell(col, i), pivot))
+            while (lessThan(cellAt(col, i), pivot))
                 ++i;
-            while (lessThan(pivot, cell(col, j)))
+            while (lessThan(pivot, cellAt(col, j)))
                 --j;
             if (i <= j) {
                 if (i != j)
@@ -198,54 +198,54 @@ void TLumoStringGrid::quickSort(int col, int low, int high)
     } while (i < high);
 }
 
-void TLumoStringGrid::swapRows(int a, int b)
+void GridFile::swapRows(int a, int b)
 {
     for (int col = firstSwappedColumn(); col < m_colCount; ++col)
-        std::swap(cell(col, a), cell(col, b));
+        std::swap(cellAt(col, a), cellAt(col, b));
 }
 
-bool TLumoStringGrid::isBlankRow(int row) const
+bool GridFile::isBlankRow(int row) const
 {
     for (int col = firstSwappedColumn(); col < m_colCount; ++col) {
-        if (!isBlank(Cells(col, row)))
+        if (!isBlank(cell(col, row)))
             return false;
     }
     return true;
 }
 
-void TLumoStringGrid::moveBlankRowsDown()
+void GridFile::moveBlankRowsDown()
 {
-    if (FixedRows >= m_rowCount || !isBlankRow(FixedRows))
+    if (fixedRows >= m_rowCount || !isBlankRow(fixedRows))
         return;
-    int firstFilled = FixedRows + 1;
+    int firstFilled = fixedRows + 1;
     while (firstFilled < m_rowCount && isBlankRow(firstFilled))
         ++firstFilled;
-    for (int target = FixedRows, source = firstFilled; source < m_rowCount; ++target, ++source)
+    for (int target = fixedRows, source = firstFilled; source < m_rowCount; ++target, ++source)
         swapRows(target, source);
 }
 
-void TLumoStringGrid::beginCellEdit(int col, int row)
+void GridFile::beginCellEdit(int col, int row)
 {
     m_editing = true;
-    m_editStartText = Cells(col, row);
+    m_editStartText = cell(col, row);
 }
 
-void TLumoStringGrid::endCellEdit(int col, int row, const QString& text)
+void GridFile::endCellEdit(int col, int row, const QString& text)
 {
     if (!m_editing)
         return;
     m_editing = false;
-    setCells(col, row, text);
-    if (text != m_editStartText && OnUserChangedCell)
-        OnUserChangedCell(*this, col, row, text);
+    setCell(col, row, text);
+    if (text != m_editStartText && userChangedCell)
+        userChangedCell(*this, col, row, text);
 }
 
-void configureProgramGrid(TLumoStringGrid& grid, int colCount, int rowCount)
+void configureProgramGrid(GridFile& grid, int colCount, int rowCount)
 {
-    grid.setColCount(colCount);
+    grid.setColumnCount(colCount);
     grid.setRowCount(rowCount);
-    grid.FixedRows = 0;
-    grid.FixedCols = 1;
-    grid.Encryption = true;
-    grid.EncryptionKey = QStringLiteral("MoosTafelQuirlStiftNebelKorbLaternePfa");
+    grid.fixedRows = 0;
+    grid.fixedColumns = 1;
+    grid.encrypted = true;
+    grid.encryptionKey = QStringLiteral("MoosTafelQuirlStiftNebelKorbLaternePfa");
 }

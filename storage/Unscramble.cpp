@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "storage/Entwuerfeln.h"
+#include "storage/Unscramble.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ char16_t unshift(char16_t c, char16_t first, int shift)
 
 } // namespace
 
-QString Entwuerfeln(const QString& text, const QString& key)
+QString unscramble(const QString& text, const QString& key)
 {
     QString plain;
     plain.reserve(text.size());

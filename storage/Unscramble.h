@@ -8,4 +8,4 @@
 
 // Turns a text stored with a keyed letter shift back into display text. The key is 13
 // capital letters; the key position advances on every character, letters or not.
-QString Entwuerfeln(const QString& text, const QString& key);
+QString unscramble(const QString& text, const QString& key);

@@ -12,31 +12,31 @@
 class Clock;
 class RandomGenerator;
 
-enum class TActionType { atEncryption, atDecryption };
+enum class CipherDirection { Encipher, Decipher };
 
 // The key used when Key is empty.
 inline constexpr auto DefaultCipherKey = "Oak Fen";
 
 // The string cipher of the grid files: a text becomes two hexadecimal digits per byte after a
 // random start value, and back.
-class TZefEncryption
+class StringCipher
 {
 public:
-    TZefEncryption();
+    StringCipher();
     // Enciphering reseeds the generator from the time of the UTC day and draws the start value.
-    TZefEncryption(Clock& clock, RandomGenerator& random);
+    StringCipher(Clock& clock, RandomGenerator& random);
 
-    const QString& Input() const { return m_input; }
+    const QString& input() const { return m_input; }
     void setInput(const QString& text) { m_input = text; }
-    const QString& Output() const { return m_output; }
+    const QString& output() const { return m_output; }
     void setOutput(const QString& text) { m_output = text; }
-    const QString& Key() const { return m_key; }
+    const QString& key() const { return m_key; }
     void setKey(const QString& key) { m_key = key; }
 
-    TActionType Action = TActionType::atEncryption;
+    CipherDirection direction = CipherDirection::Encipher;
 
-    // Output := the transform of Input; throws ConversionError for a malformed enciphered text.
-    void Execute();
+    // output := the transform of input; throws ConversionError for a malformed enciphered text.
+    void run();
 
     // The transforms on Windows-1252 bytes; an empty key means DefaultCipherKey.
     static QString encipher(const QByteArray& plain, QByteArray key, std::uint8_t start);
