@@ -47,7 +47,7 @@ public:
     bool caseSensitive = false;
     bool sortByFixedColumn = false;
     bool blanksDown = true;
-    QString fileName = QStringLiteral("TLumoStringGrid.txt");
+    QString fileName = QStringLiteral("grid.txt");
     bool encrypted = true;
     // Kept by the grid only: the cipher got its key when the grid was made.
     QString encryptionKey;

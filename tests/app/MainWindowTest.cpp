@@ -191,7 +191,7 @@ private slots:
         }
     }
 
-    void entwuerfelnShiftsLettersOnly_data()
+    void unscrambleShiftsLettersOnly_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("key");
@@ -205,7 +205,7 @@ private slots:
         QTest::newRow("umlauts stay") << "Äpfel" << "BBBBBBBBBBBBB" << "Äpfel";
     }
 
-    void entwuerfelnShiftsLettersOnly()
+    void unscrambleShiftsLettersOnly()
     {
         QFETCH(QString, text);
         QFETCH(QString, key);
