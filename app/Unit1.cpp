@@ -66,7 +66,7 @@ TForm1::TForm1(const TForm1Services& services, QWidget* parent)
       m_settingsFile(services.settingsFile),
       m_dialogs(services.dialogs),
       m_clock(services.clock),
-      PlayWav(services.soundOutput),
+      m_soundPlayer(services.soundOutput),
       m_generator(processRandom()),
       m_windows(*this, services.settings, services.settingsFile, services.dialogs, services.clock),
       m_scoreFile(services.dialogs, services.clock)
@@ -441,7 +441,7 @@ void TForm1::reachGoal()
     PStatus->hide();
     LKopfrechnen->hide();
     PZiel->showResult(m_counters.BearbeiteteAufgaben, m_counters.AufAnhiebRichtig);
-    playGoalFanfare(PlayWav);
+    playGoalFanfare(m_soundPlayer);
     repaint();
     m_clock.wait(GoalPause);
     scene().goal().ZielErreicht();
@@ -482,7 +482,7 @@ void TForm1::DecFrosch(bool sound)
 
 bool TForm1::playSound(const QString& file)
 {
-    return ::playSound(PlayWav, m_settings.Sound, file);
+    return ::playSound(m_soundPlayer, m_settings.Sound, file);
 }
 
 void TForm1::hideSymbolicButton()

@@ -9,7 +9,7 @@
 #include "app/Score.h"
 #include "app/scene/SceneHost.h"
 #include "scores/ScoreFile.h"
-#include "sound/PlayWav.h"
+#include "sound/SoundPlayer.h"
 
 #include <QWidget>
 
@@ -144,7 +144,7 @@ private:
     SettingsFile& m_settingsFile;
     Dialogs& m_dialogs;
     Clock& m_clock;
-    TPlayWav PlayWav;
+    SoundPlayer m_soundPlayer;
     ExerciseGenerator m_generator;
     std::unique_ptr<Scene> m_scene;
     ModalWindows m_windows;

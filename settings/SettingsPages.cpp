@@ -5,7 +5,7 @@
 #include "settings/SettingsPages.h"
 
 #include "assets/PictureNames.h"
-#include "controls/ButtonComps.h"
+#include "controls/FlatButton.h"
 #include "platform/Colors.h"
 #include "platform/Fonts.h"
 #include "platform/PictureWidget.h"
@@ -89,9 +89,9 @@ QWidget* barHost(QWidget* parent, int bar, QPoint at)
     return host;
 }
 
-TAOLButton* flatButton(QWidget* parent, const QString& name, const QRect& bounds, const QString& caption)
+FlatButton* flatButton(QWidget* parent, const QString& name, const QRect& bounds, const QString& caption)
 {
-    auto* button = new TAOLButton(name, parent);
+    auto* button = new FlatButton(name, parent);
     button->setGeometry(bounds);
     button->setCaption(caption);
     return button;

@@ -12,7 +12,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QWidget;
-class TAOLButton;
+class FlatButton;
 
 // The controls of the settings dialog's two pages, laid out in the order the teacher reads
 // them. The dialog connects them and fills them from the model.
@@ -22,8 +22,8 @@ struct GeneralPage
 {
     explicit GeneralPage(QWidget* page);
 
-    std::array<TAOLButton*, 3> presets{}; // AOLButton1..3
-    TAOLButton* undo = nullptr;           // AOLButton4
+    std::array<FlatButton*, 3> presets{}; // AOLButton1..3
+    FlatButton* undo = nullptr;           // AOLButton4
     QCheckBox* sound = nullptr;           // CheckBox1
     QCheckBox* deduction = nullptr;       // CheckBox2
     QCheckBox* protection = nullptr;      // CheckBox3

@@ -4,7 +4,7 @@
 
 #include "settings/UEinstellungen.h"
 
-#include "controls/ButtonComps.h"
+#include "controls/FlatButton.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "settings/Presets.h"
@@ -82,10 +82,10 @@ TFormEinstellungen::TFormEinstellungen(SettingsModel& model, SettingsFile& setti
         m_bars.at(std::size_t(row)) = new TBitBar(m_model.BitBar.at(std::size_t(row)), host);
     }
 
-    connect(m_general.presets[0], &TAOLButton::clicked, this, &TFormEinstellungen::AOLButton1Click);
-    connect(m_general.presets[1], &TAOLButton::clicked, this, &TFormEinstellungen::AOLButton2Click);
-    connect(m_general.presets[2], &TAOLButton::clicked, this, &TFormEinstellungen::AOLButton3Click);
-    connect(m_general.undo, &TAOLButton::clicked, this, &TFormEinstellungen::AOLButton4Click);
+    connect(m_general.presets[0], &FlatButton::clicked, this, &TFormEinstellungen::AOLButton1Click);
+    connect(m_general.presets[1], &FlatButton::clicked, this, &TFormEinstellungen::AOLButton2Click);
+    connect(m_general.presets[2], &FlatButton::clicked, this, &TFormEinstellungen::AOLButton3Click);
+    connect(m_general.undo, &FlatButton::clicked, this, &TFormEinstellungen::AOLButton4Click);
     connect(m_general.protection, &QCheckBox::toggled, this, &TFormEinstellungen::CheckBox3Click);
     connect(m_general.password, &QLineEdit::textChanged, this, &TFormEinstellungen::Edit1Change);
     connect(m_general.password, &QLineEdit::returnPressed, this, &TFormEinstellungen::Edit1KeyPress);

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-// Where TPlayWav sends a sound. The program uses QtSoundOutput; tests record the names.
+// Where SoundPlayer sends a sound. The program uses QtSoundOutput; tests record the names.
 class SoundOutput
 {
 public:

@@ -6,7 +6,7 @@
 
 #include "platform/Files.h"
 #include "platform/Random.h"
-#include "sound/PlayWav.h"
+#include "sound/SoundPlayer.h"
 #include "sound/SoundFiles.h"
 
 #include <QFileInfo>
@@ -38,15 +38,15 @@ QString chooseNumberedSound(const QString& prefix, int count, RandomGenerator& r
     return numberedSound(prefix, random.next(count) + 1);
 }
 
-bool playSound(TPlayWav& player, bool soundOn, const QString& name)
+bool playSound(SoundPlayer& player, bool soundOn, const QString& name)
 {
     if (!soundOn || !soundFileExists(name))
         return false;
-    player.Play(localFile(name));
+    player.play(localFile(name));
     return true;
 }
 
-bool playGoalFanfare(TPlayWav& player)
+bool playGoalFanfare(SoundPlayer& player)
 {
     constexpr bool whateverTheSetting = true;
     return playSound(player, whateverTheSetting, SoundFile::fanfare);

@@ -7,7 +7,7 @@
 #include <QString>
 
 class RandomGenerator;
-class TPlayWav;
+class SoundPlayer;
 
 // The one rule by which every caller plays a sound file from the current folder.
 
@@ -18,7 +18,7 @@ int countNumberedSounds(const QString& prefix);
 QString chooseNumberedSound(const QString& prefix, int count, RandomGenerator& random);
 
 // Plays "./" + name when sound is on and the file exists right now; true when it played.
-bool playSound(TPlayWav& player, bool soundOn, const QString& name);
+bool playSound(SoundPlayer& player, bool soundOn, const QString& name);
 
 // The fanfare at the hundredth point plays whenever its file exists, whatever the setting says.
-bool playGoalFanfare(TPlayWav& player);
+bool playGoalFanfare(SoundPlayer& player);

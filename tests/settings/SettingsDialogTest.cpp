@@ -4,7 +4,7 @@
 
 #include "SettingsTests.h"
 
-#include "controls/ButtonComps.h"
+#include "controls/FlatButton.h"
 #include "settings/Presets.h"
 #include "settings/SettingsFile.h"
 #include "settings/TBitBar.h"
@@ -445,8 +445,8 @@ private slots:
         OpenDialog d;
         QObject* control = d.dialog.findChild<QObject*>(name);
         QVERIFY(control);
-        if (auto* button = qobject_cast<TAOLButton*>(control))
-            QCOMPARE(button->Caption(), text);
+        if (auto* button = qobject_cast<FlatButton*>(control))
+            QCOMPARE(button->caption(), text);
         else
             QCOMPARE(control->property("text").toString(), text);
     }

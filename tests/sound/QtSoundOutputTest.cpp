@@ -4,7 +4,7 @@
 
 #include "SoundTests.h"
 
-#include "sound/PlayWav.h"
+#include "sound/SoundPlayer.h"
 #include "sound/QtSoundOutput.h"
 #include "tests/support/TempFolder.h"
 
@@ -47,9 +47,9 @@ private slots:
         QVERIFY2(QMediaDevices::audioOutputs().isEmpty(), "an audio output exists after all");
 
         QtSoundOutput output;
-        TPlayWav player(output);
+        SoundPlayer player(output);
         for (const char* name : {"./F1.WAV", "./missing.WAV", "./F1.WAV", "./missing.WAV"})
-            player.Play(QString::fromLatin1(name));
+            player.play(QString::fromLatin1(name));
         QTest::qWait(100);
 
         QCOMPARE(silenceWarnings, 1);

@@ -5,7 +5,7 @@
 #include "PrivatePulseServer.h"
 #include "SinkRecorder.h"
 
-#include "sound/PlayWav.h"
+#include "sound/SoundPlayer.h"
 #include "sound/QtSoundOutput.h"
 #include "sound/SoundFiles.h"
 #include "sound/SoundRule.h"
@@ -96,7 +96,7 @@ private slots:
         for (const QString name : {SoundFile::paradeRide, SoundFile::trainLeavesAfterRight, QLatin1String("R1.WAV")})
             QVERIFY(QFile::copy(QDir(QString::fromUtf8(programFolder)).filePath(name), name));
         m_output = std::make_unique<QtSoundOutput>();
-        m_player = std::make_unique<TPlayWav>(*m_output);
+        m_player = std::make_unique<SoundPlayer>(*m_output);
     }
 
     void cleanupTestCase()
@@ -176,12 +176,12 @@ private slots:
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
 
         QtSoundOutput output;
-        TPlayWav player(output);
+        SoundPlayer player(output);
         const QRegularExpression silenceWarning(QStringLiteral("^Sound is silent"));
         QTest::ignoreMessage(QtWarningMsg, silenceWarning);
         QTest::failOnWarning(silenceWarning);
         for (const char* name : {"./F1.WAV", "./missing.WAV", "./F1.WAV"})
-            player.Play(QString::fromLatin1(name));
+            player.play(QString::fromLatin1(name));
         QTest::qWait(afterSoundMs);
 
         QCOMPARE(audibleSeconds(m_recorder.stop()), 0.0);
@@ -192,7 +192,7 @@ private:
     SinkRecorder m_recorder;
     std::unique_ptr<TempFolder> m_folder;
     std::unique_ptr<QtSoundOutput> m_output;
-    std::unique_ptr<TPlayWav> m_player;
+    std::unique_ptr<SoundPlayer> m_player;
 };
 
 QTEST_GUILESS_MAIN(SoundPlaybackTest)

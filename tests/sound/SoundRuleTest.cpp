@@ -5,7 +5,7 @@
 #include "SoundTests.h"
 
 #include "platform/Random.h"
-#include "sound/PlayWav.h"
+#include "sound/SoundPlayer.h"
 #include "sound/SoundFiles.h"
 #include "sound/SoundRule.h"
 #include "tests/support/FakeSoundOutput.h"
@@ -187,7 +187,7 @@ private slots:
 private:
     std::unique_ptr<TempFolder> m_folder;
     FakeSoundOutput m_output;
-    TPlayWav m_player{m_output};
+    SoundPlayer m_player{m_output};
 };
 
 int runSoundRuleTest(int argc, char** argv)

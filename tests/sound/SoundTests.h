@@ -5,7 +5,7 @@
 #pragma once
 
 // Each runs one test class of the sound folder; the result is QTest::qExec's.
-int runPlayWavTest(int argc, char** argv);
+int runSoundPlayerTest(int argc, char** argv);
 int runSoundRuleTest(int argc, char** argv);
 int runWavReaderTest(int argc, char** argv);
 int runQtSoundOutputTest(int argc, char** argv);

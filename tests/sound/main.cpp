@@ -15,7 +15,7 @@ int main(int argc, char** argv)
     qputenv("PULSE_SERVER", ("unix:" + nowhere.filePath(QStringLiteral("no-server"))).toUtf8());
     QCoreApplication app(argc, argv);
     int failures = 0;
-    for (const auto run : {runPlayWavTest, runSoundRuleTest, runWavReaderTest, runQtSoundOutputTest, runSoundFilesTest})
+    for (const auto run : {runSoundPlayerTest, runSoundRuleTest, runWavReaderTest, runQtSoundOutputTest, runSoundFilesTest})
         failures += run(argc, argv) != 0 ? 1 : 0;
     return failures;
 }

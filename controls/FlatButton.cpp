@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "controls/ButtonComps.h"
+#include "controls/FlatButton.h"
 
 #include "platform/Fonts.h"
 
@@ -23,7 +23,7 @@ QRect edges(int left, int top, int right, int bottom)
 
 } // namespace
 
-TAOLButton::TAOLButton(const QString& name, QWidget* parent) : QWidget(parent), m_caption(name)
+FlatButton::FlatButton(const QString& name, QWidget* parent) : QWidget(parent), m_caption(name)
 {
     setObjectName(name);
     resize(DefaultSize);
@@ -34,25 +34,25 @@ TAOLButton::TAOLButton(const QString& name, QWidget* parent) : QWidget(parent), 
     setFocusPolicy(Qt::NoFocus);
 }
 
-void TAOLButton::setCaption(const QString& caption)
+void FlatButton::setCaption(const QString& caption)
 {
     m_caption = caption;
     repaint();
 }
 
-void TAOLButton::setColor(const QColor& color)
+void FlatButton::setColor(const QColor& color)
 {
     m_color = color;
     repaint();
 }
 
-void TAOLButton::setRaiseColor(const QColor& color)
+void FlatButton::setRaiseColor(const QColor& color)
 {
     m_raiseColor = color;
     repaint();
 }
 
-void TAOLButton::paintEvent(QPaintEvent*)
+void FlatButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const int w = width();
@@ -76,7 +76,7 @@ void TAOLButton::paintEvent(QPaintEvent*)
     painter.drawRect(edges(0, 0, w - 1, h - 1));
 }
 
-void TAOLButton::mousePressEvent(QMouseEvent* event)
+void FlatButton::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton || !m_switchedOn)
         return;
@@ -85,14 +85,14 @@ void TAOLButton::mousePressEvent(QMouseEvent* event)
     repaint();
 }
 
-void TAOLButton::mouseMoveEvent(QMouseEvent* event)
+void FlatButton::mouseMoveEvent(QMouseEvent* event)
 {
     // Dragged off the button it is raised again, as when the mouse leaves it.
     if (m_pressed && !rect().contains(event->position().toPoint()))
         showRaised();
 }
 
-void TAOLButton::mouseReleaseEvent(QMouseEvent* event)
+void FlatButton::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton || !m_switchedOn)
         return;
@@ -103,12 +103,12 @@ void TAOLButton::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
 }
 
-void TAOLButton::leaveEvent(QEvent*)
+void FlatButton::leaveEvent(QEvent*)
 {
     showRaised();
 }
 
-void TAOLButton::showRaised()
+void FlatButton::showRaised()
 {
     m_pressed = false;
     repaint();

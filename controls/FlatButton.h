@@ -10,7 +10,7 @@
 // A flat painted push button: a coloured face with a light bevel top and left, a dark bevel
 // right and bottom, a black frame and a centred caption. A left press sinks it in; releasing
 // over it reports the click. It takes no keyboard focus.
-class TAOLButton : public QWidget
+class FlatButton : public QWidget
 {
     Q_OBJECT
 
@@ -19,17 +19,17 @@ public:
     static constexpr QColor DefaultRaiseColor{138, 162, 215};
 
     // The caption starts as the button's name.
-    TAOLButton(const QString& name, QWidget* parent);
+    FlatButton(const QString& name, QWidget* parent);
 
-    QString Caption() const { return m_caption; }
+    QString caption() const { return m_caption; }
     void setCaption(const QString& caption);
-    QColor Color() const { return m_color; }
+    QColor color() const { return m_color; }
     void setColor(const QColor& color);
-    QColor RaiseColor() const { return m_raiseColor; }
+    QColor raiseColor() const { return m_raiseColor; }
     void setRaiseColor(const QColor& color);
     // The button's own switch, apart from the widget's enabled state: switched off, the button
     // looks the same but ignores presses and reports no click.
-    bool Enabled() const { return m_switchedOn; }
+    bool isSwitchedOn() const { return m_switchedOn; }
     void setSwitchedOn(bool on) { m_switchedOn = on; }
 
     bool isPressed() const { return m_pressed; }

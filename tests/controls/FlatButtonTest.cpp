@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "controls/ButtonComps.h"
+#include "controls/FlatButton.h"
 
 #include <QSignalSpy>
 #include <QWindow>
@@ -35,7 +35,7 @@ struct PresetButton
     QImage look() const { return button->grab().toImage(); }
 
     QWidget window;
-    TAOLButton* button = new TAOLButton(QStringLiteral("AOLButton1"), &window);
+    FlatButton* button = new FlatButton(QStringLiteral("firstPreset"), &window);
 };
 
 // The bounding box of the caption's white pixels.
@@ -51,7 +51,7 @@ QRect captionBox(const QImage& image)
 
 } // namespace
 
-class ButtonCompsTest : public QObject
+class FlatButtonTest : public QObject
 {
     Q_OBJECT
 
@@ -137,9 +137,9 @@ private slots:
         QFETCH(QPoint, releasedAt);
         QFETCH(int, clicks);
         PresetButton b;
-        QSignalSpy down(b.button, &TAOLButton::mouseDown);
-        QSignalSpy up(b.button, &TAOLButton::mouseUp);
-        QSignalSpy clicked(b.button, &TAOLButton::clicked);
+        QSignalSpy down(b.button, &FlatButton::mouseDown);
+        QSignalSpy up(b.button, &FlatButton::mouseUp);
+        QSignalSpy clicked(b.button, &FlatButton::clicked);
         b.press({84, 12});
         b.move(releasedAt);
         b.release(releasedAt);
@@ -169,8 +169,8 @@ private slots:
     {
         QFETCH(int, button);
         PresetButton b;
-        QSignalSpy down(b.button, &TAOLButton::mouseDown);
-        QSignalSpy clicked(b.button, &TAOLButton::clicked);
+        QSignalSpy down(b.button, &FlatButton::mouseDown);
+        QSignalSpy clicked(b.button, &FlatButton::clicked);
         b.press({84, 12}, Qt::MouseButton(button));
         QCOMPARE(down.count(), 0);
         QCOMPARE(b.look().pixelColor(1, 12), Bevel);
@@ -183,8 +183,8 @@ private slots:
         PresetButton b;
         const QImage raised = b.look();
         b.button->setSwitchedOn(false);
-        QSignalSpy down(b.button, &TAOLButton::mouseDown);
-        QSignalSpy clicked(b.button, &TAOLButton::clicked);
+        QSignalSpy down(b.button, &FlatButton::mouseDown);
+        QSignalSpy clicked(b.button, &FlatButton::clicked);
         b.press({84, 12});
         QCOMPARE(b.look(), raised);
         b.release({84, 12});
@@ -205,8 +205,8 @@ private slots:
     void takesNoKeyboardFocusAndStartsWithItsName()
     {
         QWidget parent;
-        TAOLButton button(QStringLiteral("AOLButton4"), &parent);
-        QCOMPARE(button.Caption(), QStringLiteral("AOLButton4"));
+        FlatButton button(QStringLiteral("undoChanges"), &parent);
+        QCOMPARE(button.caption(), QStringLiteral("undoChanges"));
         QCOMPARE(button.size(), QSize(89, 23));
         QCOMPARE(button.focusPolicy(), Qt::NoFocus);
     }
@@ -215,8 +215,8 @@ private slots:
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    ButtonCompsTest test;
+    FlatButtonTest test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "ButtonCompsTest.moc"
+#include "FlatButtonTest.moc"

@@ -4,12 +4,12 @@
 
 #include "SoundTests.h"
 
-#include "sound/PlayWav.h"
+#include "sound/SoundPlayer.h"
 #include "tests/support/FakeSoundOutput.h"
 
 #include <QtTest>
 
-class PlayWavTest : public QObject
+class SoundPlayerTest : public QObject
 {
     Q_OBJECT
 
@@ -34,8 +34,8 @@ private slots:
         QTest::newRow("full stop only in the folder") << QStringLiteral("./WAV") << false;
         QTest::newRow("wav before another extension") << QStringLiteral("x.wav.mp3") << false;
         QTest::newRow("empty") << QString() << false;
-        QTest::newRow("250 characters") << nameOfLength(TPlayWav::maxFileNameLength) << true;
-        QTest::newRow("251 characters") << nameOfLength(TPlayWav::maxFileNameLength + 1) << false;
+        QTest::newRow("250 characters") << nameOfLength(SoundPlayer::maxFileNameLength) << true;
+        QTest::newRow("251 characters") << nameOfLength(SoundPlayer::maxFileNameLength + 1) << false;
     }
 
     void playsOnlyWavNamesOfBoundedLength()
@@ -44,8 +44,8 @@ private slots:
         QFETCH(bool, plays);
 
         FakeSoundOutput output;
-        TPlayWav player(output);
-        player.Play(fileName);
+        SoundPlayer player(output);
+        player.play(fileName);
 
         QCOMPARE(output.played, plays ? QStringList{fileName} : QStringList());
     }
@@ -53,19 +53,19 @@ private slots:
     void everyPlayReachesTheOutputInOrder()
     {
         FakeSoundOutput output;
-        TPlayWav player(output);
-        player.Play(QStringLiteral("./Lok6.WAV"));
-        player.Play(QStringLiteral("./R1.WAV"));
-        player.Play(QStringLiteral("./Lok6.WAV"));
+        SoundPlayer player(output);
+        player.play(QStringLiteral("./Lok6.WAV"));
+        player.play(QStringLiteral("./R1.WAV"));
+        player.play(QStringLiteral("./Lok6.WAV"));
 
         QCOMPARE(output.played, (QStringList{"./Lok6.WAV", "./R1.WAV", "./Lok6.WAV"}));
     }
 };
 
-int runPlayWavTest(int argc, char** argv)
+int runSoundPlayerTest(int argc, char** argv)
 {
-    PlayWavTest test;
+    SoundPlayerTest test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "PlayWavTest.moc"
+#include "SoundPlayerTest.moc"

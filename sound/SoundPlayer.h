@@ -10,14 +10,14 @@
 
 // The program's one sound player: accepts only WAV names of a bounded length and hands them to
 // the sound output without waiting for the sound to end.
-class TPlayWav
+class SoundPlayer
 {
 public:
-    explicit TPlayWav(SoundOutput& output) : m_output(output) {}
+    explicit SoundPlayer(SoundOutput& output) : m_output(output) {}
 
     // Nothing happens unless the upper-cased extension is ".WAV" and the name has at most
     // maxFileNameLength characters.
-    void Play(const QString& FileName);
+    void play(const QString& fileName);
 
     static constexpr int maxFileNameLength = 250;
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "sound/PlayWav.h"
+#include "sound/SoundPlayer.h"
 
 namespace {
 
@@ -18,11 +18,11 @@ QString extensionOf(const QString& fileName)
 
 } // namespace
 
-void TPlayWav::Play(const QString& FileName)
+void SoundPlayer::play(const QString& fileName)
 {
-    if (extensionOf(FileName).toUpper() != QLatin1String(".WAV"))
+    if (extensionOf(fileName).toUpper() != QLatin1String(".WAV"))
         return;
-    if (FileName.size() > maxFileNameLength)
+    if (fileName.size() > maxFileNameLength)
         return;
-    m_output.play(FileName);
+    m_output.play(fileName);
 }
