@@ -6,8 +6,8 @@
 
 #include "screens/UInfo.h"
 #include "screens/UIntro.h"
-#include "settings/UEinstellungen.h"
-#include "settings/UKennworteingabe.h"
+#include "settings/SettingsDialog.h"
+#include "settings/PasswordDialog.h"
 
 ModalWindows::ModalWindows(QWidget& owner, SettingsModel& settings, SettingsFile& settingsFile, Dialogs& dialogs,
                            Clock& clock)
@@ -15,24 +15,24 @@ ModalWindows::ModalWindows(QWidget& owner, SettingsModel& settings, SettingsFile
 {
 }
 
-TFormEinstellungen& ModalWindows::FormEinstellungen()
+SettingsDialog& ModalWindows::FormEinstellungen()
 {
     if (!m_formEinstellungen)
-        m_formEinstellungen = new TFormEinstellungen(m_settings, m_settingsFile, m_dialogs, &m_owner);
+        m_formEinstellungen = new SettingsDialog(m_settings, m_settingsFile, m_dialogs, &m_owner);
     return *m_formEinstellungen;
 }
 
-TKennworteingabe& ModalWindows::Kennworteingabe()
+PasswordDialog& ModalWindows::Kennworteingabe()
 {
     if (!m_kennworteingabe)
-        m_kennworteingabe = new TKennworteingabe(m_settings, m_dialogs, &m_owner);
+        m_kennworteingabe = new PasswordDialog(m_settings, m_dialogs, &m_owner);
     return *m_kennworteingabe;
 }
 
 TIntro& ModalWindows::Intro()
 {
     if (!m_intro)
-        m_intro = new TIntro(m_clock, m_settings.AnzahlProgrammstarts, &m_owner);
+        m_intro = new TIntro(m_clock, m_settings.startCount, &m_owner);
     return *m_intro;
 }
 

@@ -8,10 +8,10 @@ class Clock;
 class Dialogs;
 class QWidget;
 class SettingsFile;
-class TFormEinstellungen;
+class SettingsDialog;
 class TInfo;
 class TIntro;
-class TKennworteingabe;
+class PasswordDialog;
 struct SettingsModel;
 
 // The main window's modal windows, each made when it is first opened: most runs of the
@@ -21,8 +21,8 @@ class ModalWindows
 public:
     ModalWindows(QWidget& owner, SettingsModel& settings, SettingsFile& settingsFile, Dialogs& dialogs, Clock& clock);
 
-    TFormEinstellungen& FormEinstellungen();
-    TKennworteingabe& Kennworteingabe();
+    SettingsDialog& FormEinstellungen();
+    PasswordDialog& Kennworteingabe();
     // Its version label shows the start count as it is when the intro is made.
     TIntro& Intro();
     TInfo& Info();
@@ -33,8 +33,8 @@ private:
     SettingsFile& m_settingsFile;
     Dialogs& m_dialogs;
     Clock& m_clock;
-    TFormEinstellungen* m_formEinstellungen = nullptr;
-    TKennworteingabe* m_kennworteingabe = nullptr;
+    SettingsDialog* m_formEinstellungen = nullptr;
+    PasswordDialog* m_kennworteingabe = nullptr;
     TIntro* m_intro = nullptr;
     TInfo* m_info = nullptr;
 };

@@ -27,7 +27,7 @@ bool enterUserDataFolder(const UserDataFolder::Locations& locations, Dialogs& di
 bool loadSettingsAtStart(SettingsFile& settingsFile, Dialogs& dialogs)
 {
     try {
-        return settingsFile.LoadSettings();
+        return settingsFile.loadSettings();
     } catch (const std::exception& error) {
         ErrorHandler(dialogs).report(error);
     }

@@ -22,8 +22,8 @@
 #include "screens/UIntro.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsModel.h"
-#include "settings/UEinstellungen.h"
-#include "settings/UKennworteingabe.h"
+#include "settings/SettingsDialog.h"
+#include "settings/PasswordDialog.h"
 #include "sound/SoundFiles.h"
 #include "sound/SoundRule.h"
 #include "storage/Unscramble.h"
@@ -157,15 +157,15 @@ void TForm1::FormCreate()
     m_ersteAktivierung = true;
 }
 
-void TForm1::FormActivate()
+void TForm1::activate()
 {
     if (!m_ersteAktivierung)
         return;
     m_ersteAktivierung = false;
     TIntro& film = m_windows.Intro(); // made first: its version label counts the starts before this one
-    if (m_settings.AnzahlProgrammstarts < std::numeric_limits<int>::max())
-        ++m_settings.AnzahlProgrammstarts;
-    m_settingsFile.SaveSettings();
+    if (m_settings.startCount < std::numeric_limits<int>::max())
+        ++m_settings.startCount;
+    m_settingsFile.saveSettings();
     m_dialogs.execModal(film);
     PFrosch->show();
     PMenuKlein->hide();
@@ -230,7 +230,7 @@ void TForm1::BitBtnNeueAufgabeClick()
     ExerciseGenerator::LevelOperations operations{};
     for (int level = 1; level <= LevelCount; ++level) {
         active[static_cast<std::size_t>(level - 1)] = m_settings.levelActive(level, s);
-        operations[static_cast<std::size_t>(level - 1)] = {m_settings.AllowAdd[level], m_settings.AllowSub[level]};
+        operations[static_cast<std::size_t>(level - 1)] = {m_settings.allowAddition[level], m_settings.allowSubtraction[level]};
     }
     const std::optional<Exercise> drawn = m_generator.draw(active, operations, {m_exercise.VorigeZahl1, m_exercise.VorigeZahl2});
     if (!drawn) {
@@ -239,13 +239,13 @@ void TForm1::BitBtnNeueAufgabeClick()
         return;
     }
     LSchwierigkeitsgrad->setText(ExerciseGenerator::levelStatusText(active));
-    m_exercise.FarbigeZiffern = m_settings.aidOn(Aid::FarbigeZiffern, s);
+    m_exercise.FarbigeZiffern = m_settings.aidOn(Aid::ColouredDigits, s);
     PAufgabe->EErgebnis->clear();
     PAufgabe->EErgebnis->show();
     PAufgabe->hideDigits();
 
     static_cast<Exercise&>(m_exercise) = *drawn;
-    m_exercise.KranErlaubt = m_exercise.Stufe1() || m_settings.aidOn(Aid::Kran, s);
+    m_exercise.KranErlaubt = m_exercise.Stufe1() || m_settings.aidOn(Aid::Crane, s);
     if (m_exercise.Stufe1())
         PAufgabe->showLevel1(m_exercise.Addition, m_exercise.Zahl2);
     else
@@ -257,7 +257,7 @@ void TForm1::BitBtnNeueAufgabeClick()
     BitBtnDarstellung->show();
     // More than 100 blocks cannot stand on the train: such an exercise is worked in the head.
     const bool fitsTheTrain = m_exercise.Zahl1 <= KloetzeProSeite;
-    const bool symbolic = (m_settings.aidOn(Aid::KloetzeAufDemZug, s) || m_settings.aidOn(Aid::Kran, s)) && fitsTheTrain;
+    const bool symbolic = (m_settings.aidOn(Aid::BlocksOnTrain, s) || m_settings.aidOn(Aid::Crane, s)) && fitsTheTrain;
     BitBtnDarstellung->setEnabled(symbolic);
     LKopfrechnen->setVisible(!symbolic);
     PAufgabe->show();
@@ -450,7 +450,7 @@ void TForm1::reachGoal()
 void TForm1::DecFrosch(bool sound)
 {
     const QString errorSound = chooseNumberedSound(SoundFile::errorPrefix, m_anzahlF, processRandom());
-    if (m_score.value() == 0 || !m_settings.Punktabzug) {
+    if (m_score.value() == 0 || !m_settings.pointDeduction) {
         if (sound) {
             playSound(errorSound);
             m_clock.wait(FrogPause);
@@ -482,7 +482,7 @@ void TForm1::DecFrosch(bool sound)
 
 bool TForm1::playSound(const QString& file)
 {
-    return ::playSound(m_soundPlayer, m_settings.Sound, file);
+    return ::playSound(m_soundPlayer, m_settings.sound, file);
 }
 
 void TForm1::hideSymbolicButton()
@@ -517,7 +517,7 @@ void TForm1::departureEnded()
 
 void TForm1::BitBtn1Click()
 {
-    if (!m_settings.obKennwort || passwordEntered()) {
+    if (!m_settings.passwordProtected || passwordEntered()) {
         m_windows.FormEinstellungen().showFirstPage();
         m_dialogs.execModal(m_windows.FormEinstellungen());
     }
@@ -550,12 +550,12 @@ void TForm1::BitBtnBeendenClick()
     close();
 }
 
-void TForm1::FormCloseQuery(bool& CanClose)
+void TForm1::checkBeforeClosing(bool& canClose)
 {
     const int score = m_score.value();
     if (score == 0 || score == Score::Goal)
         return;
-    CanClose = m_dialogs.askQuestion(QStringLiteral("Programm beenden?"));
+    canClose = m_dialogs.askQuestion(QStringLiteral("Programm beenden?"));
 }
 
 void TForm1::coverMenu(bool covered)
@@ -597,20 +597,20 @@ void TForm1::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     // Without a window manager the window may never become active; the start-up steps guard
     // themselves, so asking twice is harmless.
-    QMetaObject::invokeMethod(this, &TForm1::FormActivate, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &TForm1::activate, Qt::QueuedConnection);
 }
 
 void TForm1::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        FormActivate();
+        activate();
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
     bool canClose = true;
-    FormCloseQuery(canClose);
+    checkBeforeClosing(canClose);
     if (!canClose) {
         event->ignore();
         return;

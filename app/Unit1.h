@@ -66,7 +66,7 @@ public:
     explicit TForm1(const TForm1Services& services, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    void FormActivate();
+    void activate();
     void NeuesSpiel();
     void BitBtnNeueAufgabeClick();
     void BitBtnDarstellungClick();
@@ -81,7 +81,7 @@ public:
     // Opens the settings, through the password dialog while they are protected.
     void BitBtn1Click();
     void BitBtnBeendenClick() override;
-    void FormCloseQuery(bool& CanClose);
+    void checkBeforeClosing(bool& canClose);
     void BitBtn10Click();
     // Saving and loading the score; file failures go on to the general error handler.
     void BitBtn2Click();

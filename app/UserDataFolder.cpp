@@ -45,7 +45,7 @@ std::optional<SettingsModel> loadSettings(const QString& folder)
     SettingsModel model;
     QuietDialogs dialogs;
     try {
-        if (SettingsFile(model, dialogs).LoadSettings())
+        if (SettingsFile(model, dialogs).loadSettings())
             return model;
     } catch (const std::exception&) {
         // A file that cannot be read loads as none: the caller knows what that means for which file.
@@ -59,7 +59,7 @@ QByteArray savedSettings(SettingsModel& model, const QString& folder)
 {
     CurrentFolder current(folder);
     QuietDialogs dialogs;
-    SettingsFile(model, dialogs).SaveSettings();
+    SettingsFile(model, dialogs).saveSettings();
     if (!dialogs.message.isEmpty())
         throw FileError(QDir(folder).filePath(settingsName), dialogs.message);
     return readFile(settingsName);
@@ -172,7 +172,7 @@ bool UserDataFolder::takeLabSettings(const QByteArray& lab) const
             return false;
         }
         const std::optional<SettingsModel> current = loadSettings(m_locations.folder);
-        if (!replaceOwnSettings(lab, current ? current->AnzahlProgrammstarts : 0)) {
+        if (!replaceOwnSettings(lab, current ? current->startCount : 0)) {
             reportLabSettings(QStringLiteral("ist beschädigt"));
             return false;
         }
@@ -230,7 +230,7 @@ bool UserDataFolder::replaceOwnSettings(const QByteArray& source, int startCount
     std::optional<SettingsModel> settings = loadSettings(check.path());
     if (!settings)
         return false;
-    settings->AnzahlProgrammstarts = startCount;
+    settings->startCount = startCount;
     saveFile(file(settingsName), savedSettings(*settings, check.path()));
     SettingsFile::seal(file(settingsName));
     return true;

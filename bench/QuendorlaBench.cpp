@@ -56,10 +56,10 @@ public:
 void writeSettingsFile()
 {
     SettingsModel model;
-    applyPreset(model, Preset::ErstesKennenLernen);
+    applyPreset(model, Preset::FirstAcquaintance);
     SilentDialogs dialogs;
     QFile(QStringLiteral("Quendorla.ini")).open(QIODevice::WriteOnly);
-    SettingsFile(model, dialogs).SaveSettings();
+    SettingsFile(model, dialogs).saveSettings();
 }
 
 void benchSettingsGrid()

@@ -52,12 +52,12 @@ TInfo::TInfo(Dialogs& dialogs, TIntro& intro, QWidget* parent)
     Button1->setGeometry(CloseBounds);
     connect(Button1, &QPushButton::clicked, this, &TInfo::Button1Click);
 
-    PageControl1 = new PageControl(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setGeometry(PagesBounds);
-    PageControl1->tabBar()->setFont(uiFont(FontSize::Pt8, true));
-    PageControl1->tabBar()->setExpanding(false);
-    PageControl1->setUsesScrollButtons(false);
+    m_pages = new PageControl(this);
+    m_pages->setObjectName(QStringLiteral("PageControl1"));
+    m_pages->setGeometry(PagesBounds);
+    m_pages->tabBar()->setFont(uiFont(FontSize::Pt8, true));
+    m_pages->tabBar()->setExpanding(false);
+    m_pages->setUsesScrollButtons(false);
 
     QPushButton* Button2 = nullptr;
     const struct
@@ -73,14 +73,14 @@ TInfo::TInfo(Dialogs& dialogs, TIntro& intro, QWidget* parent)
     };
     for (const auto& tab : tabs) {
         tab.sheet->setObjectName(QString::fromLatin1(tab.name));
-        PageControl1->addTab(tab.sheet, QString::fromLatin1(tab.caption));
+        m_pages->addTab(tab.sheet, QString::fromLatin1(tab.caption));
     }
     connect(Button2, &QPushButton::clicked, this, &TInfo::Button2Click);
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
+    connect(m_pages, &QTabWidget::currentChanged, this, [this](int index) {
         if (index == LeavingTab)
             TabSheet4Show();
     });
-    setTabOrder(Button1, PageControl1);
+    setTabOrder(Button1, m_pages);
 
     if (QScreen* screen = this->screen())
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
@@ -88,7 +88,7 @@ TInfo::TInfo(Dialogs& dialogs, TIntro& intro, QWidget* parent)
 
 void TInfo::showFirstPage()
 {
-    PageControl1->setCurrentIndex(0);
+    m_pages->setCurrentIndex(0);
 }
 
 void TInfo::Button1Click()

@@ -31,5 +31,5 @@ private:
     Dialogs& m_dialogs;
     TIntro& m_intro;
     QPushButton* Button1 = nullptr;
-    QTabWidget* PageControl1 = nullptr;
+    QTabWidget* m_pages = nullptr;
 };

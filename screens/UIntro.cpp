@@ -175,7 +175,7 @@ void TIntro::buildExercise()
 void TIntro::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    FormActivate();
+    activate();
 }
 
 void TIntro::hideEvent(QHideEvent* event)
@@ -185,7 +185,7 @@ void TIntro::hideEvent(QHideEvent* event)
     QDialog::hideEvent(event);
 }
 
-void TIntro::FormActivate()
+void TIntro::activate()
 {
     Timer1->start();
     m_stage = 0;

@@ -28,7 +28,7 @@ public:
     ~TIntro() override;
 
     // Starts the film anew; runs at every showing.
-    void FormActivate();
+    void activate();
     void Timer1Timer();
     void Button1Click();
 

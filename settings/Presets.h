@@ -6,10 +6,11 @@
 
 #include "settings/SettingsModel.h"
 
-enum class Preset { ErstesKennenLernen, EinfacheRechenuebungen, AllgemeineRechenuebungen };
+// "erstes Kennen lernen", "einfache Rechenübungen", "allgemeine Rechenübungen"
+enum class Preset { FirstAcquaintance, SimpleExercises, GeneralExercises };
 
 // Switches on the 1-based points a..b of a row; a < 1 or b > 100 changes nothing.
-void SetRange(BitBarRow& row, int a, int b);
+void switchOnRange(PointRow& row, int a, int b);
 
 // Replaces all cells by the preset's ranges and allows every operation; sound, point
 // deduction and the password stay as they are.

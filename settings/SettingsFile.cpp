@@ -49,7 +49,7 @@ SettingsFile::SettingsFile(SettingsModel& model, Dialogs& dialogs, Clock& clock)
     configureProgramGrid(m_grid, SettingsGridColumns, SettingsGridRows);
 }
 
-bool SettingsFile::LoadSettings()
+bool SettingsFile::loadSettings()
 {
     const QString fileName = QString::fromLatin1(SettingsFileName);
     if (!QFile::exists(fileName)) {
@@ -74,7 +74,7 @@ bool SettingsFile::LoadSettings()
     return true;
 }
 
-bool SettingsFile::SaveSettings()
+bool SettingsFile::saveSettings()
 {
     const QString fileName = QString::fromLatin1(SettingsFileName);
     if (!QFile::exists(fileName) || isReadOnly(fileName)) {

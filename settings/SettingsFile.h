@@ -20,10 +20,10 @@ public:
 
     // False after a fatal fault, whose message has been shown; a file that is no settings
     // file is one. A file that cannot be read is thrown on to the general error handler.
-    bool LoadSettings();
+    bool loadSettings();
     // False when the file is missing or read-only (message shown); true otherwise, also
     // after a failed write, which has been reported.
-    bool SaveSettings();
+    bool saveSettings();
 
     // The packaged program seals every settings file it writes, so that a file put in its
     // place from outside (a copy without the lab's password, say) shows at the next start.

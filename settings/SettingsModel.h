@@ -11,17 +11,17 @@
 inline constexpr int PointCount = 100;
 inline constexpr int LevelCount = 6;
 
-// One per-point row: Status[i] belongs to point i + 1.
-struct BitBarRow
+// One per-point row: points[i] belongs to point i + 1.
+struct PointRow
 {
-    std::array<bool, PointCount> Status{};
+    std::array<bool, PointCount> points{};
 
-    bool operator==(const BitBarRow&) const = default;
+    bool operator==(const PointRow&) const = default;
 };
 
-// Rows of BitBar: three aids, then one row per level.
-enum class Aid { FarbigeZiffern = 0, KloetzeAufDemZug = 1, Kran = 2 };
-inline constexpr int BitBarCount = 9;
+// Rows of bars: three aids, then one row per level.
+enum class Aid { ColouredDigits = 0, BlocksOnTrain = 1, Crane = 2 };
+inline constexpr int BarCount = 9;
 inline constexpr int FirstLevelRow = 3;
 
 // One flag per level, indexed 1..6 as the levels are numbered.
@@ -40,25 +40,25 @@ private:
 // exercise uses index s, the profile of point s + 1.
 struct SettingsModel
 {
-    std::array<BitBarRow, BitBarCount> BitBar{};
-    PerLevel AllowAdd;
-    PerLevel AllowSub;
-    bool Sound = false;
-    bool Punktabzug = false;
-    bool obKennwort = false;
-    QString Kennwort;
-    int AnzahlProgrammstarts = 0;
+    std::array<PointRow, BarCount> bars{};
+    PerLevel allowAddition;
+    PerLevel allowSubtraction;
+    bool sound = false;
+    bool pointDeduction = false;
+    bool passwordProtected = false;
+    QString password;
+    int startCount = 0;
 
     bool operator==(const SettingsModel&) const = default;
 
-    BitBarRow& levelRow(int level) { return BitBar.at(static_cast<std::size_t>(FirstLevelRow + level - 1)); }
-    const BitBarRow& levelRow(int level) const
+    PointRow& levelRow(int level) { return bars.at(static_cast<std::size_t>(FirstLevelRow + level - 1)); }
+    const PointRow& levelRow(int level) const
     {
-        return BitBar.at(static_cast<std::size_t>(FirstLevelRow + level - 1));
+        return bars.at(static_cast<std::size_t>(FirstLevelRow + level - 1));
     }
-    bool levelActive(int level, int index) const { return levelRow(level).Status.at(static_cast<std::size_t>(index)); }
+    bool levelActive(int level, int index) const { return levelRow(level).points.at(static_cast<std::size_t>(index)); }
     bool aidOn(Aid aid, int index) const
     {
-        return BitBar.at(static_cast<std::size_t>(aid)).Status.at(static_cast<std::size_t>(index));
+        return bars.at(static_cast<std::size_t>(aid)).points.at(static_cast<std::size_t>(index));
     }
 };

@@ -10,7 +10,7 @@
 #include "platform/Fonts.h"
 #include "platform/PictureWidget.h"
 #include "platform/Windows1252.h"
-#include "settings/TBitBar.h"
+#include "settings/PointBar.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -12,7 +12,7 @@ namespace {
 constexpr auto Signature = "Fabelwerk Ulme";
 constexpr auto Version = "Version 1.0";
 
-enum Row { SignatureRow = 0, SoundRow, PunktabzugRow, ObKennwortRow, KennwortRow, StartCountRow };
+enum Row { SignatureRow = 0, SoundRow, PointDeductionRow, PasswordProtectedRow, PasswordRow, StartCountRow };
 constexpr int FirstLevelFlagsRow = 6; // row of level 1; level L is row 5 + L
 constexpr int FirstPointRow = 12;
 constexpr int AidBars = 3;            // bars 0..2 in column 0, bars 3..8 in column 1
@@ -27,12 +27,12 @@ QString fatal(const QString& what)
 
 } // namespace
 
-QString BoolToText(bool value)
+QString boolToText(bool value)
 {
     return value ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
 }
 
-bool TextToBool(const QString& text)
+bool textToBool(const QString& text)
 {
     return text == QLatin1String("TRUE");
 }
@@ -42,24 +42,24 @@ void SettingsRows::write(const SettingsModel& model, GridFile& grid)
     grid.setCell(0, SignatureRow, QString::fromLatin1(Signature));
     grid.setCell(1, SignatureRow, QString::fromLatin1(Version));
     grid.setCell(0, SoundRow, QStringLiteral("Sound"));
-    grid.setCell(1, SoundRow, BoolToText(model.Sound));
-    grid.setCell(0, PunktabzugRow, QStringLiteral("Punktabzug"));
-    grid.setCell(1, PunktabzugRow, BoolToText(model.Punktabzug));
-    grid.setCell(0, ObKennwortRow, QStringLiteral("obKennwort"));
-    grid.setCell(1, ObKennwortRow, BoolToText(model.obKennwort));
-    grid.setCell(0, KennwortRow, QStringLiteral("Kennwort"));
-    grid.setCell(1, KennwortRow, model.Kennwort);
+    grid.setCell(1, SoundRow, boolToText(model.sound));
+    grid.setCell(0, PointDeductionRow, QStringLiteral("Punktabzug"));
+    grid.setCell(1, PointDeductionRow, boolToText(model.pointDeduction));
+    grid.setCell(0, PasswordProtectedRow, QStringLiteral("obKennwort"));
+    grid.setCell(1, PasswordProtectedRow, boolToText(model.passwordProtected));
+    grid.setCell(0, PasswordRow, QStringLiteral("Kennwort"));
+    grid.setCell(1, PasswordRow, model.password);
     grid.setCell(0, StartCountRow, QStringLiteral("Anzahl der Programmstarts"));
-    grid.setCell(1, StartCountRow, QString::number(model.AnzahlProgrammstarts));
+    grid.setCell(1, StartCountRow, QString::number(model.startCount));
     for (int level = 1; level <= LevelCount; ++level) {
-        grid.setCell(0, FirstLevelFlagsRow + level - 1, BoolToText(model.AllowAdd[level]));
-        grid.setCell(1, FirstLevelFlagsRow + level - 1, BoolToText(model.AllowSub[level]));
+        grid.setCell(0, FirstLevelFlagsRow + level - 1, boolToText(model.allowAddition[level]));
+        grid.setCell(1, FirstLevelFlagsRow + level - 1, boolToText(model.allowSubtraction[level]));
     }
     for (int i = 0; i < PointCount; ++i) {
         QString aids;
         QString levels;
-        for (int bar = 0; bar < BitBarCount; ++bar) {
-            (bar < AidBars ? aids : levels) += model.BitBar[static_cast<std::size_t>(bar)].Status[static_cast<std::size_t>(i)] ? On : Off;
+        for (int bar = 0; bar < BarCount; ++bar) {
+            (bar < AidBars ? aids : levels) += model.bars[static_cast<std::size_t>(bar)].points[static_cast<std::size_t>(i)] ? On : Off;
         }
         grid.setCell(0, FirstPointRow + i, aids);
         grid.setCell(1, FirstPointRow + i, levels);
@@ -73,25 +73,25 @@ QString SettingsRows::read(const GridFile& grid, SettingsModel& model)
     if (grid.cell(1, SignatureRow) != QLatin1String(Version))
         return fatal(QStringLiteral("enthält falsche Versionsnummer!"));
 
-    model.Sound = TextToBool(grid.cell(1, SoundRow));
-    model.Punktabzug = TextToBool(grid.cell(1, PunktabzugRow));
-    model.obKennwort = TextToBool(grid.cell(1, ObKennwortRow));
-    model.Kennwort = model.obKennwort ? grid.cell(1, KennwortRow) : QString();
-    model.AnzahlProgrammstarts = toInteger(grid.cell(1, StartCountRow));
+    model.sound = textToBool(grid.cell(1, SoundRow));
+    model.pointDeduction = textToBool(grid.cell(1, PointDeductionRow));
+    model.passwordProtected = textToBool(grid.cell(1, PasswordProtectedRow));
+    model.password = model.passwordProtected ? grid.cell(1, PasswordRow) : QString();
+    model.startCount = toInteger(grid.cell(1, StartCountRow));
     for (int level = 1; level <= LevelCount; ++level) {
-        model.AllowAdd[level] = TextToBool(grid.cell(0, FirstLevelFlagsRow + level - 1));
-        model.AllowSub[level] = TextToBool(grid.cell(1, FirstLevelFlagsRow + level - 1));
+        model.allowAddition[level] = textToBool(grid.cell(0, FirstLevelFlagsRow + level - 1));
+        model.allowSubtraction[level] = textToBool(grid.cell(1, FirstLevelFlagsRow + level - 1));
     }
     for (int i = 0; i < PointCount; ++i) {
         const QString aids = grid.cell(0, FirstPointRow + i);
         const QString levels = grid.cell(1, FirstPointRow + i);
-        for (int bar = 0; bar < BitBarCount; ++bar) {
+        for (int bar = 0; bar < BarCount; ++bar) {
             const QString& cell = bar < AidBars ? aids : levels;
             const int position = bar < AidBars ? bar : bar - AidBars;
             const QChar c = position < cell.size() ? cell[position] : QChar();
             if (c != On && c != Off)
-                return fatal(QStringLiteral("enthält falsche Daten! (BitBar[%1].Status[%2])").arg(bar).arg(i));
-            model.BitBar[static_cast<std::size_t>(bar)].Status[static_cast<std::size_t>(i)] = c == On;
+                return fatal(QStringLiteral("enthält falsche Daten! (BitBar[%1].points[%2])").arg(bar).arg(i));
+            model.bars[static_cast<std::size_t>(bar)].points[static_cast<std::size_t>(i)] = c == On;
         }
     }
     return {};

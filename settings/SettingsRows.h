@@ -16,9 +16,9 @@ inline constexpr auto SettingsFileName = "Quendorla.ini";
 inline constexpr int SettingsGridColumns = 2;
 inline constexpr int SettingsGridRows = 112;
 
-QString BoolToText(bool value);
+QString boolToText(bool value);
 // True exactly for "TRUE".
-bool TextToBool(const QString& text);
+bool textToBool(const QString& text);
 
 // The row layout of the settings file: signature and version, flags, password, start count,
 // the operations per level, then one row per point.

@@ -75,8 +75,8 @@ int main(int argc, char** argv)
         return 0;
 
     SettingsModel model;
-    applyPreset(model, Preset::ErstesKennenLernen);
-    model.Sound = true;
+    applyPreset(model, Preset::FirstAcquaintance);
+    model.sound = true;
 
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
@@ -85,7 +85,7 @@ int main(int argc, char** argv)
 
     ConsoleDialogs dialogs;
     SettingsFile settingsFile(model, dialogs, clock);
-    settingsFile.SaveSettings();
+    settingsFile.saveSettings();
     if (dialogs.failed) {
         QFile::remove(fileName);
         return 1;

@@ -21,13 +21,13 @@ namespace {
 std::function<void(SettingsModel&)> onlyLevel(int level, bool add, bool sub, bool aids = true)
 {
     return [=](SettingsModel& model) {
-        for (BitBarRow& row : model.BitBar)
-            row.Status.fill(false);
-        model.levelRow(level).Status.fill(true);
-        for (const Aid aid : {Aid::FarbigeZiffern, Aid::KloetzeAufDemZug, Aid::Kran})
-            model.BitBar[static_cast<std::size_t>(aid)].Status.fill(aids);
-        model.AllowAdd[level] = add;
-        model.AllowSub[level] = sub;
+        for (PointRow& row : model.bars)
+            row.points.fill(false);
+        model.levelRow(level).points.fill(true);
+        for (const Aid aid : {Aid::ColouredDigits, Aid::BlocksOnTrain, Aid::Crane})
+            model.bars[static_cast<std::size_t>(aid)].points.fill(aids);
+        model.allowAddition[level] = add;
+        model.allowSubtraction[level] = sub;
     };
 }
 
@@ -104,7 +104,7 @@ private slots:
 
     void arithmeticExerciseIsLaidOutFromItsNumbers()
     {
-        Program program(Preset::EinfacheRechenuebungen, onlyLevel(2, false, true));
+        Program program(Preset::SimpleExercises, onlyLevel(2, false, true));
         program.startGame();
         program.find<QPushButton>(QStringLiteral("BitBtnNeueAufgabe"))->click();
 
@@ -132,9 +132,9 @@ private slots:
 
     void statusListsEveryLevelThatMayBeDrawn()
     {
-        Program program(Preset::EinfacheRechenuebungen, [](SettingsModel& model) {
+        Program program(Preset::SimpleExercises, [](SettingsModel& model) {
             for (int level = 1; level <= LevelCount; ++level)
-                model.levelRow(level).Status[0] = level == 2 || level == 5;
+                model.levelRow(level).points[0] = level == 2 || level == 5;
         });
         program.startGame();
         program.form->BitBtnNeueAufgabeClick();
@@ -143,7 +143,7 @@ private slots:
 
     void withoutAidsThePupilCalculatesInTheHead()
     {
-        Program program(Preset::EinfacheRechenuebungen, onlyLevel(4, true, true, false));
+        Program program(Preset::SimpleExercises, onlyLevel(4, true, true, false));
         program.startGame();
         program.form->BitBtnNeueAufgabeClick();
         QVERIFY(!program.find<QPushButton>(QStringLiteral("BitBtnDarstellung"))->isEnabled());
@@ -153,7 +153,7 @@ private slots:
 
     void firstNumbersAbove100AreWorkedInTheHead()
     {
-        Program program(Preset::EinfacheRechenuebungen, onlyLevel(5, false, true));
+        Program program(Preset::SimpleExercises, onlyLevel(5, false, true));
         program.startGame();
         int above100 = 0;
         for (int i = 0; i < 300 && above100 < 3; ++i) {
@@ -179,7 +179,7 @@ private slots:
     void levelOneExercisesShowTheirTexts()
     {
         QFETCH(bool, loading);
-        Program program(Preset::ErstesKennenLernen, onlyLevel(1, loading, !loading));
+        Program program(Preset::FirstAcquaintance, onlyLevel(1, loading, !loading));
         program.startGame();
         program.form->BitBtnNeueAufgabeClick();
         const ExerciseState& exercise = program.form->exercise();
@@ -206,10 +206,10 @@ private slots:
 
     void loadingConfirmedWithoutBlocksIsAWrongAttempt()
     {
-        Program program(Preset::ErstesKennenLernen, [](SettingsModel& model) {
+        Program program(Preset::FirstAcquaintance, [](SettingsModel& model) {
             onlyLevel(1, true, false)(model);
-            model.Sound = true;
-            model.Punktabzug = true;
+            model.sound = true;
+            model.pointDeduction = true;
         });
         QFile(QStringLiteral("F1.WAV")).open(QIODevice::WriteOnly);
         program.startGame();
@@ -225,7 +225,7 @@ private slots:
 
     void keyFilterLetsOnlyDigitsAndControlKeysThrough()
     {
-        Program program(Preset::EinfacheRechenuebungen, onlyLevel(3, true, false));
+        Program program(Preset::SimpleExercises, onlyLevel(3, true, false));
         program.startGame();
         program.form->BitBtnNeueAufgabeClick();
         auto* answer = program.find<QLineEdit>(QStringLiteral("EErgebnis"));
@@ -269,7 +269,7 @@ private slots:
     {
         QFETCH(QString, button);
         QFETCH(int, key);
-        Program program(Preset::EinfacheRechenuebungen, onlyLevel(3, true, false));
+        Program program(Preset::SimpleExercises, onlyLevel(3, true, false));
         program.startGame();
         program.form->show();
         QVERIFY(QTest::qWaitForWindowActive(program.form.get()));
@@ -287,7 +287,7 @@ private slots:
 
     void pupilWorksWithTheKeyboardOnly()
     {
-        Program program(Preset::EinfacheRechenuebungen, onlyLevel(3, true, false));
+        Program program(Preset::SimpleExercises, onlyLevel(3, true, false));
         program.startGame();
         program.form->show();
         QVERIFY(QTest::qWaitForWindowActive(program.form.get()));
@@ -313,7 +313,7 @@ private slots:
 
     void enterInAnEmptyFieldIsNoAttempt()
     {
-        Program program(Preset::EinfacheRechenuebungen, onlyLevel(3, true, false));
+        Program program(Preset::SimpleExercises, onlyLevel(3, true, false));
         program.startGame();
         program.form->BitBtnNeueAufgabeClick();
         type(program, QString());
@@ -325,9 +325,9 @@ private slots:
 
     void wrongAnswerShowsTheCrossAndKeepsTheExercise()
     {
-        Program program(Preset::EinfacheRechenuebungen, [](SettingsModel& model) {
+        Program program(Preset::SimpleExercises, [](SettingsModel& model) {
             onlyLevel(4, true, false)(model);
-            model.Sound = true;
+            model.sound = true;
         });
         QFile(QStringLiteral("F1.WAV")).open(QIODevice::WriteOnly);
         program.startGame();
@@ -351,7 +351,7 @@ private slots:
 
     void rightAnswerShowsTheResultAndTheTick()
     {
-        Program program(Preset::EinfacheRechenuebungen, onlyLevel(2, true, false));
+        Program program(Preset::SimpleExercises, onlyLevel(2, true, false));
         program.startGame();
         program.form->BitBtnNeueAufgabeClick();
         const int loesung = program.form->exercise().Loesung.value();
@@ -371,9 +371,9 @@ private slots:
 
     void missingLevelIsReportedAndTheWindowAsksToClose()
     {
-        Program program(Preset::EinfacheRechenuebungen, [](SettingsModel& model) {
+        Program program(Preset::SimpleExercises, [](SettingsModel& model) {
             for (int level = 1; level <= LevelCount; ++level)
-                model.levelRow(level).Status[4] = false;
+                model.levelRow(level).points[4] = false;
         });
         program.startGame();
         program.form->show();
@@ -396,9 +396,9 @@ private slots:
     void playThroughToTheGoal()
     {
         QFETCH(bool, punktabzug);
-        Program program(Preset::AllgemeineRechenuebungen, [&](SettingsModel& model) {
-            model.Punktabzug = punktabzug;
-            model.Sound = false;
+        Program program(Preset::GeneralExercises, [&](SettingsModel& model) {
+            model.pointDeduction = punktabzug;
+            model.sound = false;
         });
         QFile(QStringLiteral("Fanfare.WAV")).open(QIODevice::WriteOnly);
         program.startGame();

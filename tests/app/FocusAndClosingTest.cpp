@@ -22,16 +22,16 @@ namespace {
 std::function<void(SettingsModel&)> additionsOfLevel2(bool aids, const QString& password = {})
 {
     return [=](SettingsModel& model) {
-        model.obKennwort = !password.isEmpty();
-        model.Kennwort = password;
-        for (BitBarRow& row : model.BitBar)
-            row.Status.fill(false);
-        model.levelRow(2).Status.fill(true);
-        for (const Aid aid : {Aid::KloetzeAufDemZug, Aid::Kran})
-            model.BitBar[static_cast<std::size_t>(aid)].Status.fill(aids);
-        model.AllowAdd[2] = true;
-        model.AllowSub[2] = false;
-        model.Punktabzug = false;
+        model.passwordProtected = !password.isEmpty();
+        model.password = password;
+        for (PointRow& row : model.bars)
+            row.points.fill(false);
+        model.levelRow(2).points.fill(true);
+        for (const Aid aid : {Aid::BlocksOnTrain, Aid::Crane})
+            model.bars[static_cast<std::size_t>(aid)].points.fill(aids);
+        model.allowAddition[2] = true;
+        model.allowSubtraction[2] = false;
+        model.pointDeduction = false;
     };
 }
 
@@ -39,7 +39,7 @@ std::function<void(SettingsModel&)> additionsOfLevel2(bool aids, const QString& 
 struct ExerciseShown
 {
     explicit ExerciseShown(bool aids = false, const QString& password = {})
-        : program(Preset::EinfacheRechenuebungen, additionsOfLevel2(aids, password))
+        : program(Preset::SimpleExercises, additionsOfLevel2(aids, password))
     {
         program.startGame();
         program.form->show();

@@ -23,12 +23,12 @@ namespace {
 std::function<void(SettingsModel&)> headArithmetic(bool sound)
 {
     return [=](SettingsModel& model) {
-        for (BitBarRow& row : model.BitBar)
-            row.Status.fill(false);
-        model.levelRow(2).Status.fill(true);
-        model.AllowAdd[2] = true;
-        model.AllowSub[2] = false;
-        model.Sound = sound;
+        for (PointRow& row : model.bars)
+            row.points.fill(false);
+        model.levelRow(2).points.fill(true);
+        model.allowAddition[2] = true;
+        model.allowSubtraction[2] = false;
+        model.sound = sound;
     };
 }
 
@@ -73,7 +73,7 @@ private slots:
     {
         QFETCH(bool, sound);
         QFETCH(QStringList, played);
-        Program program(Preset::AllgemeineRechenuebungen, headArithmetic(sound));
+        Program program(Preset::GeneralExercises, headArithmetic(sound));
         createSoundFiles();
         program.startGame();
         gainTheHundredthPoint(program);
@@ -102,7 +102,7 @@ private slots:
     // and bold. The ink is the pixel that stands out most from the label's background.
     void goalPanelWritesNavyWithTheCountInRed()
     {
-        Program program(Preset::AllgemeineRechenuebungen, headArithmetic(false));
+        Program program(Preset::GeneralExercises, headArithmetic(false));
         program.startGame();
         program.form->show();
         gainTheHundredthPoint(program);
@@ -140,7 +140,7 @@ private slots:
     // parade begin and ends the program with "Programm Beenden", which asks nothing.
     void pupilLoadsTheFrogAndEndsTheProgram()
     {
-        Program program(Preset::AllgemeineRechenuebungen, headArithmetic(true));
+        Program program(Preset::GeneralExercises, headArithmetic(true));
         program.startGame();
         program.form->show();
         QVERIFY(QTest::qWaitForWindowActive(program.form.get()));

@@ -54,10 +54,10 @@ private slots:
         int countedStarts = 0;
         program.dialogs.onModal = [&](QDialog& dialog) {
             gameOffered = program.shown(QStringLiteral("BitBtnNeueAufgabe")) || program.shown(QStringLiteral("PFrosch"));
-            countedStarts = program.settings.AnzahlProgrammstarts;
+            countedStarts = program.settings.startCount;
             return runIntro(dialog, ticks);
         };
-        program.form->FormActivate();
+        program.form->activate();
         QCOMPARE(program.dialogs.modalDialogs, QStringList{QStringLiteral("Intro")});
         QCOMPARE(ticks, 435);
         QVERIFY(!gameOffered);
@@ -65,7 +65,7 @@ private slots:
         QVERIFY(program.shown(QStringLiteral("PFrosch")));
         QCOMPARE(program.find<QPushButton>(QStringLiteral("BitBtnNeueAufgabe"))->text(), QStringLiteral("S T A R T"));
 
-        program.form->FormActivate();
+        program.form->activate();
         QCOMPARE(program.dialogs.modalDialogs.size(), 1);
     }
 
@@ -81,7 +81,7 @@ private slots:
             QTest::mouseClick(intro.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
             return intro.result();
         };
-        program.form->FormActivate();
+        program.form->activate();
         QVERIFY(!program.form->windows().Intro().isVisible());
         for (const char* panel : {"PFrosch", "PStatus", "PMenu", "BitBtnNeueAufgabe"})
             QVERIFY2(program.shown(QString::fromLatin1(panel)), panel);
@@ -120,7 +120,7 @@ private slots:
         program.find<QPushButton>(button)->click();
         QCOMPARE(program.dialogs.modalDialogs, (QStringList{QStringLiteral("Intro"), QStringLiteral("Info")}));
         QCOMPARE(pageShown, 0);
-        QCOMPARE(program.settings.AnzahlProgrammstarts, 7);
+        QCOMPARE(program.settings.startCount, 7);
     }
 
     void theInformationWindowReplaysTheIntroOverItself()

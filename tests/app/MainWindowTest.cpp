@@ -50,12 +50,12 @@ private slots:
     {
         Program program;
         QVERIFY(program.start());
-        program.form->FormActivate();
+        program.form->activate();
 
-        QCOMPARE(program.settings.AnzahlProgrammstarts, 7);
+        QCOMPARE(program.settings.startCount, 7);
         SettingsModel reread;
-        SettingsFile(reread, program.dialogs).LoadSettings();
-        QCOMPARE(reread.AnzahlProgrammstarts, 7);
+        SettingsFile(reread, program.dialogs).loadSettings();
+        QCOMPARE(reread.startCount, 7);
 
         for (const char* panel : {"PFrosch", "PStatus", "PMenu"})
             QVERIFY2(program.shown(QString::fromLatin1(panel)), panel);
@@ -72,15 +72,15 @@ private slots:
 
     void startCountStaysAtItsLimit()
     {
-        Program program(Preset::ErstesKennenLernen,
-                        [](SettingsModel& model) { model.AnzahlProgrammstarts = std::numeric_limits<int>::max(); });
+        Program program(Preset::FirstAcquaintance,
+                        [](SettingsModel& model) { model.startCount = std::numeric_limits<int>::max(); });
         QVERIFY(program.start());
-        program.form->FormActivate();
+        program.form->activate();
 
-        QCOMPARE(program.settings.AnzahlProgrammstarts, 2147483647);
+        QCOMPARE(program.settings.startCount, 2147483647);
         SettingsModel reread;
-        SettingsFile(reread, program.dialogs).LoadSettings();
-        QCOMPARE(reread.AnzahlProgrammstarts, 2147483647);
+        SettingsFile(reread, program.dialogs).loadSettings();
+        QCOMPARE(reread.startCount, 2147483647);
     }
 
     void windowOpensCentredOnItsScreen()
@@ -97,12 +97,12 @@ private slots:
     {
         Program program;
         QVERIFY(program.start());
-        program.form->FormActivate();
+        program.form->activate();
         program.form->setScore({3, 4});
         const QByteArray saved = fileBytes();
 
-        program.form->FormActivate(); // back from a modal dialog
-        QCOMPARE(program.settings.AnzahlProgrammstarts, 7);
+        program.form->activate(); // back from a modal dialog
+        QCOMPARE(program.settings.startCount, 7);
         QCOMPARE(program.form->score().value(), 34);
         QCOMPARE(fileBytes(), saved);
     }
@@ -148,11 +148,11 @@ private slots:
         QVERIFY(QFile::setPermissions(settingsFile, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         const QByteArray before = fileBytes();
         QVERIFY(program.start());
-        program.form->FormActivate();
+        program.form->activate();
 
         QCOMPARE(program.dialogs.texts(), QStringList{"Einstellungs-Datei \"Quendorla.ini\" kann nicht geschrieben werden "
                                                       "(evtl. schreibgeschützter Ordner)!"});
-        QCOMPARE(program.settings.AnzahlProgrammstarts, 7);
+        QCOMPARE(program.settings.startCount, 7);
         QCOMPARE(fileBytes(), before);
         QVERIFY(program.shown(QStringLiteral("BitBtnNeueAufgabe")));
     }
@@ -174,7 +174,7 @@ private slots:
         QFETCH(bool, asks);
         Program program;
         QVERIFY(program.start());
-        program.form->FormActivate();
+        program.form->activate();
         program.form->setScore({static_cast<unsigned char>(score / 10), static_cast<unsigned char>(score % 10)});
         program.form->show();
 
@@ -217,7 +217,7 @@ private slots:
     {
         Program program;
         QVERIFY(program.start());
-        program.form->FormActivate();
+        program.form->activate();
         const QImage image = program.form->grab().toImage();
         const QColor face = program.form->palette().color(QPalette::Window);
 

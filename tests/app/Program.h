@@ -22,16 +22,16 @@
 // written from a preset.
 struct Program
 {
-    explicit Program(Preset preset = Preset::ErstesKennenLernen, const std::function<void(SettingsModel&)>& adjust = {})
+    explicit Program(Preset preset = Preset::FirstAcquaintance, const std::function<void(SettingsModel&)>& adjust = {})
     {
         SettingsModel model;
         applyPreset(model, preset);
-        model.AnzahlProgrammstarts = 6;
+        model.startCount = 6;
         if (adjust)
             adjust(model);
         FakeDialogs quiet;
         QFile(settingsFile()).open(QIODevice::WriteOnly);
-        SettingsFile(model, quiet, clock).SaveSettings();
+        SettingsFile(model, quiet, clock).saveSettings();
     }
 
     static QString settingsFile() { return QStringLiteral("Quendorla.ini"); }
@@ -47,7 +47,7 @@ struct Program
     void startGame()
     {
         if (start())
-            form->FormActivate();
+            form->activate();
     }
 
     template<typename T>

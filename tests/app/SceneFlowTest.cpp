@@ -27,14 +27,14 @@ namespace {
 std::function<void(SettingsModel&)> onlyLevel(int level, bool add, bool sub, bool crane = true)
 {
     return [=](SettingsModel& model) {
-        for (BitBarRow& row : model.BitBar)
-            row.Status.fill(false);
-        model.levelRow(level).Status.fill(true);
-        model.BitBar[static_cast<std::size_t>(Aid::KloetzeAufDemZug)].Status.fill(true);
-        model.BitBar[static_cast<std::size_t>(Aid::Kran)].Status.fill(crane);
-        model.AllowAdd[level] = add;
-        model.AllowSub[level] = sub;
-        model.Sound = true;
+        for (PointRow& row : model.bars)
+            row.points.fill(false);
+        model.levelRow(level).points.fill(true);
+        model.bars[static_cast<std::size_t>(Aid::BlocksOnTrain)].points.fill(true);
+        model.bars[static_cast<std::size_t>(Aid::Crane)].points.fill(crane);
+        model.allowAddition[level] = add;
+        model.allowSubtraction[level] = sub;
+        model.sound = true;
     };
 }
 
@@ -119,7 +119,7 @@ class SceneFlowTest : public QObject
 private slots:
     void symbolicCalculationOpensTheSceneAndTheTrainComesIn()
     {
-        Program program(Preset::EinfacheRechenuebungen, onlyLevel(4, true, false));
+        Program program(Preset::SimpleExercises, onlyLevel(4, true, false));
         createSoundFiles();
         program.startGame();
         program.form->BitBtnNeueAufgabeClick();
@@ -153,7 +153,7 @@ private slots:
         QFETCH(bool, addition);
         QFETCH(bool, oneBlock);
         QFETCH(QString, caption);
-        Program program(Preset::EinfacheRechenuebungen, onlyLevel(2, addition, !addition));
+        Program program(Preset::SimpleExercises, onlyLevel(2, addition, !addition));
         createSoundFiles();
         program.startGame();
         program.form->BitBtnNeueAufgabeClick();
@@ -188,7 +188,7 @@ private slots:
 
     void rightResultWithAWrongTrainClosesTheSceneAtOnce()
     {
-        Program program(Preset::EinfacheRechenuebungen, onlyLevel(3, true, false));
+        Program program(Preset::SimpleExercises, onlyLevel(3, true, false));
         program.startGame();
         program.form->BitBtnNeueAufgabeClick();
         program.form->BitBtnDarstellungClick();
@@ -205,11 +205,11 @@ private slots:
 
     void wrongResultWithTheRightTrainIsReported()
     {
-        Program program(Preset::EinfacheRechenuebungen, onlyLevel(4, false, true));
+        Program program(Preset::SimpleExercises, onlyLevel(4, false, true));
         createSoundFiles();
         program.startGame();
         program.form->setScore({1, 2});
-        program.settings.Punktabzug = true;
+        program.settings.pointDeduction = true;
         program.form->BitBtnNeueAufgabeClick();
         program.form->BitBtnDarstellungClick();
         arrive(program);
@@ -230,7 +230,7 @@ private slots:
 
     void wrongResultWithoutTheCraneOnlyCostsTheError()
     {
-        Program program(Preset::EinfacheRechenuebungen, onlyLevel(4, true, false, false));
+        Program program(Preset::SimpleExercises, onlyLevel(4, true, false, false));
         createSoundFiles();
         program.startGame();
         program.form->BitBtnNeueAufgabeClick();
@@ -249,7 +249,7 @@ private slots:
 
     void levelOneCountingIsPlayedInTheScene()
     {
-        Program program(Preset::ErstesKennenLernen, onlyLevel(1, false, true));
+        Program program(Preset::FirstAcquaintance, onlyLevel(1, false, true));
         createSoundFiles();
         program.startGame();
         program.form->BitBtnNeueAufgabeClick();
@@ -287,7 +287,7 @@ private slots:
         QFETCH(int, level);
         QFETCH(bool, addition);
         QFETCH(QString, verb);
-        Program program(Preset::EinfacheRechenuebungen, onlyLevel(level, addition, !addition));
+        Program program(Preset::SimpleExercises, onlyLevel(level, addition, !addition));
         createSoundFiles();
         program.startGame();
         program.form->BitBtnNeueAufgabeClick();
@@ -317,7 +317,7 @@ private slots:
 
     void oneBlockTooManySendsTheTrainAwayAndBack()
     {
-        Program program(Preset::EinfacheRechenuebungen, onlyLevel(2, false, true));
+        Program program(Preset::SimpleExercises, onlyLevel(2, false, true));
         createSoundFiles();
         program.startGame();
         program.form->BitBtnNeueAufgabeClick();
@@ -338,7 +338,7 @@ private slots:
     // back: the point is given once, and the solved exercise does not come back.
     void rightResultWhileTheTrainLeavesEndsTheExercise()
     {
-        Program program(Preset::EinfacheRechenuebungen, onlyLevel(2, false, true));
+        Program program(Preset::SimpleExercises, onlyLevel(2, false, true));
         createSoundFiles();
         for (const char* name : {"Lok4.WAV", "Lok5.WAV"})
             QFile(QString::fromLatin1(name)).open(QIODevice::WriteOnly);
@@ -386,7 +386,7 @@ private slots:
 
     void levelOneLoadingArrivesEmpty()
     {
-        Program program(Preset::ErstesKennenLernen, onlyLevel(1, true, false));
+        Program program(Preset::FirstAcquaintance, onlyLevel(1, true, false));
         program.startGame();
         program.form->BitBtnNeueAufgabeClick();
         QVERIFY(program.shown(QStringLiteral("PDarstellung")));

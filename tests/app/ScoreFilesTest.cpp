@@ -122,7 +122,7 @@ struct ShownWindow
         ModalAnswers pupil({}); // ends the intro at the first activation
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        form->FormActivate();
+        form->activate();
     }
 
     // Clicks a menu button; a pupil answers the file dialogs it opens with the files in turn.
@@ -470,7 +470,7 @@ private slots:
                                                              "wählen!").arg(path)});
         QCOMPARE(readBytes(path), before);
         FakeDialogs quiet;
-        QVERIFY(SettingsFile(shown.program.settings, quiet).LoadSettings());
+        QVERIFY(SettingsFile(shown.program.settings, quiet).loadSettings());
 
         // A score file is replaced without a question.
         const QString scoreFile = shown.program.folder.path(QStringLiteral("Anna.qdp"));

@@ -123,7 +123,7 @@ private slots:
         QFETCH(bool, up);
         QFETCH(QStringList, duringWait);
         QFETCH(int, to);
-        Program program(Preset::ErstesKennenLernen, [](SettingsModel& model) { model.Punktabzug = true; });
+        Program program(Preset::FirstAcquaintance, [](SettingsModel& model) { model.pointDeduction = true; });
         program.startGame();
         program.form->setScore({static_cast<unsigned char>(from / 10), static_cast<unsigned char>(from % 10)});
         QStringList seen;
@@ -169,9 +169,9 @@ private slots:
         QFETCH(int, score);
         QFETCH(bool, punktabzug);
         QFETCH(bool, sound);
-        Program program(Preset::ErstesKennenLernen, [&](SettingsModel& model) {
-            model.Punktabzug = punktabzug;
-            model.Sound = true;
+        Program program(Preset::FirstAcquaintance, [&](SettingsModel& model) {
+            model.pointDeduction = punktabzug;
+            model.sound = true;
         });
         QFile(QStringLiteral("F1.WAV")).open(QIODevice::WriteOnly);
         program.startGame();
@@ -184,7 +184,7 @@ private slots:
 
     void praiseIsChosenAmongTheCountedFiles()
     {
-        Program program(Preset::ErstesKennenLernen, [](SettingsModel& model) { model.Sound = true; });
+        Program program(Preset::FirstAcquaintance, [](SettingsModel& model) { model.sound = true; });
         for (const char* name : {"R1.WAV", "R2.WAV", "R3.WAV", "R5.WAV"})
             QFile(QString::fromLatin1(name)).open(QIODevice::WriteOnly);
         program.startGame();
@@ -198,7 +198,7 @@ private slots:
 
     void soundOffStillPausesAfterAPoint()
     {
-        Program program(Preset::ErstesKennenLernen, [](SettingsModel& model) { model.Sound = false; });
+        Program program(Preset::FirstAcquaintance, [](SettingsModel& model) { model.sound = false; });
         QFile(QStringLiteral("R1.WAV")).open(QIODevice::WriteOnly);
         program.startGame();
         program.form->IncFrosch();

@@ -7,8 +7,8 @@
 
 #include "app/ModalWindows.h"
 #include "platform/Dialogs.h"
-#include "settings/UEinstellungen.h"
-#include "settings/UKennworteingabe.h"
+#include "settings/SettingsDialog.h"
+#include "settings/PasswordDialog.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -88,8 +88,8 @@ void click(QWidget* widget, QPoint inside)
 
 void protect(SettingsModel& model)
 {
-    model.obKennwort = true;
-    model.Kennwort = QStringLiteral("Teich");
+    model.passwordProtected = true;
+    model.password = QStringLiteral("Teich");
 }
 
 } // namespace
@@ -111,7 +111,7 @@ private slots:
         Program program;
         program.startGame();
         program.dialogs.modalDialogs.clear(); // the intro
-        const int starts = program.settings.AnzahlProgrammstarts;
+        const int starts = program.settings.startCount;
         program.form->windows().FormEinstellungen().findChild<QTabWidget*>()->setCurrentIndex(1);
         QString page;
         answerModals(program, {{"FormEinstellungen", [&](QDialog& dialog) {
@@ -122,8 +122,8 @@ private slots:
 
         QCOMPARE(program.dialogs.modalDialogs, QStringList{"FormEinstellungen"});
         QCOMPARE(page, QStringLiteral("TabSheet1"));
-        program.form->FormActivate();
-        QCOMPARE(program.settings.AnzahlProgrammstarts, starts);
+        program.form->activate();
+        QCOMPARE(program.settings.startCount, starts);
         QCOMPARE(program.form->score().value(), 0);
     }
 
@@ -150,7 +150,7 @@ private slots:
         QFETCH(Steps, answer);
         QFETCH(QStringList, opened);
         QFETCH(QStringList, boxes);
-        Program program(Preset::ErstesKennenLernen, protect);
+        Program program(Preset::FirstAcquaintance, protect);
         program.startGame();
         program.dialogs.modalDialogs.clear(); // the intro
         QString entryWhenShown = QStringLiteral("not shown");
@@ -180,7 +180,7 @@ private slots:
                                 }},
                                {"Kennworteingabe", [](QDialog& d) { enterPassword(d, QStringLiteral("Kroete")); }}});
         program.find<QPushButton>(QStringLiteral("BitBtn1"))->click();
-        QVERIFY(program.settings.obKennwort);
+        QVERIFY(program.settings.passwordProtected);
 
         program.dialogs.modalDialogs.clear();
         program.find<QPushButton>(QStringLiteral("BitBtn1"))->click();
@@ -191,7 +191,7 @@ private slots:
 
     void teacherOpensTheRealWindowsWithTheMouse()
     {
-        Program program(Preset::ErstesKennenLernen, protect);
+        Program program(Preset::FirstAcquaintance, protect);
         QVERIFY(program.start());
         QtDialogs real;
         TForm1 form({program.settings, program.file, real, program.clock, program.sound});
@@ -209,12 +209,12 @@ private slots:
             QCOMPARE(teacher.seen, QStringList({"Intro", "Kennworteingabe", "FormEinstellungen"}));
         }
         SettingsModel expected;
-        applyPreset(expected, Preset::EinfacheRechenuebungen);
+        applyPreset(expected, Preset::SimpleExercises);
         protect(expected);
-        expected.AnzahlProgrammstarts = program.settings.AnzahlProgrammstarts;
+        expected.startCount = program.settings.startCount;
         SettingsModel saved;
         FakeDialogs quiet;
-        QVERIFY(SettingsFile(saved, quiet).LoadSettings());
+        QVERIFY(SettingsFile(saved, quiet).loadSettings());
         QVERIFY(saved == expected);
     }
 
@@ -226,7 +226,7 @@ private slots:
         QCOMPARE(program.form->exercise().level, 1);
         answerModals(program, {{"FormEinstellungen", [](QDialog& d) {
                                     // "allgemeine Rechenübungen": levels 2 and 3 at point 1.
-                                    static_cast<TFormEinstellungen&>(d).AOLButton3Click();
+                                    static_cast<SettingsDialog&>(d).applyGeneralExercises();
                                     QTest::mouseClick(child(d, "Panel12"), Qt::LeftButton);
                                 }}});
 

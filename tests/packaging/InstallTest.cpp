@@ -53,7 +53,7 @@ int startCount(const QString& folder)
     CurrentFolder current(folder);
     SettingsModel model;
     FakeDialogs dialogs;
-    return SettingsFile(model, dialogs).LoadSettings() ? model.AnzahlProgrammstarts : -1;
+    return SettingsFile(model, dialogs).loadSettings() ? model.startCount : -1;
 }
 
 // An install into a fresh prefix whose name has a space, as home folders may.
@@ -191,8 +191,8 @@ private slots:
         QTemporaryDir loaded;
         writeBytes(loaded.filePath(QStringLiteral("Quendorla.ini")), bytes);
         SettingsModel expected;
-        applyPreset(expected, Preset::ErstesKennenLernen);
-        expected.Sound = true;
+        applyPreset(expected, Preset::FirstAcquaintance);
+        expected.sound = true;
         QCOMPARE(settingsAt(loaded.filePath(QStringLiteral("Quendorla.ini"))), std::optional(expected));
 
         for (const qint64 epoch : {sourceDate, sourceDate + day, sourceDate - 3 * day}) {
@@ -259,10 +259,10 @@ private slots:
             SettingsModel model;
             FakeDialogs dialogs;
             SettingsFile file(model, dialogs);
-            QVERIFY(file.LoadSettings());
-            model.Sound = !model.Sound;
-            model.AnzahlProgrammstarts += 12;
-            QVERIFY(file.SaveSettings());
+            QVERIFY(file.loadSettings());
+            model.sound = !model.sound;
+            model.startCount += 12;
+            QVERIFY(file.saveSettings());
             QVERIFY2(dialogs.boxes.isEmpty(), qPrintable(dialogs.texts().join(QLatin1Char('\n'))));
             QFile score(scoreFile);
             QVERIFY(score.open(QIODevice::WriteOnly));

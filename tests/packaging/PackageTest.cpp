@@ -103,8 +103,8 @@ bool isInstalled()
 SettingsModel packageDefault()
 {
     SettingsModel model;
-    applyPreset(model, Preset::ErstesKennenLernen);
-    model.Sound = true;
+    applyPreset(model, Preset::FirstAcquaintance);
+    model.sound = true;
     return model;
 }
 
@@ -113,16 +113,16 @@ SettingsModel labSettings(Preset preset, const QString& password)
 {
     SettingsModel model;
     applyPreset(model, preset);
-    model.Punktabzug = true;
-    model.obKennwort = true;
-    model.Kennwort = password;
-    model.AnzahlProgrammstarts = 23;
+    model.pointDeduction = true;
+    model.passwordProtected = true;
+    model.password = password;
+    model.startCount = 23;
     return model;
 }
 
 SettingsModel withStarts(SettingsModel model, int count)
 {
-    model.AnzahlProgrammstarts = count;
+    model.startCount = count;
     return model;
 }
 
@@ -222,7 +222,7 @@ private:
         // The start is counted once the window is shown; a program that ends ends the wait.
         QDeadlineTimer deadline(startTimeout);
         std::optional<SettingsModel> settings = user.settings();
-        while (program.waitForStarted() && !(settings && settings->AnzahlProgrammstarts == countedStart)
+        while (program.waitForStarted() && !(settings && settings->startCount == countedStart)
                && program.state() == QProcess::Running && !deadline.hasExpired()) {
             program.waitForFinished(pollMs);
             settings = user.settings();
@@ -230,10 +230,10 @@ private:
         const bool running = program.state() == QProcess::Running;
         program.terminate();
         program.waitForFinished(endTimeoutMs);
-        const bool counted = running && settings && settings->AnzahlProgrammstarts == countedStart;
+        const bool counted = running && settings && settings->startCount == countedStart;
         if (!counted)
             qWarning("%s's start %d was not counted (%d counted): %s %s", qPrintable(user.name()), countedStart,
-                     settings ? settings->AnzahlProgrammstarts : -1, qPrintable(program.errorString()),
+                     settings ? settings->startCount : -1, qPrintable(program.errorString()),
                      qPrintable(QString::fromLocal8Bit(program.readAll())));
         return counted;
     }
@@ -373,7 +373,7 @@ private slots:
     {
         const User& anna = *m_anna;
         const User& ben = *m_ben;
-        const SettingsModel lab = labSettings(Preset::EinfacheRechenuebungen, QStringLiteral("Frösche"));
+        const SettingsModel lab = labSettings(Preset::SimpleExercises, QStringLiteral("Frösche"));
         const CommandResult placed = placeLabSettings(lab);
         QVERIFY2(placed.ok, qPrintable(placed.output));
         QVERIFY(startFromTheMenu(ben, 1));
@@ -381,7 +381,7 @@ private slots:
         QVERIFY(startFromTheMenu(anna, 2));
         QCOMPARE(anna.settings(), std::optional(withStarts(lab, 2)));
 
-        const SettingsModel newer = labSettings(Preset::AllgemeineRechenuebungen, QStringLiteral("Kran"));
+        const SettingsModel newer = labSettings(Preset::GeneralExercises, QStringLiteral("Kran"));
         const CommandResult replaced = placeLabSettings(newer);
         QVERIFY2(replaced.ok, qPrintable(replaced.output));
         QVERIFY(startFromTheMenu(ben, 2));

@@ -31,7 +31,7 @@ std::optional<SettingsModel> settingsAt(const QString& path)
     SettingsModel model;
     FakeDialogs dialogs;
     try {
-        if (SettingsFile(model, dialogs).LoadSettings())
+        if (SettingsFile(model, dialogs).loadSettings())
             return model;
     } catch (const std::exception&) {
         // A damaged file loads as none.
@@ -47,5 +47,5 @@ bool writeSettingsAt(const QString& path, SettingsModel model)
     QFile(path).open(QIODevice::WriteOnly | QIODevice::Append); // the settings file saves only over itself
     CurrentFolder current(file.absolutePath());
     FakeDialogs dialogs;
-    return SettingsFile(model, dialogs).SaveSettings() && dialogs.boxes.isEmpty();
+    return SettingsFile(model, dialogs).saveSettings() && dialogs.boxes.isEmpty();
 }

@@ -45,8 +45,8 @@ void writeSettings(const QString& path, const SettingsModel& model)
 SettingsModel packageDefault()
 {
     SettingsModel model;
-    applyPreset(model, Preset::ErstesKennenLernen);
-    model.Sound = true;
+    applyPreset(model, Preset::FirstAcquaintance);
+    model.sound = true;
     return model;
 }
 
@@ -55,16 +55,16 @@ SettingsModel labSettings(Preset preset, int count)
 {
     SettingsModel model;
     applyPreset(model, preset);
-    model.Punktabzug = true;
-    model.obKennwort = true;
-    model.Kennwort = QStringLiteral("Frösche");
-    model.AnzahlProgrammstarts = count;
+    model.pointDeduction = true;
+    model.passwordProtected = true;
+    model.password = QStringLiteral("Frösche");
+    model.startCount = count;
     return model;
 }
 
 SettingsModel withStarts(SettingsModel model, int count)
 {
-    model.AnzahlProgrammstarts = count;
+    model.startCount = count;
     return model;
 }
 
@@ -119,7 +119,7 @@ public:
     {
         std::optional<SettingsModel> settings = settingsAt(own(settingsName));
         QVERIFY(settings);
-        ++settings->AnzahlProgrammstarts;
+        ++settings->startCount;
         saveInTheProgram(*settings);
     }
 
@@ -183,7 +183,7 @@ private slots:
     void filesOfAnEarlierInstallStay()
     {
         Computer computer;
-        writeSettings(computer.own(settingsName), withStarts(labSettings(Preset::EinfacheRechenuebungen, 0), 9));
+        writeSettings(computer.own(settingsName), withStarts(labSettings(Preset::SimpleExercises, 0), 9));
         const QByteArray settings = readBytes(computer.own(settingsName));
         writeBytes(computer.own(soundNames.first()), "eigener Klang");
 
@@ -206,7 +206,7 @@ private slots:
         Computer computer;
         if (ownStarts >= 0)
             writeSettings(computer.own(settingsName), withStarts(packageDefault(), ownStarts));
-        const SettingsModel lab = labSettings(Preset::AllgemeineRechenuebungen, 42);
+        const SettingsModel lab = labSettings(Preset::GeneralExercises, 42);
         writeSettings(computer.labFile(), lab);
 
         QCOMPARE(computer.startBoxes(), QStringList());
@@ -218,7 +218,7 @@ private slots:
     void unchangedLabSettingsLeaveTheUsersOwnChanges()
     {
         Computer computer;
-        writeSettings(computer.labFile(), labSettings(Preset::EinfacheRechenuebungen, 3));
+        writeSettings(computer.labFile(), labSettings(Preset::SimpleExercises, 3));
         QCOMPARE(computer.startBoxes(), QStringList());
         computer.countStart();
         computer.saveInTheProgram(withStarts(packageDefault(), 5)); // changed in the dialog
@@ -231,12 +231,12 @@ private slots:
     void replacedLabSettingsReachAnExistingUserAtTheNextStart()
     {
         Computer computer;
-        writeSettings(computer.labFile(), labSettings(Preset::EinfacheRechenuebungen, 3));
+        writeSettings(computer.labFile(), labSettings(Preset::SimpleExercises, 3));
         QCOMPARE(computer.startBoxes(), QStringList());
         computer.countStart();
         computer.countStart();
 
-        const SettingsModel newer = labSettings(Preset::AllgemeineRechenuebungen, 30);
+        const SettingsModel newer = labSettings(Preset::GeneralExercises, 30);
         writeSettings(computer.labFile(), newer);
         QCOMPARE(computer.startBoxes(), QStringList());
         const std::optional<SettingsModel> taken = settingsAt(computer.own(settingsName));
@@ -248,7 +248,7 @@ private slots:
     void missingOwnSettingsAreTakenFromTheLabAgain()
     {
         Computer computer;
-        const SettingsModel lab = labSettings(Preset::EinfacheRechenuebungen, 3);
+        const SettingsModel lab = labSettings(Preset::SimpleExercises, 3);
         writeSettings(computer.labFile(), lab);
         QCOMPARE(computer.startBoxes(), QStringList());
         QVERIFY(QFile::remove(computer.own(settingsName)));
@@ -278,7 +278,7 @@ private slots:
         QFETCH(bool, ownSettings);
         Computer computer;
         if (ownSettings)
-            writeSettings(computer.own(settingsName), withStarts(labSettings(Preset::EinfacheRechenuebungen, 0), 8));
+            writeSettings(computer.own(settingsName), withStarts(labSettings(Preset::SimpleExercises, 0), 8));
         const QByteArray before = ownSettings ? readBytes(computer.own(settingsName)) : readBytes(computer.shared(settingsName));
         if (lab == "folder")
             QVERIFY(QDir().mkpath(computer.labFile()));
@@ -303,7 +303,7 @@ private slots:
         writeSettings(computer.own(settingsName), withStarts(packageDefault(), 8));
         const QByteArray before = readBytes(computer.own(settingsName));
         QVERIFY(QFile::setPermissions(computer.own(settingsName), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-        writeSettings(computer.labFile(), labSettings(Preset::AllgemeineRechenuebungen, 3));
+        writeSettings(computer.labFile(), labSettings(Preset::GeneralExercises, 3));
 
         const QStringList boxes = computer.startBoxes();
         QCOMPARE(boxes.size(), 1);
@@ -312,7 +312,7 @@ private slots:
         QCOMPARE(computer.startBoxes(), QStringList());
         QCOMPARE(computer.startBoxes(), QStringList());
 
-        writeSettings(computer.labFile(), labSettings(Preset::EinfacheRechenuebungen, 4));
+        writeSettings(computer.labFile(), labSettings(Preset::SimpleExercises, 4));
         QCOMPARE(computer.startBoxes().size(), 1);
         QCOMPARE(computer.startBoxes(), QStringList());
         QCOMPARE(readBytes(computer.own(settingsName)), before);
@@ -338,7 +338,7 @@ private slots:
         QFETCH(QString, damage);
         QFETCH(int, starts);
         Computer computer;
-        const SettingsModel lab = labSettings(Preset::AllgemeineRechenuebungen, 3);
+        const SettingsModel lab = labSettings(Preset::GeneralExercises, 3);
         if (withLab)
             writeSettings(computer.labFile(), lab);
         QCOMPARE(computer.startBoxes(), QStringList());
@@ -381,7 +381,7 @@ private slots:
     void aFileChangedOutsideTheProgramGivesWayToTheLabSettings()
     {
         Computer computer;
-        const SettingsModel lab = labSettings(Preset::AllgemeineRechenuebungen, 3);
+        const SettingsModel lab = labSettings(Preset::GeneralExercises, 3);
         writeSettings(computer.labFile(), lab);
         QCOMPARE(computer.startBoxes(), QStringList());
         computer.countStart();
@@ -404,7 +404,7 @@ private slots:
     void aLabFolderClosedToTheUserIsReported()
     {
         Computer computer;
-        writeSettings(computer.labFile(), labSettings(Preset::AllgemeineRechenuebungen, 3));
+        writeSettings(computer.labFile(), labSettings(Preset::GeneralExercises, 3));
         const QString labFolder = QFileInfo(computer.labFile()).absolutePath();
         QVERIFY(QFile::setPermissions(labFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         computer.openToEveryone();
@@ -420,7 +420,7 @@ private slots:
     void labSettingsAreTakenWithoutATemporaryFolder()
     {
         Computer computer;
-        const SettingsModel lab = labSettings(Preset::AllgemeineRechenuebungen, 3);
+        const SettingsModel lab = labSettings(Preset::GeneralExercises, 3);
         writeSettings(computer.labFile(), lab);
         const QByteArray tmp = qgetenv("TMPDIR");
         qputenv("TMPDIR", "/kein/solcher/Ordner");
@@ -464,7 +464,7 @@ private slots:
     void aTruncatedLabFileIsReportedUntilItIsReplaced()
     {
         Computer computer;
-        const SettingsModel lab = labSettings(Preset::AllgemeineRechenuebungen, 3);
+        const SettingsModel lab = labSettings(Preset::GeneralExercises, 3);
         writeSettings(computer.labFile(), lab);
         const QByteArray whole = readBytes(computer.labFile());
         writeBytes(computer.labFile(), whole.left(whole.size() / 2));

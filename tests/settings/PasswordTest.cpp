@@ -5,7 +5,7 @@
 #include "SettingsTests.h"
 
 #include "settings/SettingsModel.h"
-#include "settings/UKennworteingabe.h"
+#include "settings/PasswordDialog.h"
 #include "tests/support/FakeDialogs.h"
 
 #include <QLabel>
@@ -16,12 +16,12 @@
 namespace {
 
 // The password dialog shown for the password "Teich".
-struct PasswordDialog
+struct ShownPasswordDialog
 {
-    PasswordDialog()
+    ShownPasswordDialog()
     {
-        model.obKennwort = true;
-        model.Kennwort = QStringLiteral("Teich");
+        model.passwordProtected = true;
+        model.password = QStringLiteral("Teich");
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         dialog.activateWindow();
@@ -32,7 +32,7 @@ struct PasswordDialog
 
     SettingsModel model;
     FakeDialogs dialogs;
-    TKennworteingabe dialog{model, dialogs};
+    PasswordDialog dialog{model, dialogs};
 };
 
 const QString wrong = QStringLiteral("Das eingegebene Kennwort ist leider falsch!");
@@ -59,7 +59,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(bool, accepted);
         QFETCH(QStringList, boxes);
-        PasswordDialog p;
+        ShownPasswordDialog p;
         QCOMPARE(p.dialog.focusWidget(), p.entry());
         QTest::keyClicks(p.entry(), typed);
         QTest::keyClick(p.entry(), Qt::Key_Return);
@@ -75,7 +75,7 @@ private slots:
 
     void okButtonChecksLikeEnter()
     {
-        PasswordDialog p;
+        ShownPasswordDialog p;
         QTest::keyClicks(p.entry(), "TEICH");
         p.button("BitBtn2")->click();
         QCOMPARE(p.dialogs.boxes.size(), 1);
@@ -87,7 +87,7 @@ private slots:
 
     void abbrechenClosesWithoutOpening()
     {
-        PasswordDialog p;
+        ShownPasswordDialog p;
         QTest::keyClicks(p.entry(), "Teich");
         p.button("BitBtn1")->click();
         QVERIFY(!p.dialog.isVisible());
@@ -97,7 +97,7 @@ private slots:
 
     void dialogReadsAsTheTeacherKnowsIt()
     {
-        PasswordDialog p;
+        ShownPasswordDialog p;
         QCOMPARE(p.dialog.windowTitle(), QStringLiteral("  Kennworteingabe"));
         QCOMPARE(p.dialog.size(), QSize(337, 166));
         QVERIFY(!(p.dialog.windowFlags() & Qt::WindowCloseButtonHint));

@@ -11,12 +11,12 @@
 namespace {
 
 // The 1-based points switched on in a row, as "a-b" ranges.
-QStringList onRanges(const BitBarRow& row)
+QStringList onRanges(const PointRow& row)
 {
     QStringList ranges;
     int start = 0;
     for (int point = 1; point <= PointCount + 1; ++point) {
-        const bool on = point <= PointCount && row.Status[static_cast<std::size_t>(point - 1)];
+        const bool on = point <= PointCount && row.points[static_cast<std::size_t>(point - 1)];
         if (on && start == 0)
             start = point;
         if (!on && start != 0) {
@@ -54,24 +54,24 @@ private slots:
         QFETCH(int, a);
         QFETCH(int, b);
         QFETCH(QStringList, on);
-        BitBarRow row;
-        SetRange(row, a, b);
+        PointRow row;
+        switchOnRange(row, a, b);
         QCOMPARE(onRanges(row), on);
 
-        row.Status[99] = true; // cells outside the range keep their state
-        SetRange(row, 1, 2);
-        QVERIFY(row.Status[99]);
+        row.points[99] = true; // cells outside the range keep their state
+        switchOnRange(row, 1, 2);
+        QVERIFY(row.points[99]);
     }
 
     void presetsFillTheirProfile_data()
     {
         QTest::addColumn<Preset>("preset");
         QTest::addColumn<QList<QStringList>>("rows");
-        QTest::newRow("erstes Kennen lernen") << Preset::ErstesKennenLernen << QList<QStringList>{
+        QTest::newRow("erstes Kennen lernen") << Preset::FirstAcquaintance << QList<QStringList>{
             {"1-60", "71-95"}, {"1-100"}, {"1-60", "71-100"}, {"1-20"}, {"21-70"}, {"21-70"}, {"41-100"}, {"71-100"}, {"91-100"}};
-        QTest::newRow("einfache Rechenübungen") << Preset::EinfacheRechenuebungen << QList<QStringList>{
+        QTest::newRow("einfache Rechenübungen") << Preset::SimpleExercises << QList<QStringList>{
             {"1-40", "61-80"}, {"1-100"}, {"1-40", "61-80", "91-100"}, {}, {"1-70"}, {"1-70"}, {"21-90"}, {"61-100"}, {}};
-        QTest::newRow("allgemeine Rechenübungen") << Preset::AllgemeineRechenuebungen << QList<QStringList>{
+        QTest::newRow("allgemeine Rechenübungen") << Preset::GeneralExercises << QList<QStringList>{
             {"1-50"}, {"1-80"}, {"1-70"}, {}, {"1-30"}, {"1-30"}, {"11-45"}, {"21-60"}, {"31-100"}};
     }
 
@@ -81,40 +81,40 @@ private slots:
         QFETCH(QList<QStringList>, rows);
 
         SettingsModel model;
-        for (BitBarRow& row : model.BitBar)
-            row.Status.fill(true); // a preset starts from cleared rows
-        model.Sound = true;
-        model.obKennwort = true;
-        model.Kennwort = QStringLiteral("Frösche");
+        for (PointRow& row : model.bars)
+            row.points.fill(true); // a preset starts from cleared rows
+        model.sound = true;
+        model.passwordProtected = true;
+        model.password = QStringLiteral("Frösche");
         applyPreset(model, preset);
 
-        for (int bar = 0; bar < BitBarCount; ++bar)
-            QCOMPARE(onRanges(model.BitBar[static_cast<std::size_t>(bar)]), rows[bar]);
+        for (int bar = 0; bar < BarCount; ++bar)
+            QCOMPARE(onRanges(model.bars[static_cast<std::size_t>(bar)]), rows[bar]);
         for (int level = 1; level <= LevelCount; ++level)
-            QVERIFY(model.AllowAdd[level] && model.AllowSub[level]);
+            QVERIFY(model.allowAddition[level] && model.allowSubtraction[level]);
         for (int index = 0; index < PointCount; ++index) {
             bool anyLevel = false;
             for (int level = 1; level <= LevelCount; ++level)
                 anyLevel = anyLevel || model.levelActive(level, index);
             QVERIFY2(anyLevel, qPrintable(QStringLiteral("point %1 has no level").arg(index + 1)));
         }
-        QVERIFY(model.Sound);
-        QVERIFY(!model.Punktabzug);
-        QVERIFY(model.obKennwort);
-        QCOMPARE(model.Kennwort, QStringLiteral("Frösche"));
+        QVERIFY(model.sound);
+        QVERIFY(!model.pointDeduction);
+        QVERIFY(model.passwordProtected);
+        QCOMPARE(model.password, QStringLiteral("Frösche"));
     }
 
     void scoreReadsTheProfileOfTheNextPoint()
     {
         SettingsModel model;
-        applyPreset(model, Preset::ErstesKennenLernen);
+        applyPreset(model, Preset::FirstAcquaintance);
         // Score 0 works towards point 1, score 99 towards point 100.
         QVERIFY(model.levelActive(1, 0));
         QVERIFY(!model.levelActive(6, 0));
         QVERIFY(model.levelActive(6, 99));
-        QVERIFY(model.aidOn(Aid::FarbigeZiffern, 94));
-        QVERIFY(!model.aidOn(Aid::FarbigeZiffern, 95));
-        QVERIFY(model.aidOn(Aid::Kran, 99));
+        QVERIFY(model.aidOn(Aid::ColouredDigits, 94));
+        QVERIFY(!model.aidOn(Aid::ColouredDigits, 95));
+        QVERIFY(model.aidOn(Aid::Crane, 99));
     }
 };
 

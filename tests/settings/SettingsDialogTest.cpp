@@ -7,8 +7,8 @@
 #include "controls/FlatButton.h"
 #include "settings/Presets.h"
 #include "settings/SettingsFile.h"
-#include "settings/TBitBar.h"
-#include "settings/UEinstellungen.h"
+#include "settings/PointBar.h"
+#include "settings/SettingsDialog.h"
 #include "tests/support/FakeDialogs.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/TempFolder.h"
@@ -30,11 +30,11 @@ const QString fileName = QStringLiteral("Quendorla.ini");
 SettingsModel teachersSettings()
 {
     SettingsModel model;
-    applyPreset(model, Preset::ErstesKennenLernen);
-    model.Sound = true;
-    model.Punktabzug = false;
-    model.AllowSub[6] = false;
-    model.AnzahlProgrammstarts = 12;
+    applyPreset(model, Preset::FirstAcquaintance);
+    model.sound = true;
+    model.pointDeduction = false;
+    model.allowSubtraction[6] = false;
+    model.startCount = 12;
     return model;
 }
 
@@ -54,7 +54,7 @@ SettingsModel readBack()
 {
     SettingsModel model;
     FakeDialogs quiet;
-    SettingsFile(model, quiet).LoadSettings();
+    SettingsFile(model, quiet).loadSettings();
     return model;
 }
 
@@ -65,7 +65,7 @@ struct OpenDialog
     {
         writeBytes(fileName, {});
         SettingsModel copy = saved;
-        SettingsFile(copy, dialogs).SaveSettings();
+        SettingsFile(copy, dialogs).saveSettings();
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         dialog.activateWindow();
@@ -90,7 +90,7 @@ struct OpenDialog
     FakeDialogs dialogs;
     SettingsModel model;
     SettingsFile file{model, dialogs};
-    TFormEinstellungen dialog{model, file, dialogs};
+    SettingsDialog dialog{model, file, dialogs};
 };
 
 } // namespace
@@ -123,16 +123,16 @@ private slots:
             << "TabSheet1" << "Edit2";
         QTest::newRow("point 37 without a level")
             << Change([](OpenDialog& d) {
-                   for (int row = FirstLevelRow; row < BitBarCount; ++row)
-                       d.model.BitBar.at(std::size_t(row)).Status[36] = false;
+                   for (int row = FirstLevelRow; row < BarCount; ++row)
+                       d.model.bars.at(std::size_t(row)).points[36] = false;
                })
             << "Fehler bei den Schwierigkeitsstufen" << "Für den 37. Punkt ist keine der Schwierigkeitsstufen aktiviert."
             << "TabSheet2" << "";
         QTest::newRow("points 1 and 100 without a level: the first is reported")
             << Change([](OpenDialog& d) {
-                   for (int row = FirstLevelRow; row < BitBarCount; ++row) {
-                       d.model.BitBar.at(std::size_t(row)).Status[0] = false;
-                       d.model.BitBar.at(std::size_t(row)).Status[99] = false;
+                   for (int row = FirstLevelRow; row < BarCount; ++row) {
+                       d.model.bars.at(std::size_t(row)).points[0] = false;
+                       d.model.bars.at(std::size_t(row)).points[99] = false;
                    }
                })
             << "Fehler bei den Schwierigkeitsstufen" << "Für den 1. Punkt ist keine der Schwierigkeitsstufen aktiviert."
@@ -197,7 +197,7 @@ private slots:
         d.box(2)->click();
         close(d);
         QVERIFY(!d.dialog.isVisible());
-        QVERIFY(readBack().Punktabzug);
+        QVERIFY(readBack().pointDeduction);
     }
 
     // There is no cancel button: Escape must not save a preset clicked by mistake.
@@ -231,8 +231,8 @@ private slots:
     void levelOneBoxesKeepTheirOwnOperations()
     {
         SettingsModel saved = teachersSettings();
-        saved.AllowAdd[1] = false;
-        saved.AllowSub[1] = true;
+        saved.allowAddition[1] = false;
+        saved.allowSubtraction[1] = true;
         OpenDialog d(saved);
         QCheckBox* counting = nullptr;
         QCheckBox* loading = nullptr;
@@ -252,8 +252,8 @@ private slots:
 
         QVERIFY(!d.dialog.isVisible());
         const SettingsModel back = readBack();
-        QVERIFY(back.AllowAdd[1]);
-        QVERIFY(!back.AllowSub[1]);
+        QVERIFY(back.allowAddition[1]);
+        QVERIFY(!back.allowSubtraction[1]);
     }
 
     void typoEmptiesTheConfirmationAndShowsItsRow()
@@ -280,10 +280,10 @@ private slots:
         d.box(11)->click();
         d.dialog.close();
         QVERIFY(d.dialog.isVisible());
-        QVERIFY(!d.model.Sound);
-        QVERIFY(d.model.Punktabzug);
-        QVERIFY(!d.model.AllowAdd[4] && !d.model.AllowSub[4]);
-        QVERIFY(readBack().Sound);
+        QVERIFY(!d.model.sound);
+        QVERIFY(d.model.pointDeduction);
+        QVERIFY(!d.model.allowAddition[4] && !d.model.allowSubtraction[4]);
+        QVERIFY(readBack().sound);
     }
 
     void closingSavesWhatTheDialogShows()
@@ -296,20 +296,20 @@ private slots:
         type(d.edit("Edit2"), QStringLiteral("Grün"));
         d.box(15)->click(); // level 6 "Subtrahieren" on
         d.box(8)->click();  // level 3 "Addieren" off
-        d.dialog.bar(0).ClearAll();
+        d.dialog.bar(0).clearAll();
 
         d.dialog.close();
 
         QVERIFY(!d.dialog.isVisible());
         QVERIFY(d.dialogs.boxes.isEmpty());
         SettingsModel expected = teachersSettings();
-        expected.Sound = false;
-        expected.Punktabzug = true;
-        expected.obKennwort = true;
-        expected.Kennwort = QStringLiteral("Grün");
-        expected.AllowSub[6] = true;
-        expected.AllowAdd[3] = false;
-        expected.BitBar[0] = BitBarRow{};
+        expected.sound = false;
+        expected.pointDeduction = true;
+        expected.passwordProtected = true;
+        expected.password = QStringLiteral("Grün");
+        expected.allowSubtraction[6] = true;
+        expected.allowAddition[3] = false;
+        expected.bars[0] = PointRow{};
         QVERIFY(readBack() == expected);
         QVERIFY(!d.confirmationRowShown());
     }
@@ -317,8 +317,8 @@ private slots:
     void protectionOffHidesTheConfirmationAndStillSavesThePassword()
     {
         SettingsModel saved = teachersSettings();
-        saved.obKennwort = true;
-        saved.Kennwort = QStringLiteral("alt");
+        saved.passwordProtected = true;
+        saved.password = QStringLiteral("alt");
         OpenDialog d(saved);
         QVERIFY(d.edit("Edit1")->isEnabled());
         d.edit("Edit1")->clear();
@@ -331,31 +331,31 @@ private slots:
         QVERIFY(!d.edit("Edit1")->isEnabled() && !d.find("Label5")->isEnabled());
         d.dialog.close();
         QVERIFY(!d.dialog.isVisible());
-        QVERIFY(!readBack().obKennwort);
+        QVERIFY(!readBack().passwordProtected);
         SettingsModel model;
         FakeDialogs quiet;
         SettingsFile file(model, quiet);
-        QVERIFY(file.LoadSettings());
+        QVERIFY(file.loadSettings());
         QCOMPARE(file.grid().cell(1, 4), QStringLiteral("neu"));
     }
 
     void presetReplacesRowsAndOperationsAndShowsTheModel()
     {
         SettingsModel saved = teachersSettings();
-        saved.obKennwort = true;
-        saved.Kennwort = QStringLiteral("Teich");
+        saved.passwordProtected = true;
+        saved.password = QStringLiteral("Teich");
         OpenDialog d(saved);
         d.box(1)->click(); // "Sound" unticked, not yet taken over
         d.edit("Edit1")->clear();
         QTest::keyClicks(d.edit("Edit1"), "anders");
         QVERIFY(d.confirmationRowShown());
 
-        d.dialog.AOLButton2Click();
+        d.dialog.applySimpleExercises();
 
         SettingsModel expected = saved;
-        applyPreset(expected, Preset::EinfacheRechenuebungen);
+        applyPreset(expected, Preset::SimpleExercises);
         QVERIFY(d.model == expected);
-        QVERIFY(d.model.levelRow(1) == BitBarRow{} && d.model.levelRow(6) == BitBarRow{});
+        QVERIFY(d.model.levelRow(1) == PointRow{} && d.model.levelRow(6) == PointRow{});
         for (int number = 4; number <= 15; ++number)
             QVERIFY2(d.box(number)->isChecked(), qPrintable(QString::number(number)));
         QVERIFY(d.box(1)->isChecked());
@@ -368,18 +368,18 @@ private slots:
     {
         OpenDialog d;
         const SettingsModel saved = teachersSettings();
-        d.dialog.bar(4).ClearAll();
+        d.dialog.bar(4).clearAll();
         d.box(1)->click();
-        d.dialog.AOLButton4Click();
+        d.dialog.undoChanges();
         QVERIFY(d.model == saved);
         QVERIFY(d.box(1)->isChecked());
 
         d.dialog.hide();
         SettingsModel changed = saved;
-        changed.Punktabzug = true;
-        changed.AllowAdd[2] = false;
-        changed.BitBar[0].Status.fill(true);
-        SettingsFile(changed, d.dialogs).SaveSettings();
+        changed.pointDeduction = true;
+        changed.allowAddition[2] = false;
+        changed.bars[0].points.fill(true);
+        SettingsFile(changed, d.dialogs).saveSettings();
         d.dialog.show();
         QVERIFY(d.model == changed);
         QVERIFY(d.box(2)->isChecked());
@@ -459,7 +459,7 @@ private slots:
         auto* pages = d.find<QTabWidget>("PageControl1");
         QCOMPARE(pages->tabText(0), QStringLiteral("Allgemeine Einstellungen"));
         QCOMPARE(pages->tabText(1), QStringLiteral("Schwierigkeitsstufen"));
-        for (int bar = 0; bar < BitBarCount; ++bar) {
+        for (int bar = 0; bar < BarCount; ++bar) {
             QWidget* host = d.find(qPrintable(QStringLiteral("PBar%1").arg(bar)));
             QCOMPARE(d.dialog.bar(bar).parentWidget(), host);
             QCOMPARE(d.dialog.bar(bar).pos(), QPoint(0, 0));
@@ -469,7 +469,7 @@ private slots:
         QCOMPARE(d.page()->objectName(), QStringLiteral("TabSheet1"));
     }
 
-    // The teacher's whole visit with the mouse: a preset, a drag across a bar, and Panel12.
+    // The teacher's whole visit with the mouse: a preset, a drag across a bar, and "Einstellungen speichern und beenden".
     void teacherWorksWithTheMouseAndTheFileReadsBackAsShown()
     {
         OpenDialog d;
@@ -482,7 +482,7 @@ private slots:
 
         click(d.find("AOLButton3"), {20, 10});
         SettingsModel expected = teachersSettings();
-        applyPreset(expected, Preset::AllgemeineRechenuebungen);
+        applyPreset(expected, Preset::GeneralExercises);
         QVERIFY(d.model == expected);
 
         // Coloured digits from point 61 to 90: press on cell 60, one move to cell 89.
@@ -490,8 +490,8 @@ private slots:
         QTest::mousePress(window, Qt::LeftButton, {}, at(strip, {303, 7}));
         QTest::mouseMove(window, at(strip, {448, 7}));
         QTest::mouseRelease(window, Qt::LeftButton, {}, at(strip, {448, 7}));
-        SetRange(expected.BitBar[0], 61, 90);
-        QVERIFY(d.model.BitBar[0] == expected.BitBar[0]);
+        switchOnRange(expected.bars[0], 61, 90);
+        QVERIFY(d.model.bars[0] == expected.bars[0]);
 
         click(d.find("Panel12"), {40, 10});
 

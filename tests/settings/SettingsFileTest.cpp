@@ -9,7 +9,7 @@
 #include "settings/Presets.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsRows.h"
-#include "settings/UEinstellungen.h"
+#include "settings/SettingsDialog.h"
 #include "storage/GridExceptions.h"
 #include "tests/support/FakeDialogs.h"
 #include "tests/support/TempFolder.h"
@@ -46,16 +46,16 @@ void writeBytes(const QByteArray& bytes)
 SettingsModel everyFieldSet()
 {
     SettingsModel model;
-    applyPreset(model, Preset::AllgemeineRechenuebungen);
-    model.BitBar[4].Status[0] = false;
-    model.BitBar[8].Status[99] = false;
-    model.AllowAdd[6] = false;
-    model.AllowSub[2] = false;
-    model.Sound = true;
-    model.Punktabzug = true;
-    model.obKennwort = true;
-    model.Kennwort = QStringLiteral("Frösche über Brücken");
-    model.AnzahlProgrammstarts = 4711;
+    applyPreset(model, Preset::GeneralExercises);
+    model.bars[4].points[0] = false;
+    model.bars[8].points[99] = false;
+    model.allowAddition[6] = false;
+    model.allowSubtraction[2] = false;
+    model.sound = true;
+    model.pointDeduction = true;
+    model.passwordProtected = true;
+    model.password = QStringLiteral("Frösche über Brücken");
+    model.startCount = 4711;
     return model;
 }
 
@@ -89,8 +89,8 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(bool, value);
-        QCOMPARE(TextToBool(text), value);
-        QCOMPARE(BoolToText(value), value ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
+        QCOMPARE(textToBool(text), value);
+        QCOMPARE(boolToText(value), value ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
     }
 
     void everyFieldRoundTrips()
@@ -101,7 +101,7 @@ private slots:
 
         SettingsModel read;
         SettingsFile settingsFile(read, m_dialogs);
-        QVERIFY(settingsFile.LoadSettings());
+        QVERIFY(settingsFile.loadSettings());
         QVERIFY(read == written);
         QVERIFY(m_dialogs.boxes.isEmpty());
     }
@@ -109,11 +109,11 @@ private slots:
     void rowLayoutIsAsTeachersFilesHaveIt()
     {
         SettingsModel model = everyFieldSet();
-        model.obKennwort = false; // the password is written all the same
+        model.passwordProtected = false; // the password is written all the same
         SettingsFile settingsFile(model, m_dialogs);
         save(model);
         const GridFile& grid = settingsFile.grid();
-        settingsFile.LoadSettings();
+        settingsFile.loadSettings();
         QCOMPARE(grid.cell(0, 0), QStringLiteral("Fabelwerk Ulme"));
         QCOMPARE(grid.cell(1, 0), QStringLiteral("Version 1.0"));
         QCOMPARE(grid.cell(0, 5), QStringLiteral("Anzahl der Programmstarts"));
@@ -129,14 +129,14 @@ private slots:
     void passwordIsReadOnlyWhenProtectionIsOn()
     {
         SettingsModel written = everyFieldSet();
-        written.obKennwort = false;
+        written.passwordProtected = false;
         save(written);
         SettingsModel read;
-        read.Kennwort = QStringLiteral("vorher");
+        read.password = QStringLiteral("vorher");
         SettingsFile settingsFile(read, m_dialogs);
-        QVERIFY(settingsFile.LoadSettings());
-        QVERIFY(!read.obKennwort);
-        QCOMPARE(read.Kennwort, QString());
+        QVERIFY(settingsFile.loadSettings());
+        QVERIFY(!read.passwordProtected);
+        QCOMPARE(read.password, QString());
     }
 
     void faultyFilesGiveTheirFatalMessage_data()
@@ -148,9 +148,9 @@ private slots:
         const QString prefix = QStringLiteral("Fataler Fehler: Einstellungs-Datei \"Quendorla.ini\" ");
         QTest::newRow("signature case") << 0 << 0 << "fabelwerk ulme" << prefix + "enthält falsche Daten!";
         QTest::newRow("version") << 1 << 0 << "Version 1.1" << prefix + "enthält falsche Versionsnummer!";
-        QTest::newRow("level 2 at point 1") << 1 << 12 << "0x0000" << prefix + "enthält falsche Daten! (BitBar[4].Status[0])";
-        QTest::newRow("short aid row") << 0 << 20 << "11" << prefix + "enthält falsche Daten! (BitBar[2].Status[8])";
-        QTest::newRow("empty level row") << 1 << 111 << "" << prefix + "enthält falsche Daten! (BitBar[3].Status[99])";
+        QTest::newRow("level 2 at point 1") << 1 << 12 << "0x0000" << prefix + "enthält falsche Daten! (BitBar[4].points[0])";
+        QTest::newRow("short aid row") << 0 << 20 << "11" << prefix + "enthält falsche Daten! (BitBar[2].points[8])";
+        QTest::newRow("empty level row") << 1 << 111 << "" << prefix + "enthält falsche Daten! (BitBar[3].points[99])";
     }
 
     void faultyFilesGiveTheirFatalMessage()
@@ -164,7 +164,7 @@ private slots:
 
         SettingsModel model;
         SettingsFile settingsFile(model, m_dialogs);
-        QVERIFY(!settingsFile.LoadSettings());
+        QVERIFY(!settingsFile.loadSettings());
         QCOMPARE(m_dialogs.texts(), QStringList{message});
         QCOMPARE(m_dialogs.boxes.constFirst().kind, MessageKind::Error);
         QCOMPARE(fileBytes(), before);
@@ -174,7 +174,7 @@ private slots:
     {
         SettingsModel model;
         SettingsFile settingsFile(model, m_dialogs);
-        QVERIFY(!settingsFile.LoadSettings());
+        QVERIFY(!settingsFile.loadSettings());
         QCOMPARE(m_dialogs.texts(),
                  QStringList{"Fataler Fehler: Einstellungs-Datei \"Quendorla.ini\" nicht gefunden!"});
         QVERIFY(!QFile::exists(fileName));
@@ -186,7 +186,7 @@ private slots:
         writeBytes(fileBytes().left(fileBytes().indexOf("\r\n0\r\n0\r\n") + 8));
         SettingsModel model;
         SettingsFile fresh(model, m_dialogs);
-        QVERIFY(!fresh.LoadSettings());
+        QVERIFY(!fresh.loadSettings());
         QVERIFY(m_dialogs.texts().constFirst().endsWith(QStringLiteral("enthält falsche Daten!")));
     }
 
@@ -197,7 +197,7 @@ private slots:
         const QByteArray before = fileBytes();
         SettingsModel model;
         SettingsFile fresh(model, m_dialogs);
-        QVERIFY(!fresh.LoadSettings());
+        QVERIFY(!fresh.loadSettings());
         QCOMPARE(m_dialogs.boxes.size(), 1);
         QVERIFY(m_dialogs.texts().constFirst().contains(QStringLiteral("enthält falsche Daten! (BitBar[")));
         QCOMPARE(fileBytes(), before);
@@ -213,13 +213,13 @@ private slots:
         const QString wrongData = QStringLiteral("Fataler Fehler: Einstellungs-Datei \"Quendorla.ini\" enthält falsche Daten!");
 
         writeBytes(valid + "3c\r\n");
-        QVERIFY(!settingsFile.LoadSettings());
+        QVERIFY(!settingsFile.loadSettings());
         writeBytes(valid.left(valid.size() - 8) + "zz\r\n");
-        QVERIFY(!settingsFile.LoadSettings());
+        QVERIFY(!settingsFile.loadSettings());
         writeBytes(valid.left(20));
-        QVERIFY(!settingsFile.LoadSettings());
+        QVERIFY(!settingsFile.loadSettings());
         writeFileWithCell(1, 5, QStringLiteral("viele"));
-        QVERIFY(!settingsFile.LoadSettings());
+        QVERIFY(!settingsFile.loadSettings());
         QCOMPARE(m_dialogs.texts(), QStringList(4, wrongData));
     }
 
@@ -229,7 +229,7 @@ private slots:
         SettingsModel model;
         SettingsFile settingsFile(model, m_dialogs);
         try {
-            settingsFile.LoadSettings();
+            settingsFile.loadSettings();
             QFAIL("a pipe was read as settings");
         } catch (const FileError& error) {
             QCOMPARE(error.message(), QStringLiteral("Ein-/Ausgabefehler bei der Datei \"Quendorla.ini\": keine gewöhnliche Datei"));
@@ -245,10 +245,10 @@ private slots:
 
         SettingsFile settingsFile(model, m_dialogs);
         settingsFile.sealEachSave();
-        QVERIFY(settingsFile.SaveSettings());
+        QVERIFY(settingsFile.saveSettings());
         QVERIFY(SettingsFile::isSealed(fileName));
-        model.AnzahlProgrammstarts += 1;
-        QVERIFY(settingsFile.SaveSettings());
+        model.startCount += 1;
+        QVERIFY(settingsFile.saveSettings());
         QVERIFY(SettingsFile::isSealed(fileName));
 
         const QByteArray sealed = fileBytes();
@@ -273,9 +273,9 @@ private slots:
         const QByteArray before = fileBytes();
         QVERIFY(QFile::setPermissions(fileName, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
 
-        model.AnzahlProgrammstarts = 1;
+        model.startCount = 1;
         SettingsFile settingsFile(model, m_dialogs);
-        QVERIFY(!settingsFile.SaveSettings());
+        QVERIFY(!settingsFile.saveSettings());
         QCOMPARE(m_dialogs.texts(), QStringList{"Einstellungs-Datei \"Quendorla.ini\" kann nicht geschrieben "
                                                 "werden (evtl. schreibgeschützter Ordner)!"});
         QCOMPARE(fileBytes(), before);
@@ -287,7 +287,7 @@ private slots:
         // A folder where the file should be makes the write fail after the checks.
         QVERIFY(QDir().mkpath(fileName + QStringLiteral("/x")));
         SettingsFile settingsFile(model, m_dialogs);
-        QVERIFY(settingsFile.SaveSettings());
+        QVERIFY(settingsFile.saveSettings());
         QCOMPARE(m_dialogs.texts(), QStringList{"Einstellungs-Datei \"Quendorla.ini\" kann nicht geschrieben "
                                                 "werden!\n\rUrsache: keine gewöhnliche Datei."});
     }
@@ -311,7 +311,7 @@ private slots:
 
         SettingsModel model = everyFieldSet();
         SettingsFile settingsFile(model, m_dialogs);
-        QVERIFY(settingsFile.SaveSettings());
+        QVERIFY(settingsFile.saveSettings());
         QCOMPARE(m_dialogs.texts(), QStringList{"Einstellungs-Datei \"Quendorla.ini\" kann nicht geschrieben "
                                                 "werden!\n\rUrsache: der Datenträger ist voll."});
         QCOMPARE(fileBytes(), QByteArray());
@@ -323,12 +323,12 @@ private slots:
         save(written);
         SettingsModel model;
         SettingsFile settingsFile(model, m_dialogs);
-        TFormEinstellungen dialog(model, settingsFile, m_dialogs);
-        QVERIFY(dialog.LoadSettings());
+        SettingsDialog dialog(model, settingsFile, m_dialogs);
+        QVERIFY(dialog.loadSettings());
         QVERIFY(model == written);
 
         QVERIFY(QFile::remove(fileName));
-        QVERIFY(!dialog.LoadSettings());
+        QVERIFY(!dialog.loadSettings());
         QCOMPARE(m_dialogs.texts(),
                  QStringList{"Fataler Fehler: Einstellungs-Datei \"Quendorla.ini\" nicht gefunden!"});
     }
@@ -340,7 +340,7 @@ private:
             writeBytes({});
         SettingsModel copy = model;
         SettingsFile settingsFile(copy, m_dialogs);
-        QVERIFY(settingsFile.SaveSettings());
+        QVERIFY(settingsFile.saveSettings());
     }
 
     // A valid file with one cell replaced.

@@ -5,7 +5,7 @@
 #pragma once
 
 // Each runs one test class of the settings folder; the result is QTest::qExec's.
-int runBitBarTest(int argc, char** argv);
+int runPointBarTest(int argc, char** argv);
 int runPasswordTest(int argc, char** argv);
 int runPresetsTest(int argc, char** argv);
 int runSettingsDialogTest(int argc, char** argv);

@@ -10,7 +10,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     int failures = 0;
-    for (const auto run : {runBitBarTest, runPasswordTest, runPresetsTest, runSettingsDialogTest, runSettingsFileTest})
+    for (const auto run : {runPointBarTest, runPasswordTest, runPresetsTest, runSettingsDialogTest, runSettingsFileTest})
         failures += run(argc, argv) != 0 ? 1 : 0;
     return failures;
 }

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "settings/TBitBar.h"
+#include "settings/PointBar.h"
 
 #include "platform/Colors.h"
 #include "platform/Fonts.h"
@@ -17,7 +17,7 @@ namespace {
 
 constexpr QSize OuterSize{569, 33};
 constexpr QRect InnerPanel{0, 0, 501, 17};
-constexpr QRect StripBounds{1, 1, TBitBar::StripWidth, 15};
+constexpr QRect StripBounds{1, 1, PointBar::StripWidth, 15};
 constexpr QRect ClearButton{512, 0, 57, 17};
 constexpr int ScaleTop = 18;
 constexpr int ScaleLabelSize = 13;
@@ -42,7 +42,7 @@ QColor separatorAfter(int cell)
 class CellStrip : public QWidget
 {
 public:
-    CellStrip(TBitBar& bar, const BitBarRow& row, QWidget* parent) : QWidget(parent), m_bar(bar), m_row(row)
+    CellStrip(PointBar& bar, const PointRow& row, QWidget* parent) : QWidget(parent), m_bar(bar), m_row(row)
     {
         setObjectName(QStringLiteral("Image"));
         setGeometry(StripBounds);
@@ -53,18 +53,18 @@ protected:
     {
         QPainter painter(this);
         for (int cell = 0; cell < PointCount; ++cell) {
-            const int left = cell * TBitBar::CellPitch;
-            painter.fillRect(left, 0, TBitBar::CellPitch - 1, height(), m_row.Status.at(std::size_t(cell)) ? On : Off);
-            painter.fillRect(left + TBitBar::CellPitch - 1, 0, 1, height(), separatorAfter(cell));
+            const int left = cell * PointBar::CellPitch;
+            painter.fillRect(left, 0, PointBar::CellPitch - 1, height(), m_row.points.at(std::size_t(cell)) ? On : Off);
+            painter.fillRect(left + PointBar::CellPitch - 1, 0, 1, height(), separatorAfter(cell));
         }
     }
-    void mousePressEvent(QMouseEvent* event) override { m_bar.MouseDown(event->position().toPoint().x()); }
-    void mouseMoveEvent(QMouseEvent* event) override { m_bar.MouseMove(event->position().toPoint().x()); }
-    void mouseReleaseEvent(QMouseEvent*) override { m_bar.MouseUp(); }
+    void mousePressEvent(QMouseEvent* event) override { m_bar.pressAt(event->position().toPoint().x()); }
+    void mouseMoveEvent(QMouseEvent* event) override { m_bar.moveTo(event->position().toPoint().x()); }
+    void mouseReleaseEvent(QMouseEvent*) override { m_bar.release(); }
 
 private:
-    TBitBar& m_bar;
-    const BitBarRow& m_row;
+    PointBar& m_bar;
+    const PointRow& m_row;
 };
 
 void makeScale(QWidget* bar)
@@ -87,7 +87,7 @@ void makeScale(QWidget* bar)
 
 } // namespace
 
-TBitBar::TBitBar(BitBarRow& row, QWidget* host, QPoint place) : QFrame(host), m_row(row)
+PointBar::PointBar(PointRow& row, QWidget* host, QPoint place) : QFrame(host), m_row(row)
 {
     setObjectName(QStringLiteral("BitBar"));
     setGeometry(QRect(place, OuterSize));
@@ -101,11 +101,11 @@ TBitBar::TBitBar(BitBarRow& row, QWidget* host, QPoint place) : QFrame(host), m_
     m_clear->setFont(uiFont(FontSize::Pt8));
     m_clear->setFocusPolicy(Qt::NoFocus);
     m_clear->setAutoDefault(false);
-    connect(m_clear, &QPushButton::clicked, this, &TBitBar::ClearAll);
+    connect(m_clear, &QPushButton::clicked, this, &PointBar::clearAll);
     makeScale(this);
 }
 
-void TBitBar::ChangeRect(int x)
+void PointBar::pointerAt(int x)
 {
     if (x < 0 || x >= StripWidth)
         return;
@@ -118,46 +118,46 @@ void TBitBar::ChangeRect(int x)
         to = m_lastCell - 1;
     else if (m_dragging && m_lastCell < cell)
         from = m_lastCell + 1;
-    const bool dragged = m_row.Status.at(std::size_t(m_lastCell));
+    const bool dragged = m_row.points.at(std::size_t(m_lastCell));
     for (int c = from; c <= to; ++c) {
-        bool& status = m_row.Status.at(std::size_t(c));
+        bool& status = m_row.points.at(std::size_t(c));
         status = m_dragging ? dragged : !status;
     }
     m_lastCell = cell;
-    Redraw();
+    redraw();
 }
 
-void TBitBar::SetRange(int a, int b)
+void PointBar::switchOnRange(int a, int b)
 {
-    ::SetRange(m_row, a, b);
-    Redraw();
+    ::switchOnRange(m_row, a, b);
+    redraw();
 }
 
-void TBitBar::Redraw()
+void PointBar::redraw()
 {
     m_strip->update();
 }
 
-void TBitBar::ClearAll()
+void PointBar::clearAll()
 {
-    m_row.Status.fill(false);
-    Redraw();
+    m_row.points.fill(false);
+    redraw();
 }
 
-void TBitBar::MouseDown(int x)
+void PointBar::pressAt(int x)
 {
     m_dragging = false;
-    ChangeRect(x);
+    pointerAt(x);
     m_dragging = true;
 }
 
-void TBitBar::MouseMove(int x)
+void PointBar::moveTo(int x)
 {
     if (m_dragging)
-        ChangeRect(x);
+        pointerAt(x);
 }
 
-void TBitBar::MouseUp()
+void PointBar::release()
 {
     m_dragging = false;
 }

@@ -15,35 +15,35 @@ class Dialogs;
 class QLabel;
 class QTabWidget;
 class SettingsFile;
-class TBitBar;
+class PointBar;
 enum class Preset;
 
 // The teacher's settings dialog, a view on the settings model. The point bars edit the
 // model's rows at once; the check boxes and the password are taken over only when the dialog
 // closes after its checks, which also saves the file. There is no way out without them.
-class TFormEinstellungen : public QDialog
+class SettingsDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    TFormEinstellungen(SettingsModel& model, SettingsFile& settingsFile, Dialogs& dialogs, QWidget* parent = nullptr);
+    SettingsDialog(SettingsModel& model, SettingsFile& settingsFile, Dialogs& dialogs, QWidget* parent = nullptr);
 
     // Loads the model through the file; after a good load the controls and bars show it.
-    bool LoadSettings();
-    void FormActivate();
-    void AOLButton1Click();
-    void AOLButton2Click();
-    void AOLButton3Click();
-    void AOLButton4Click();
-    void CheckBox3Click();
-    void Edit1Change();
-    void Edit1KeyPress();
-    void Panel12MouseDown();
-    void FormCloseQuery(bool& CanClose);
-    void UpdateBoxes();
+    bool loadSettings();
+    void activate();
+    void applyFirstAcquaintance();
+    void applySimpleExercises();
+    void applyGeneralExercises();
+    void undoChanges();
+    void protectionToggled();
+    void passwordEdited();
+    void passwordEntered();
+    void saveAndClose();
+    void checkBeforeClosing(bool& canClose);
+    void showCheckBoxes();
 
     void showFirstPage();
-    TBitBar& bar(int row) { return *m_bars.at(std::size_t(row)); }
+    PointBar& bar(int row) { return *m_bars.at(std::size_t(row)); }
 
 public slots:
     // The close box ends here too: closing always runs the checks.
@@ -64,11 +64,11 @@ private:
     SettingsModel& m_model;
     SettingsFile& m_settingsFile;
     Dialogs& m_dialogs;
-    QTabWidget* PageControl1 = nullptr;
-    QWidget* TabSheet1 = nullptr;
-    QWidget* TabSheet2 = nullptr;
-    QLabel* Panel12 = nullptr;
+    QTabWidget* m_pages = nullptr;
+    QWidget* m_generalPage = nullptr;
+    QWidget* m_levelsPage = nullptr;
+    QLabel* m_saveAndClose = nullptr;
     GeneralPage m_general;
     LevelsPage m_levels;
-    std::array<TBitBar*, BitBarCount> m_bars{};
+    std::array<PointBar*, BarCount> m_bars{};
 };

@@ -13,17 +13,17 @@ struct SettingsModel;
 
 // Asks for the password before the settings open. It accepts only the right password, and
 // stays open after a wrong one for another attempt.
-class TKennworteingabe : public QDialog
+class PasswordDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    TKennworteingabe(const SettingsModel& model, Dialogs& dialogs, QWidget* parent = nullptr);
+    PasswordDialog(const SettingsModel& model, Dialogs& dialogs, QWidget* parent = nullptr);
 
-    void FormActivate();
-    void BitBtn2Click();
-    void BitBtn1Click();
-    void KennwortPruefen();
+    void activate();
+    void confirm();
+    void cancel();
+    void checkPassword();
 
     // Each opening starts with an empty entry.
     void clearEntry();
@@ -34,5 +34,5 @@ protected:
 private:
     const SettingsModel& m_model;
     Dialogs& m_dialogs;
-    QLineEdit* Edit1 = nullptr;
+    QLineEdit* m_entry = nullptr;
 };

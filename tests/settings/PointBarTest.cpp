@@ -5,7 +5,7 @@
 #include "SettingsTests.h"
 
 #include "settings/SettingsModel.h"
-#include "settings/TBitBar.h"
+#include "settings/PointBar.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -23,23 +23,23 @@ constexpr QColor LightGrey{229, 229, 229};
 // Cells as written in the tables below: the ranges of on cells, 0-based, both ends included.
 using Cells = QList<QPair<int, int>>;
 
-BitBarRow rowOf(const Cells& cells)
+PointRow rowOf(const Cells& cells)
 {
-    BitBarRow row;
+    PointRow row;
     for (const auto& [from, to] : cells)
         for (int c = from; c <= to; ++c)
-            row.Status.at(std::size_t(c)) = true;
+            row.points.at(std::size_t(c)) = true;
     return row;
 }
 
-QString describe(const BitBarRow& row)
+QString describe(const PointRow& row)
 {
     QStringList ranges;
     for (int c = 0; c < PointCount; ++c) {
-        if (!row.Status.at(std::size_t(c)) || (c > 0 && row.Status.at(std::size_t(c - 1))))
+        if (!row.points.at(std::size_t(c)) || (c > 0 && row.points.at(std::size_t(c - 1))))
             continue;
         int end = c;
-        while (end + 1 < PointCount && row.Status.at(std::size_t(end + 1)))
+        while (end + 1 < PointCount && row.points.at(std::size_t(end + 1)))
             ++end;
         ranges << QStringLiteral("%1-%2").arg(c).arg(end);
     }
@@ -47,22 +47,22 @@ QString describe(const BitBarRow& row)
 }
 
 // Mouse steps on the strip: "d x" press, "m x" move, "u" release.
-void play(TBitBar& bar, const QString& steps)
+void play(PointBar& bar, const QString& steps)
 {
     for (const QString& step : steps.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const QStringList parts = step.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (parts[0] == QLatin1String("d"))
-            bar.MouseDown(parts[1].toInt());
+            bar.pressAt(parts[1].toInt());
         else if (parts[0] == QLatin1String("m"))
-            bar.MouseMove(parts[1].toInt());
+            bar.moveTo(parts[1].toInt());
         else
-            bar.MouseUp();
+            bar.release();
     }
 }
 
 } // namespace
 
-class BitBarTest : public QObject
+class PointBarTest : public QObject
 {
     Q_OBJECT
 
@@ -98,8 +98,8 @@ private slots:
         QFETCH(QString, steps);
         QFETCH(Cells, after);
         QWidget host;
-        BitBarRow row = rowOf(before);
-        TBitBar bar(row, &host);
+        PointRow row = rowOf(before);
+        PointBar bar(row, &host);
         play(bar, steps);
         QCOMPARE(describe(row), describe(rowOf(after)));
     }
@@ -121,19 +121,19 @@ private slots:
         QFETCH(int, b);
         QFETCH(Cells, after);
         QWidget host;
-        BitBarRow row;
-        TBitBar bar(row, &host);
-        bar.SetRange(a, b);
+        PointRow row;
+        PointBar bar(row, &host);
+        bar.switchOnRange(a, b);
         QCOMPARE(describe(row), describe(rowOf(after)));
-        bar.SetRange(3, 4);
-        QVERIFY2(row.Status[2] && row.Status[3], "cells outside a range keep their state, cells in it go on");
+        bar.switchOnRange(3, 4);
+        QVERIFY2(row.points[2] && row.points[3], "cells outside a range keep their state, cells in it go on");
     }
 
     void clearButtonSwitchesEveryCellOff()
     {
         QWidget host;
-        BitBarRow row = rowOf({{0, 99}});
-        TBitBar bar(row, &host);
+        PointRow row = rowOf({{0, 99}});
+        PointBar bar(row, &host);
         QCOMPARE(bar.clearButton()->text(), QStringLiteral("Löschen"));
         QCOMPARE(bar.clearButton()->geometry(), QRect(512, 0, 57, 17));
         bar.clearButton()->click();
@@ -160,8 +160,8 @@ private slots:
         QFETCH(int, x);
         QFETCH(QColor, colour);
         QWidget host;
-        BitBarRow row = rowOf({{0, 9}});
-        TBitBar bar(row, &host);
+        PointRow row = rowOf({{0, 9}});
+        PointBar bar(row, &host);
         QCOMPARE(bar.strip()->size(), QSize(499, 15));
         const QImage strip = bar.strip()->grab().toImage();
         for (int y : {0, 7, 14})
@@ -171,8 +171,8 @@ private slots:
     void scaleNumbersStandUnderTheirRedSeparator()
     {
         QWidget host;
-        BitBarRow row;
-        TBitBar bar(row, &host);
+        PointRow row;
+        PointBar bar(row, &host);
         QStringList texts;
         for (QLabel* label : bar.findChildren<QLabel*>()) {
             texts << label->text();
@@ -189,8 +189,8 @@ private slots:
     {
         QWidget window;
         window.resize(600, 60);
-        BitBarRow row;
-        TBitBar bar(row, &window, {10, 10});
+        PointRow row;
+        PointBar bar(row, &window, {10, 10});
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QWindow* handle = window.windowHandle();
@@ -209,10 +209,10 @@ private slots:
     }
 };
 
-int runBitBarTest(int argc, char** argv)
+int runPointBarTest(int argc, char** argv)
 {
-    BitBarTest test;
+    PointBarTest test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "BitBarTest.moc"
+#include "PointBarTest.moc"

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "settings/UKennworteingabe.h"
+#include "settings/PasswordDialog.h"
 
 #include "platform/Colors.h"
 #include "platform/Dialogs.h"
@@ -50,7 +50,7 @@ QPushButton* button(QWidget* parent, const QString& name, const QRect& bounds, c
 
 } // namespace
 
-TKennworteingabe::TKennworteingabe(const SettingsModel& model, Dialogs& dialogs, QWidget* parent)
+PasswordDialog::PasswordDialog(const SettingsModel& model, Dialogs& dialogs, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_model(model), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("Kennworteingabe"));
@@ -64,57 +64,57 @@ TKennworteingabe::TKennworteingabe(const SettingsModel& model, Dialogs& dialogs,
     // Lies over the same word of Label2, so that the word shows red.
     setTextColor(boldLabel(this, QStringLiteral("Label3"), SecondLine, QStringLiteral("Kennwort")), Red);
 
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setGeometry(Entry);
-    Edit1->setFont(uiFont(FontSize::Pt10));
-    Edit1->setEchoMode(QLineEdit::Password);
+    m_entry = new QLineEdit(this);
+    m_entry->setObjectName(QStringLiteral("Edit1"));
+    m_entry->setGeometry(Entry);
+    m_entry->setFont(uiFont(FontSize::Pt10));
+    m_entry->setEchoMode(QLineEdit::Password);
 
     // OK is the default button: Enter in the entry checks the password once.
     QPushButton* ok = button(this, QStringLiteral("BitBtn2"), OkButton, QStringLiteral("OK"), QStyle::SP_DialogOkButton);
     ok->setDefault(true);
     QPushButton* cancel = button(this, QStringLiteral("BitBtn1"), CancelButton, QStringLiteral("abbrechen"),
                                  QStyle::SP_DialogCancelButton);
-    connect(ok, &QPushButton::clicked, this, &TKennworteingabe::BitBtn2Click);
-    connect(cancel, &QPushButton::clicked, this, &TKennworteingabe::BitBtn1Click);
+    connect(ok, &QPushButton::clicked, this, &PasswordDialog::confirm);
+    connect(cancel, &QPushButton::clicked, this, &PasswordDialog::cancel);
 }
 
-void TKennworteingabe::FormActivate()
+void PasswordDialog::activate()
 {
-    Edit1->setFocus();
+    m_entry->setFocus();
 }
 
-void TKennworteingabe::BitBtn2Click()
+void PasswordDialog::confirm()
 {
-    KennwortPruefen();
+    checkPassword();
 }
 
-void TKennworteingabe::BitBtn1Click()
+void PasswordDialog::cancel()
 {
     reject();
 }
 
-void TKennworteingabe::KennwortPruefen()
+void PasswordDialog::checkPassword()
 {
-    if (Edit1->text().isEmpty())
+    if (m_entry->text().isEmpty())
         return;
-    if (Edit1->text() != m_model.Kennwort) {
+    if (m_entry->text() != m_model.password) {
         m_dialogs.error(QStringLiteral("Das eingegebene Kennwort ist leider falsch!"));
-        Edit1->clear();
-        Edit1->setFocus();
+        m_entry->clear();
+        m_entry->setFocus();
         return;
     }
     accept();
 }
 
-void TKennworteingabe::clearEntry()
+void PasswordDialog::clearEntry()
 {
-    Edit1->clear();
+    m_entry->clear();
 }
 
-void TKennworteingabe::showEvent(QShowEvent* event)
+void PasswordDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        FormActivate();
+        activate();
 }

@@ -2,14 +2,14 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "settings/UEinstellungen.h"
+#include "settings/SettingsDialog.h"
 
 #include "controls/FlatButton.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "settings/Presets.h"
 #include "settings/SettingsFile.h"
-#include "settings/TBitBar.h"
+#include "settings/PointBar.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -60,76 +60,76 @@ QLabel* makeClosingPanel(QWidget* dialog)
 
 } // namespace
 
-TFormEinstellungen::TFormEinstellungen(SettingsModel& model, SettingsFile& settingsFile, Dialogs& dialogs,
+SettingsDialog::SettingsDialog(SettingsModel& model, SettingsFile& settingsFile, Dialogs& dialogs,
                                        QWidget* parent)
     : QDialog(parent),
       m_model(model),
       m_settingsFile(settingsFile),
       m_dialogs(dialogs),
-      PageControl1(makePageControl(this)),
-      TabSheet1(makePage(PageControl1, QStringLiteral("TabSheet1"), QStringLiteral("Allgemeine Einstellungen"))),
-      TabSheet2(makePage(PageControl1, QStringLiteral("TabSheet2"), QStringLiteral("Schwierigkeitsstufen"))),
-      Panel12(makeClosingPanel(this)),
-      m_general(TabSheet1),
-      m_levels(TabSheet2)
+      m_pages(makePageControl(this)),
+      m_generalPage(makePage(m_pages, QStringLiteral("TabSheet1"), QStringLiteral("Allgemeine Einstellungen"))),
+      m_levelsPage(makePage(m_pages, QStringLiteral("TabSheet2"), QStringLiteral("Schwierigkeitsstufen"))),
+      m_saveAndClose(makeClosingPanel(this)),
+      m_general(m_generalPage),
+      m_levels(m_levelsPage)
 {
     setObjectName(QStringLiteral("FormEinstellungen"));
     setWindowTitle(QStringLiteral("  Einstellungen für das Programm Quendorla"));
     setFixedSize(ClientSize);
-    for (int row = 0; row < BitBarCount; ++row) {
+    for (int row = 0; row < BarCount; ++row) {
         QWidget* host = row < FirstLevelRow ? m_general.barHosts.at(std::size_t(row))
                                             : m_levels.barHosts.at(std::size_t(row - FirstLevelRow));
-        m_bars.at(std::size_t(row)) = new TBitBar(m_model.BitBar.at(std::size_t(row)), host);
+        m_bars.at(std::size_t(row)) = new PointBar(m_model.bars.at(std::size_t(row)), host);
     }
 
-    connect(m_general.presets[0], &FlatButton::clicked, this, &TFormEinstellungen::AOLButton1Click);
-    connect(m_general.presets[1], &FlatButton::clicked, this, &TFormEinstellungen::AOLButton2Click);
-    connect(m_general.presets[2], &FlatButton::clicked, this, &TFormEinstellungen::AOLButton3Click);
-    connect(m_general.undo, &FlatButton::clicked, this, &TFormEinstellungen::AOLButton4Click);
-    connect(m_general.protection, &QCheckBox::toggled, this, &TFormEinstellungen::CheckBox3Click);
-    connect(m_general.password, &QLineEdit::textChanged, this, &TFormEinstellungen::Edit1Change);
-    connect(m_general.password, &QLineEdit::returnPressed, this, &TFormEinstellungen::Edit1KeyPress);
-    Panel12->installEventFilter(this);
-    CheckBox3Click();
-    UpdateBoxes();
+    connect(m_general.presets[0], &FlatButton::clicked, this, &SettingsDialog::applyFirstAcquaintance);
+    connect(m_general.presets[1], &FlatButton::clicked, this, &SettingsDialog::applySimpleExercises);
+    connect(m_general.presets[2], &FlatButton::clicked, this, &SettingsDialog::applyGeneralExercises);
+    connect(m_general.undo, &FlatButton::clicked, this, &SettingsDialog::undoChanges);
+    connect(m_general.protection, &QCheckBox::toggled, this, &SettingsDialog::protectionToggled);
+    connect(m_general.password, &QLineEdit::textChanged, this, &SettingsDialog::passwordEdited);
+    connect(m_general.password, &QLineEdit::returnPressed, this, &SettingsDialog::passwordEntered);
+    m_saveAndClose->installEventFilter(this);
+    protectionToggled();
+    showCheckBoxes();
 }
 
-bool TFormEinstellungen::LoadSettings()
+bool SettingsDialog::loadSettings()
 {
-    if (!m_settingsFile.LoadSettings())
+    if (!m_settingsFile.loadSettings())
         return false;
-    UpdateBoxes();
-    for (TBitBar* bar : m_bars)
-        bar->Redraw();
+    showCheckBoxes();
+    for (PointBar* bar : m_bars)
+        bar->redraw();
     return true;
 }
 
-void TFormEinstellungen::FormActivate()
+void SettingsDialog::activate()
 {
-    LoadSettings();
+    loadSettings();
 }
 
-void TFormEinstellungen::AOLButton1Click()
+void SettingsDialog::applyFirstAcquaintance()
 {
-    runPreset(Preset::ErstesKennenLernen);
+    runPreset(Preset::FirstAcquaintance);
 }
 
-void TFormEinstellungen::AOLButton2Click()
+void SettingsDialog::applySimpleExercises()
 {
-    runPreset(Preset::EinfacheRechenuebungen);
+    runPreset(Preset::SimpleExercises);
 }
 
-void TFormEinstellungen::AOLButton3Click()
+void SettingsDialog::applyGeneralExercises()
 {
-    runPreset(Preset::AllgemeineRechenuebungen);
+    runPreset(Preset::GeneralExercises);
 }
 
-void TFormEinstellungen::AOLButton4Click()
+void SettingsDialog::undoChanges()
 {
-    LoadSettings();
+    loadSettings();
 }
 
-void TFormEinstellungen::CheckBox3Click()
+void SettingsDialog::protectionToggled()
 {
     const bool protect = m_general.protection->isChecked();
     m_general.passwordLabel->setEnabled(protect);
@@ -138,40 +138,40 @@ void TFormEinstellungen::CheckBox3Click()
         showConfirmationRow(false);
 }
 
-void TFormEinstellungen::Edit1Change()
+void SettingsDialog::passwordEdited()
 {
     m_general.confirmation->clear();
     showConfirmationRow(true);
 }
 
-void TFormEinstellungen::Edit1KeyPress()
+void SettingsDialog::passwordEntered()
 {
     if (m_general.confirmation->isVisible())
         m_general.confirmation->setFocus();
 }
 
-void TFormEinstellungen::Panel12MouseDown()
+void SettingsDialog::saveAndClose()
 {
     close();
 }
 
-void TFormEinstellungen::FormCloseQuery(bool& CanClose)
+void SettingsDialog::checkBeforeClosing(bool& canClose)
 {
     if (m_general.protection->isChecked()) {
         if (m_general.password->text().isEmpty()) {
             refuse(QStringLiteral("Falsches Kennwort"),
-                   QStringLiteral("Die Kennwort-Option ist aktiviert, aber es ist kein Kennwort eingegeben!"), TabSheet1);
+                   QStringLiteral("Die Kennwort-Option ist aktiviert, aber es ist kein Kennwort eingegeben!"), m_generalPage);
             m_general.password->setFocus();
-            CanClose = false;
+            canClose = false;
             return;
         }
         if (m_general.password->text() != m_general.confirmation->text()) {
             refuse(QStringLiteral("Tippfehler?"),
-                   QStringLiteral("Die Bestätigung des Kennwortes stimmt nicht mit dem Kennwort überein!"), TabSheet1);
+                   QStringLiteral("Die Bestätigung des Kennwortes stimmt nicht mit dem Kennwort überein!"), m_generalPage);
             showConfirmationRow(true);
             m_general.confirmation->clear();
             m_general.confirmation->setFocus();
-            CanClose = false;
+            canClose = false;
             return;
         }
     }
@@ -182,96 +182,96 @@ void TFormEinstellungen::FormCloseQuery(bool& CanClose)
         if (!anyLevel) {
             refuse(QStringLiteral("Fehler bei den Schwierigkeitsstufen"),
                    QStringLiteral("Für den %1. Punkt ist keine der Schwierigkeitsstufen aktiviert.").arg(point + 1),
-                   TabSheet2);
-            CanClose = false;
+                   m_levelsPage);
+            canClose = false;
             return;
         }
     }
-    m_model.Sound = m_general.sound->isChecked();
-    m_model.Punktabzug = m_general.deduction->isChecked();
-    m_model.obKennwort = m_general.protection->isChecked();
+    m_model.sound = m_general.sound->isChecked();
+    m_model.pointDeduction = m_general.deduction->isChecked();
+    m_model.passwordProtected = m_general.protection->isChecked();
     for (int level = 1; level <= LevelCount; ++level) {
-        m_model.AllowAdd[level] = m_levels.add.at(std::size_t(level - 1))->isChecked();
-        m_model.AllowSub[level] = m_levels.sub.at(std::size_t(level - 1))->isChecked();
+        m_model.allowAddition[level] = m_levels.add.at(std::size_t(level - 1))->isChecked();
+        m_model.allowSubtraction[level] = m_levels.sub.at(std::size_t(level - 1))->isChecked();
     }
     for (int level = 1; level <= LevelCount; ++level) {
-        if (!m_model.AllowAdd[level] && !m_model.AllowSub[level]) {
+        if (!m_model.allowAddition[level] && !m_model.allowSubtraction[level]) {
             refuse(QStringLiteral("Fehler bei den Schwierigkeitsstufen"),
-                   QStringLiteral("Bei Schwierigkeitsstufe %1 ist keine Rechenoperation aktiviert.").arg(level), TabSheet2);
-            CanClose = false;
+                   QStringLiteral("Bei Schwierigkeitsstufe %1 ist keine Rechenoperation aktiviert.").arg(level), m_levelsPage);
+            canClose = false;
             return;
         }
     }
-    m_model.Kennwort = m_general.password->text();
+    m_model.password = m_general.password->text();
     showConfirmationRow(false);
-    m_settingsFile.SaveSettings();
+    m_settingsFile.saveSettings();
 }
 
-void TFormEinstellungen::UpdateBoxes()
+void SettingsDialog::showCheckBoxes()
 {
-    m_general.sound->setChecked(m_model.Sound);
-    m_general.deduction->setChecked(m_model.Punktabzug);
-    m_general.protection->setChecked(m_model.obKennwort);
+    m_general.sound->setChecked(m_model.sound);
+    m_general.deduction->setChecked(m_model.pointDeduction);
+    m_general.protection->setChecked(m_model.passwordProtected);
     for (int level = 1; level <= LevelCount; ++level) {
-        m_levels.add.at(std::size_t(level - 1))->setChecked(m_model.AllowAdd[level]);
-        m_levels.sub.at(std::size_t(level - 1))->setChecked(m_model.AllowSub[level]);
+        m_levels.add.at(std::size_t(level - 1))->setChecked(m_model.allowAddition[level]);
+        m_levels.sub.at(std::size_t(level - 1))->setChecked(m_model.allowSubtraction[level]);
     }
-    m_general.password->setText(m_model.Kennwort);
-    m_general.confirmation->setText(m_model.Kennwort);
+    m_general.password->setText(m_model.password);
+    m_general.confirmation->setText(m_model.password);
     showConfirmationRow(false);
 }
 
-void TFormEinstellungen::showFirstPage()
+void SettingsDialog::showFirstPage()
 {
-    PageControl1->setCurrentWidget(TabSheet1);
+    m_pages->setCurrentWidget(m_generalPage);
 }
 
-void TFormEinstellungen::reject()
+void SettingsDialog::reject()
 {
     bool canClose = true;
-    FormCloseQuery(canClose);
+    checkBeforeClosing(canClose);
     if (canClose)
         QDialog::reject();
 }
 
-void TFormEinstellungen::showEvent(QShowEvent* event)
+void SettingsDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        FormActivate();
+        activate();
 }
 
-void TFormEinstellungen::keyPressEvent(QKeyEvent* event)
+void SettingsDialog::keyPressEvent(QKeyEvent* event)
 {
     if (event->matches(QKeySequence::Cancel))
         return;
     QDialog::keyPressEvent(event);
 }
 
-bool TFormEinstellungen::eventFilter(QObject* watched, QEvent* event)
+bool SettingsDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Panel12 && event->type() == QEvent::MouseButtonPress)
-        Panel12MouseDown();
+    if (watched == m_saveAndClose && event->type() == QEvent::MouseButtonPress)
+        saveAndClose();
     return QDialog::eventFilter(watched, event);
 }
 
-void TFormEinstellungen::runPreset(Preset preset)
+void SettingsDialog::runPreset(Preset preset)
 {
     applyPreset(m_model, preset);
-    for (TBitBar* bar : m_bars)
-        bar->Redraw();
-    UpdateBoxes();
+    for (PointBar* bar : m_bars)
+        bar->redraw();
+    showCheckBoxes();
 }
 
-void TFormEinstellungen::showConfirmationRow(bool shown)
+void SettingsDialog::showConfirmationRow(bool shown)
 {
     m_general.confirmation->setVisible(shown);
     m_general.confirmationLabel->setVisible(shown);
     m_general.confirmationHint->setVisible(shown);
 }
 
-void TFormEinstellungen::refuse(const QString& title, const QString& text, QWidget* page)
+void SettingsDialog::refuse(const QString& title, const QString& text, QWidget* page)
 {
     m_dialogs.showMessage(MessageKind::Plain, title, text);
-    PageControl1->setCurrentWidget(page);
+    m_pages->setCurrentWidget(page);
 }
