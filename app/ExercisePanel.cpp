@@ -88,15 +88,15 @@ ExercisePanel::ExercisePanel(QWidget* parent) : QFrame(parent)
     EErgebnis->setMaxLength(AnswerLength);
 
     BitBtnFertig = makeButton(this, QStringLiteral("BitBtnFertig"), {384, 48, 89, 39}, QStringLiteral("Fertig"),
-                              Bilder::KnopfFertig, {20, 20});
+                              Pictures::DoneButton, {20, 20});
 
     IRichtig = new PictureWidget(this);
     IRichtig->setObjectName(QStringLiteral("IRichtig"));
-    IRichtig->loadPicture(QString::fromLatin1(Bilder::Richtig), {61, 62});
+    IRichtig->loadPicture(QString::fromLatin1(Pictures::Tick), {61, 62});
     IRichtig->move(400, 17);
     IFalsch = new PictureWidget(this);
     IFalsch->setObjectName(QStringLiteral("IFalsch"));
-    IFalsch->loadPicture(QString::fromLatin1(Bilder::Falsch), {28, 50});
+    IFalsch->loadPicture(QString::fromLatin1(Pictures::Cross), {28, 50});
     IFalsch->move(424, 23);
 
     for (int row = 0; row < Rows; ++row) {

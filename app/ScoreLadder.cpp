@@ -48,9 +48,9 @@ Look lookOf(ScoreLadder::Place place)
     const QColor red(255, 0, 0);
     const QColor blue(0, 0, 255);
     if (place == ScoreLadder::Place::Tens)
-        return {"PLeiterZehner", 0, red, Bilder::FroschGruenSitzend, Bilder::FroschGruenSpringend, Bilder::FroschGruenFallend,
+        return {"PLeiterZehner", 0, red, Pictures::GreenFrogSitting, Pictures::GreenFrogJumping, Pictures::GreenFrogFalling,
                 "Image5", "Image4", "Image6", "LZifferZehner", QColor(173, 231, 140)};
-    return {"PanelLeiter", 132, blue, Bilder::FroschGelbSitzend, Bilder::FroschGelbSpringend, Bilder::FroschGelbFallend,
+    return {"PanelLeiter", 132, blue, Pictures::YellowFrogSitting, Pictures::YellowFrogJumping, Pictures::YellowFrogFalling,
             "Image3", "Image2", "Image1", "LZifferEiner", QColor(255, 255, 115)};
 }
 

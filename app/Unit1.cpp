@@ -74,7 +74,7 @@ TForm1::TForm1(const TForm1Services& services, QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setFixedSize(ClientSize);
     setFont(uiFont(FontSize::Pt8));
-    setWindowIcon(QIcon(QString::fromLatin1(Bilder::Fenstersymbol)));
+    setWindowIcon(QIcon(QString::fromLatin1(Pictures::WindowIcon)));
 
     buildLadders();
     buildStatus();
@@ -88,7 +88,7 @@ TForm1::TForm1(const TForm1Services& services, QWidget* parent)
     connect(m_menus, &Menus::saveRequested, this, &TForm1::BitBtn2Click);
     connect(m_menus, &Menus::loadRequested, this, &TForm1::BitBtn3Click);
     connect(m_menus, &Menus::infoRequested, this, &TForm1::BitBtn10Click);
-    PZiel = new GoalPanel(this, QString::fromLatin1(Bilder::ZielSchrift));
+    PZiel = new GoalPanel(this, QString::fromLatin1(Pictures::GoalLettering));
 
     connect(PAufgabe->EErgebnis, &QLineEdit::textChanged, this, &TForm1::EErgebnisChange);
     PAufgabe->EErgebnis->installEventFilter(this);
@@ -128,9 +128,9 @@ void TForm1::buildStatus()
 void TForm1::buildButtons()
 {
     BitBtnDarstellung = makeButton(this, QStringLiteral("BitBtnDarstellung"), {528, 168, 257, 60},
-                                   QStringLiteral("Symbolisch Rechnen"), Bilder::KnopfSymbolisch, {48, 32});
+                                   QStringLiteral("Symbolisch Rechnen"), Pictures::SymbolicButton, {48, 32});
     BitBtnNeueAufgabe = makeButton(this, QStringLiteral("BitBtnNeueAufgabe"), {416, 266, 249, 60},
-                                   QStringLiteral("Nächste Aufgabe"), Bilder::KnopfNeueAufgabe);
+                                   QStringLiteral("Nächste Aufgabe"), Pictures::NextButton);
     BitBtnDarstellung->hide();
     BitBtnNeueAufgabe->hide();
 

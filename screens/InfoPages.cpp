@@ -108,14 +108,14 @@ QWidget* general()
     text(sheet, {LeftColumn, Top}, ColumnWidth, InfoTexts::didactics());
     const QLabel* goal = text(sheet, {RightColumn, Top}, GoalText, InfoTexts::goal());
     text(sheet, {RightColumn, below(goal)}, ColumnWidth, InfoTexts::handling());
-    picture(sheet, Bilder::FroschGruenSitzend, {586, Top}, {79, 54});
+    picture(sheet, Pictures::GreenFrogSitting, {586, Top}, {79, 54});
 
     auto* box = new QFrame(sheet);
     box->setGeometry(TrainBox);
     box->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    picture(box, Bilder::ZugVorne, {22, 9}, {191, 47});
-    picture(box, Bilder::IntroWaggon, {213, 29}, {44, 27});
-    picture(box, Bilder::IntroWaggon, {257, 29}, {44, 27});
+    picture(box, Pictures::Locomotive, {22, 9}, {191, 47});
+    picture(box, Pictures::IntroWagon, {213, 29}, {44, 27});
+    picture(box, Pictures::IntroWagon, {257, 29}, {44, 27});
     text(sheet, {RightColumn, below(box)}, ColumnWidth, InfoTexts::symbolicHint());
 
     credits(sheet);
@@ -140,15 +140,15 @@ QWidget* crane(QPushButton*& replay)
     text(sheet, {LeftColumn, UnderReplay}, ColumnWidth, InfoTexts::craneSignals());
 
     text(sheet, {LeftColumn, Example1Top}, NarrowText, InfoTexts::example1());
-    picture(sheet, Bilder::Beispiel1Gut, {110, Example1Top}, ExampleSize);
-    picture(sheet, Bilder::Beispiel1Falsch, {222, Example1Top}, ExampleSize);
+    picture(sheet, Pictures::Example1Right, {110, Example1Top}, ExampleSize);
+    picture(sheet, Pictures::Example1Wrong, {222, Example1Top}, ExampleSize);
 
     text(sheet, {RightColumn, Top}, NarrowText, InfoTexts::example2());
-    picture(sheet, Bilder::Beispiel2Falsch, {448, Top}, ExampleSize);
-    picture(sheet, Bilder::Beispiel2Gut, {560, Top}, ExampleSize);
+    picture(sheet, Pictures::Example2Wrong, {448, Top}, ExampleSize);
+    picture(sheet, Pictures::Example2Right, {560, Top}, ExampleSize);
     text(sheet, {RightColumn, Example3Top}, NarrowText, InfoTexts::example3());
-    picture(sheet, Bilder::Beispiel3Falsch, {448, Example3Top}, ExampleSize);
-    const PictureWidget* lastExample = picture(sheet, Bilder::Beispiel3Gut, {560, Example3Top}, ExampleSize);
+    picture(sheet, Pictures::Example3Wrong, {448, Example3Top}, ExampleSize);
+    const PictureWidget* lastExample = picture(sheet, Pictures::Example3Right, {560, Example3Top}, ExampleSize);
     text(sheet, {RightColumn, below(lastExample)}, ColumnWidth, InfoTexts::moving());
     return sheet;
 }
@@ -158,10 +158,10 @@ QWidget* settings()
     QWidget* sheet = page();
     text(sheet, {LeftColumn, Top}, ColumnWidth, InfoTexts::generalOptions());
     text(sheet, {LeftColumn, 144}, ColumnWidth, InfoTexts::aidOptions());
-    picture(sheet, Bilder::InfoBalken, {RightColumn, 16}, {321, 31});
+    picture(sheet, Pictures::InfoBar, {RightColumn, 16}, {321, 31});
     text(sheet, {RightColumn, 56}, ColumnWidth, InfoTexts::levelOptions());
     text(sheet, {RightColumn, 192}, Presets, InfoTexts::presets());
-    picture(sheet, Bilder::InfoVoreinstellungen, {564, 252}, {101, 63});
+    picture(sheet, Pictures::InfoPresets, {564, 252}, {101, 63});
     return sheet;
 }
 

@@ -83,17 +83,17 @@ TIntro::TIntro(Clock& clock, int earlierStarts, QWidget* parent) : QDialog(paren
     Image1 = new PictureWidget(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->move(TitleBounds.topLeft());
-    Image1->loadPicture(QString::fromLatin1(Bilder::Titelbild), TitleBounds.size());
+    Image1->loadPicture(QString::fromLatin1(Pictures::TitlePicture), TitleBounds.size());
 
     IZugVorne = new PictureWidget(this);
     IZugVorne->setObjectName(QStringLiteral("IZugVorne"));
     IZugVorne->move(LocomotiveBounds.topLeft());
-    IZugVorne->loadPicture(QString::fromLatin1(Bilder::ZugVorne), LocomotiveBounds.size());
+    IZugVorne->loadPicture(QString::fromLatin1(Pictures::Locomotive), LocomotiveBounds.size());
 
     Image3 = new PictureWidget(this);
     Image3->setObjectName(QStringLiteral("Image3"));
     Image3->move(WagonPatternBounds.topLeft());
-    Image3->loadPicture(QString::fromLatin1(Bilder::IntroWaggon), WagonPatternBounds.size());
+    Image3->loadPicture(QString::fromLatin1(Pictures::IntroWagon), WagonPatternBounds.size());
     Image3->hide();
 
     Shape1 = new ShapeWidget(this);
@@ -105,7 +105,7 @@ TIntro::TIntro(Clock& clock, int earlierStarts, QWidget* parent) : QDialog(paren
     Image2 = new PictureWidget(this);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->move(BaseBounds.topLeft());
-    Image2->loadPicture(QString::fromLatin1(Bilder::Mauer), BaseBounds.size());
+    Image2->loadPicture(QString::fromLatin1(Pictures::Wall), BaseBounds.size());
     Image2->hide();
 
     SHaken = new ShapeWidget(this);
@@ -132,7 +132,7 @@ TIntro::TIntro(Clock& clock, int earlierStarts, QWidget* parent) : QDialog(paren
     Timer1->setInterval(TickMs);
     connect(Timer1, &QTimer::timeout, this, &TIntro::Timer1Timer);
 
-    m_objects = std::make_unique<IntroObjects>(this, QString::fromLatin1(Bilder::IntroWaggon));
+    m_objects = std::make_unique<IntroObjects>(this, QString::fromLatin1(Pictures::IntroWagon));
     // Panels and buttons stand above the pictures, as windowed controls do.
     Panel1->raise();
     Button1->raise();

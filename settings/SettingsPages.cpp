@@ -150,10 +150,10 @@ GeneralPage::GeneralPage(QWidget* page)
                       QStringLiteral("Änderungen rückgängig machen"));
 
     const std::array<AidPanel, 3> aids{{
-        {"Panel5", 0, "Verdeutlichung der Stellenwerte durch <b>farbige Ziffern</b>", Bilder::BeispielFarbigeZiffern, {128, 67}},
-        {"Panel8", 1, "<b>Veranschaulichung</b> der 1. Zahl als Anzahl von Klötzen auf dem Zug", Bilder::BeispielKloetze, {153, 80}},
+        {"Panel5", 0, "Verdeutlichung der Stellenwerte durch <b>farbige Ziffern</b>", Pictures::ColouredDigitsExample, {128, 67}},
+        {"Panel8", 1, "<b>Veranschaulichung</b> der 1. Zahl als Anzahl von Klötzen auf dem Zug", Pictures::BlocksExample, {153, 80}},
         {"Panel10", 2, "<b>Veranschaulichung + Symbolisches Rechnen</b> durch die Verwendung des Krans erlauben",
-         Bilder::BeispielKran, {153, 80}},
+         Pictures::CraneExample, {153, 80}},
     }};
     for (std::size_t i = 0; i < aids.size(); ++i)
         barHosts[i] = makeAidPanel(page, aids[i], 140 + 112 * int(i));

@@ -25,8 +25,8 @@ namespace {
 constexpr QRgb Schwarz = qRgb(0, 0, 0);
 
 // IHerz1 .. IHerz6, as HerzLagen places them.
-constexpr std::array<const char*, 6> HerzBilder{Bilder::Herz1, Bilder::Herz2, Bilder::Herz3,
-                                                Bilder::Herz4, Bilder::Herz5, Bilder::Herz6};
+constexpr std::array<const char*, 6> heartPictures{Pictures::Heart1, Pictures::Heart2, Pictures::Heart3,
+                                                Pictures::Heart4, Pictures::Heart5, Pictures::Heart6};
 
 QString indexed(const char* name, std::size_t i)
 {
@@ -95,11 +95,11 @@ SceneObjects::SceneObjects(QWidget& window, MouseWiring& mouse)
 void SceneObjects::makeFixedComponents(MouseWiring& mouse)
 {
     QWidget* panel = PDarstellung;
-    IMauer = makePicture(panel, QStringLiteral("IMauer"), Bilder::Mauer, MauerGeometrie);
-    Image8 = makePicture(panel, QStringLiteral("Image8"), Bilder::Waggon, {QPoint(Geparkt, WaggonTop), WaggonGroesse});
+    IMauer = makePicture(panel, QStringLiteral("IMauer"), Pictures::Wall, MauerGeometrie);
+    Image8 = makePicture(panel, QStringLiteral("Image8"), Pictures::Wagon, {QPoint(Geparkt, WaggonTop), WaggonGroesse});
     Image8->hide();
-    IZugVorne = makePicture(panel, QStringLiteral("IZugVorne"), Bilder::ZugVorne, {QPoint(Geparkt, LokTop), LokGroesse});
-    IKette = makePicture(panel, QStringLiteral("IKette"), Bilder::Kette, {QPoint(Geparkt, KettenTop), KettenGroesse});
+    IZugVorne = makePicture(panel, QStringLiteral("IZugVorne"), Pictures::Locomotive, {QPoint(Geparkt, LokTop), LokGroesse});
+    IKette = makePicture(panel, QStringLiteral("IKette"), Pictures::Coupling, {QPoint(Geparkt, KettenTop), KettenGroesse});
 
     SKran = makeShape(panel, QStringLiteral("SKran"), ShapeWidget::Kind::Rectangle, KranGeometrie, KranFarbe);
     const QRect rad(Geparkt, 0, KranRadGroesse, KranRadGroesse);
@@ -148,18 +148,18 @@ void SceneObjects::makeFixedComponents(MouseWiring& mouse)
 void SceneObjects::makeGoalComponents(MouseWiring& mouse)
 {
     QWidget* panel = PDarstellung;
-    IFroschSchlussGelb = makePicture(panel, QStringLiteral("IFroschSchlussGelb"), Bilder::FroschGelbSitzend,
+    IFroschSchlussGelb = makePicture(panel, QStringLiteral("IFroschSchlussGelb"), Pictures::YellowFrogSitting,
                                      {QPoint(Geparkt, FroschSchlussTop), FroschGroesse});
-    IFroschSchlussGruen = makePicture(panel, QStringLiteral("IFroschSchlussGruen"), Bilder::FroschGruenSitzend,
+    IFroschSchlussGruen = makePicture(panel, QStringLiteral("IFroschSchlussGruen"), Pictures::GreenFrogSitting,
                                       {FroschGruenAufMauer, FroschGroesse});
     IFroschSchlussGruen->setCursor(Qt::PointingHandCursor);
     for (std::size_t i = 0; i < HerzLagen.size(); ++i) {
-        IHerz[i] = makePicture(panel, QStringLiteral("IHerz%1").arg(i + 1), HerzBilder[i],
+        IHerz[i] = makePicture(panel, QStringLiteral("IHerz%1").arg(i + 1), heartPictures[i],
                                {QPoint(Geparkt, HerzLagen[i].top), HerzLagen[i].groesse});
         IHerz[i]->hide();
     }
     for (std::size_t i = 0; i < IFroschKind.size(); ++i) {
-        const char* bild = i % 2 == 0 ? Bilder::FroschKindGruen : Bilder::FroschKindGelb;
+        const char* bild = i % 2 == 0 ? Pictures::GreenFrogChild : Pictures::YellowFrogChild;
         IFroschKind[i] = makePicture(panel, QStringLiteral("IFroschKind%1").arg(i + 1), bild,
                                      {QPoint(Geparkt, FroschKindTop), FroschKindGroesse});
         IFroschKind[i]->hide();
@@ -176,7 +176,7 @@ void SceneObjects::makeGoalComponents(MouseWiring& mouse)
     mouse.setUp(*IFroschSchlussGruen, MouseHandler::IFroschSchlussGruenMouseUp);
 
     BitBtn4 = makeButton(panel, QStringLiteral("BitBtn4"), BitBtn4Geometrie, QStringLiteral("Programm Beenden"),
-                         Bilder::KnopfBeenden);
+                         Pictures::QuitButton);
     BitBtn4->hide();
 }
 

@@ -25,49 +25,49 @@ struct Picture {
 
 // The sizes the program places the pictures at.
 const Picture pictures[] = {
-    {Bilder::Richtig, {61, 62}},
-    {Bilder::Falsch, {28, 50}},
-    {Bilder::FroschGruenSitzend, {79, 54}},
-    {Bilder::FroschGruenSpringend, {79, 64}},
-    {Bilder::FroschGruenFallend, {79, 54}},
-    {Bilder::FroschGelbSitzend, {79, 54}},
-    {Bilder::FroschGelbSpringend, {79, 64}},
-    {Bilder::FroschGelbFallend, {79, 54}},
-    {Bilder::ZugVorne, {191, 47}},
-    {Bilder::Waggon, {44, 27}},
-    {Bilder::Mauer, {330, 30}},
-    {Bilder::Kette, {10, 27}},
-    {Bilder::ZielSchrift, {597, 120}},
-    {Bilder::Herz1, {113, 112}},
-    {Bilder::Herz2, {90, 90}},
-    {Bilder::Herz3, {68, 67}},
-    {Bilder::Herz4, {45, 45}},
-    {Bilder::Herz5, {23, 22}},
-    {Bilder::Herz6, {11, 11}},
-    {Bilder::FroschKindGruen, {40, 27}},
-    {Bilder::FroschKindGelb, {40, 27}},
-    {Bilder::KnopfEinstellungen, {32, 32}},
-    {Bilder::KnopfInfo, {32, 32}},
-    {Bilder::KnopfBeenden, {32, 32}},
-    {Bilder::KnopfSpeichern, {32, 32}},
-    {Bilder::KnopfLaden, {32, 32}},
-    {Bilder::KnopfNeueAufgabe, {32, 32}},
-    {Bilder::KnopfFertig, {20, 20}},
-    {Bilder::KnopfSymbolisch, {48, 32}},
-    {Bilder::Fenstersymbol, {64, 64}},
-    {Bilder::BeispielFarbigeZiffern, {128, 67}},
-    {Bilder::BeispielKloetze, {153, 80}},
-    {Bilder::BeispielKran, {153, 80}},
-    {Bilder::Titelbild, {354, 203}},
-    {Bilder::IntroWaggon, {44, 27}},
-    {Bilder::Beispiel1Gut, {106, 160}},
-    {Bilder::Beispiel1Falsch, {106, 160}},
-    {Bilder::Beispiel2Gut, {106, 160}},
-    {Bilder::Beispiel2Falsch, {106, 160}},
-    {Bilder::Beispiel3Gut, {106, 160}},
-    {Bilder::Beispiel3Falsch, {106, 160}},
-    {Bilder::InfoBalken, {321, 31}},
-    {Bilder::InfoVoreinstellungen, {101, 63}},
+    {Pictures::Tick, {61, 62}},
+    {Pictures::Cross, {28, 50}},
+    {Pictures::GreenFrogSitting, {79, 54}},
+    {Pictures::GreenFrogJumping, {79, 64}},
+    {Pictures::GreenFrogFalling, {79, 54}},
+    {Pictures::YellowFrogSitting, {79, 54}},
+    {Pictures::YellowFrogJumping, {79, 64}},
+    {Pictures::YellowFrogFalling, {79, 54}},
+    {Pictures::Locomotive, {191, 47}},
+    {Pictures::Wagon, {44, 27}},
+    {Pictures::Wall, {330, 30}},
+    {Pictures::Coupling, {10, 27}},
+    {Pictures::GoalLettering, {597, 120}},
+    {Pictures::Heart1, {113, 112}},
+    {Pictures::Heart2, {90, 90}},
+    {Pictures::Heart3, {68, 67}},
+    {Pictures::Heart4, {45, 45}},
+    {Pictures::Heart5, {23, 22}},
+    {Pictures::Heart6, {11, 11}},
+    {Pictures::GreenFrogChild, {40, 27}},
+    {Pictures::YellowFrogChild, {40, 27}},
+    {Pictures::SettingsButton, {32, 32}},
+    {Pictures::InfoButton, {32, 32}},
+    {Pictures::QuitButton, {32, 32}},
+    {Pictures::SaveButton, {32, 32}},
+    {Pictures::OpenButton, {32, 32}},
+    {Pictures::NextButton, {32, 32}},
+    {Pictures::DoneButton, {20, 20}},
+    {Pictures::SymbolicButton, {48, 32}},
+    {Pictures::WindowIcon, {64, 64}},
+    {Pictures::ColouredDigitsExample, {128, 67}},
+    {Pictures::BlocksExample, {153, 80}},
+    {Pictures::CraneExample, {153, 80}},
+    {Pictures::TitlePicture, {354, 203}},
+    {Pictures::IntroWagon, {44, 27}},
+    {Pictures::Example1Right, {106, 160}},
+    {Pictures::Example1Wrong, {106, 160}},
+    {Pictures::Example2Right, {106, 160}},
+    {Pictures::Example2Wrong, {106, 160}},
+    {Pictures::Example3Right, {106, 160}},
+    {Pictures::Example3Wrong, {106, 160}},
+    {Pictures::InfoBar, {321, 31}},
+    {Pictures::InfoPresets, {101, 63}},
 };
 
 constexpr QRgb sky = qRgb(107, 170, 255);
@@ -92,9 +92,9 @@ private slots:
     void everyNamedPictureIsInTheResourceAndInTheSizeTable()
     {
         QSet<QString> named;
-        for (const char* path : Bilder::Alle)
+        for (const char* path : Pictures::All)
             named.insert(QString::fromUtf8(path));
-        QCOMPARE(named.size(), int(Bilder::Alle.size()));
+        QCOMPARE(named.size(), int(Pictures::All.size()));
 
         QSet<QString> sized;
         for (const Picture& picture : pictures)
@@ -138,7 +138,7 @@ private slots:
 
     void wagonLoadSpaceIsPlainSkyAndItsBodyWagonRed()
     {
-        const QImage wagon = render(QString::fromUtf8(Bilder::Waggon));
+        const QImage wagon = render(QString::fromUtf8(Pictures::Wagon));
         QCOMPARE(QColor::fromRgba(wagon.pixel(20, 3)), QColor::fromRgba(sky));
         for (int y = 0; y < 7; ++y)
             for (int x = 9; x < 35; ++x)
