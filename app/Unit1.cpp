@@ -206,7 +206,7 @@ void TForm1::BitBtn2Click()
     const QString path = m_dialogs.getSaveFileName(ScoreFile::saveDialog());
     if (path.isEmpty())
         return;
-    m_scoreFile.save(path, {score, m_counters.BearbeiteteAufgaben, m_counters.AufAnhiebRichtig});
+    m_scoreFile.save(path, {score, m_counters.exercisesWorked, m_counters.rightFirstTime});
 }
 
 void TForm1::BitBtn3Click()
@@ -217,7 +217,7 @@ void TForm1::BitBtn3Click()
     const std::optional<SavedScore> loaded = m_scoreFile.load(path);
     if (!loaded)
         return;
-    m_counters = {loaded->BearbeiteteAufgaben, loaded->AufAnhiebRichtig};
+    m_counters = {loaded->exercisesWorked, loaded->rightFirstTime};
     setScore(Score::fromValue(loaded->score));
     m_scoreFile.remove(path);
     AufgabeFertig();
@@ -267,8 +267,8 @@ void TForm1::BitBtnNeueAufgabeClick()
     m_exercise.VorigeZahl2 = m_exercise.Zahl2;
     m_exercise.ErsterVersuch = true;
     // A loaded count may stand at the limit.
-    if (m_counters.BearbeiteteAufgaben < std::numeric_limits<int>::max())
-        ++m_counters.BearbeiteteAufgaben;
+    if (m_counters.exercisesWorked < std::numeric_limits<int>::max())
+        ++m_counters.exercisesWorked;
     const bool loading = m_exercise.loading();
     if (!loading)
         PAufgabe->EErgebnis->setFocus();
@@ -337,7 +337,7 @@ void TForm1::PruefeErgebnis()
 
     if (correct) {
         if (first)
-            ++m_counters.AufAnhiebRichtig;
+            ++m_counters.rightFirstTime;
         answeredRight(loading, moved, trainRight);
     } else {
         answeredWrong(loading, moved, trainRight);
@@ -404,8 +404,8 @@ void TForm1::AufgabeFertig()
     LKopfrechnen->hide();
     if (!PAufgabe->isHidden())
         BitBtnNeueAufgabe->setFocus();
-    LBearbeiteteAufgaben->setText(QStringLiteral("bearbeitete Aufgaben: %1").arg(m_counters.BearbeiteteAufgaben));
-    LAufAnhiebRichtig->setText(QStringLiteral("auf Anhieb richtig gelöst: %1").arg(m_counters.AufAnhiebRichtig));
+    LBearbeiteteAufgaben->setText(QStringLiteral("bearbeitete Aufgaben: %1").arg(m_counters.exercisesWorked));
+    LAufAnhiebRichtig->setText(QStringLiteral("auf Anhieb richtig gelöst: %1").arg(m_counters.rightFirstTime));
 }
 
 void TForm1::IncFrosch()
@@ -440,7 +440,7 @@ void TForm1::reachGoal()
     PAufgabe->hide();
     PStatus->hide();
     LKopfrechnen->hide();
-    PZiel->showResult(m_counters.BearbeiteteAufgaben, m_counters.AufAnhiebRichtig);
+    PZiel->showResult(m_counters.exercisesWorked, m_counters.rightFirstTime);
     playGoalFanfare(m_soundPlayer);
     repaint();
     m_clock.wait(GoalPause);

@@ -42,8 +42,8 @@ struct TForm1Services
 
 struct Counters
 {
-    int BearbeiteteAufgaben = 0;
-    int AufAnhiebRichtig = 0;
+    int exercisesWorked = 0;
+    int rightFirstTime = 0;
 };
 
 // The current exercise with its aids and the pupil's attempt.

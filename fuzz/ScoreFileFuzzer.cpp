@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         const auto score = UntrustedFile::readAsScore(inputPath());
         if (const auto* values = std::get_if<SavedScore>(&score)) {
-            if (values->score < 0 || values->score > 99 || values->BearbeiteteAufgaben < 0 || values->AufAnhiebRichtig < 0)
+            if (values->score < 0 || values->score > 99 || values->exercisesWorked < 0 || values->rightFirstTime < 0)
                 std::abort();
         }
     } catch (const Exception&) {

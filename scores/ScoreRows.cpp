@@ -35,10 +35,10 @@ void write(const SavedScore& values, const QDate& today, GridFile& grid)
     grid.setCell(LabelColumn, Date, QStringLiteral("Datum"));
     grid.setCell(ValueColumn, Date, today.toString(QStringLiteral("dd.MM.yyyy")));
     grid.setCell(LabelColumn, Worked, QStringLiteral("bearbeitete Aufgaben"));
-    grid.setCell(ValueColumn, Worked, QString::number(values.BearbeiteteAufgaben));
+    grid.setCell(ValueColumn, Worked, QString::number(values.exercisesWorked));
     grid.setCell(LabelColumn, FirstAttempt, QStringLiteral("auf Anhieb richtig gelöst"));
     // Wide enough for any count; a product beyond 32 bits is refused when loading.
-    grid.setCell(ValueColumn, FirstAttempt, QString::number(qint64{values.AufAnhiebRichtig} * FirstAttemptFactor));
+    grid.setCell(ValueColumn, FirstAttempt, QString::number(qint64{values.rightFirstTime} * FirstAttemptFactor));
     grid.setCell(LabelColumn, Points, QStringLiteral("Punkte"));
     grid.setCell(ValueColumn, Points, QString::number(values.score * ScoreFactor));
 }

@@ -20,8 +20,8 @@ inline constexpr int ScoreFactor = 134;
 struct SavedScore
 {
     int score = 0;
-    int BearbeiteteAufgaben = 0;
-    int AufAnhiebRichtig = 0;
+    int exercisesWorked = 0;
+    int rightFirstTime = 0;
 
     friend bool operator==(const SavedScore&, const SavedScore&) = default;
 };

@@ -127,7 +127,7 @@ private slots:
         QVERIFY(program.find<QPushButton>(QStringLiteral("BitBtnDarstellung"))->isEnabled());
         QVERIFY(!program.shown(QStringLiteral("LKopfrechnen")));
         QCOMPARE(program.find<QLabel>(QStringLiteral("LSchwierigkeitsgrad"))->text(), QStringLiteral("Schwierigkeitsstufe: 2"));
-        QCOMPARE(program.form->counters().BearbeiteteAufgaben, 1);
+        QCOMPARE(program.form->counters().exercisesWorked, 1);
     }
 
     void statusListsEveryLevelThatMayBeDrawn()
@@ -300,15 +300,15 @@ private slots:
 
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("BitBtnNeueAufgabe")); // "S T A R T"
         QTest::keyClick(window, Qt::Key_Return);
-        QCOMPARE(program.form->counters().BearbeiteteAufgaben, 1);
+        QCOMPARE(program.form->counters().exercisesWorked, 1);
         typeAnswer();
         QCOMPARE(program.form->score().value(), 1);
 
         QTest::keyClick(window, Qt::Key_Enter, Qt::KeypadModifier); // "Nächste Aufgabe"
-        QCOMPARE(program.form->counters().BearbeiteteAufgaben, 2);
+        QCOMPARE(program.form->counters().exercisesWorked, 2);
         typeAnswer();
         QCOMPARE(program.form->score().value(), 2);
-        QCOMPARE(program.form->counters().AufAnhiebRichtig, 2);
+        QCOMPARE(program.form->counters().rightFirstTime, 2);
     }
 
     void enterInAnEmptyFieldIsNoAttempt()
@@ -319,7 +319,7 @@ private slots:
         type(program, QString());
         QVERIFY(program.form->exercise().ErsterVersuch);
         type(program, QString::number(program.form->exercise().Loesung.value()));
-        QCOMPARE(program.form->counters().AufAnhiebRichtig, 1);
+        QCOMPARE(program.form->counters().rightFirstTime, 1);
         QCOMPARE(program.form->score().value(), 1);
     }
 
@@ -382,7 +382,7 @@ private slots:
         QCOMPARE(program.dialogs.texts(), QStringList{"Bei Aufgabe 4 konnte kein Schwierigkeitsgrad ermittelt werden."});
         QCOMPARE(program.dialogs.questions, QStringList{"Programm beenden?"});
         QVERIFY(program.form->isVisible()); // "&Nein"
-        QCOMPARE(program.form->counters().BearbeiteteAufgaben, 0);
+        QCOMPARE(program.form->counters().exercisesWorked, 0);
     }
 
     // A pupil plays from 0 to 100, answering every fifth exercise wrongly first.
@@ -426,8 +426,8 @@ private slots:
             if (expectedScore < 100)
                 checkLadders(program);
         }
-        QCOMPARE(program.form->counters().BearbeiteteAufgaben, exercises);
-        QCOMPARE(program.form->counters().AufAnhiebRichtig, firstAttempts);
+        QCOMPARE(program.form->counters().exercisesWorked, exercises);
+        QCOMPARE(program.form->counters().rightFirstTime, firstAttempts);
         QVERIFY(program.shown(QStringLiteral("PZiel")));
         QCOMPARE(program.find<QLabel>(QStringLiteral("Label1"))->text(), QStringLiteral("von %1").arg(exercises));
         QCOMPARE(program.find<QLabel>(QStringLiteral("Label5"))->text(), QString::number(firstAttempts));

@@ -182,7 +182,7 @@ private slots:
         QVERIFY(program.shown(QStringLiteral("PFrosch")));
         QVERIFY(!program.shown(QStringLiteral("PMenuKlein")));
         QCOMPARE(program.form->score().value(), 1);
-        QCOMPARE(program.form->counters().AufAnhiebRichtig, 1);
+        QCOMPARE(program.form->counters().rightFirstTime, 1);
         QVERIFY(program.shown(QStringLiteral("BitBtnNeueAufgabe")));
     }
 
@@ -269,7 +269,7 @@ private slots:
         type(program, QString::number(blocks)); // the wrong answer is selected, so typing replaces it
         QVERIFY(!program.shown(QStringLiteral("PDarstellung")));
         QCOMPARE(program.form->score().value(), 1);
-        QCOMPARE(program.form->counters().AufAnhiebRichtig, 0);
+        QCOMPARE(program.form->counters().rightFirstTime, 0);
     }
 
     void pupilCalculatesWithTheCrane_data()

@@ -399,7 +399,7 @@ private slots:
 
         QCOMPARE(answered.mid(1), QStringList{QStringLiteral("Fehler: Datei %1 konnte nicht gelöscht werden.").arg(path)});
         QCOMPARE(shown.form->score().value(), 37);
-        QCOMPARE(shown.form->counters().BearbeiteteAufgaben, 5);
+        QCOMPARE(shown.form->counters().exercisesWorked, 5);
         QVERIFY(QFile::exists(path));
     }
 
@@ -488,7 +488,7 @@ private slots:
         program.dialogs.fileNames.enqueue(path);
         program.form->BitBtn3Click();
         program.form->BitBtnNeueAufgabeClick();
-        QCOMPARE(program.form->counters().BearbeiteteAufgaben, std::numeric_limits<int>::max());
+        QCOMPARE(program.form->counters().exercisesWorked, std::numeric_limits<int>::max());
     }
 };
 

@@ -68,8 +68,8 @@ private slots:
         QVERIFY(scoreRead != scoreFailed);
         if (const auto* values = std::get_if<SavedScore>(&score)) {
             QVERIFY(values->score >= 0 && values->score < 100);
-            QVERIFY(values->BearbeiteteAufgaben >= 0);
-            QVERIFY(values->AufAnhiebRichtig >= 0);
+            QVERIFY(values->exercisesWorked >= 0);
+            QVERIFY(values->rightFirstTime >= 0);
         }
     }
 };
