@@ -4,8 +4,8 @@
 
 #include "app/ModalWindows.h"
 
-#include "screens/UInfo.h"
-#include "screens/UIntro.h"
+#include "screens/InfoWindow.h"
+#include "screens/IntroWindow.h"
 #include "settings/SettingsDialog.h"
 #include "settings/PasswordDialog.h"
 
@@ -29,16 +29,16 @@ PasswordDialog& ModalWindows::Kennworteingabe()
     return *m_kennworteingabe;
 }
 
-TIntro& ModalWindows::Intro()
+IntroWindow& ModalWindows::Intro()
 {
     if (!m_intro)
-        m_intro = new TIntro(m_clock, m_settings.startCount, &m_owner);
+        m_intro = new IntroWindow(m_clock, m_settings.startCount, &m_owner);
     return *m_intro;
 }
 
-TInfo& ModalWindows::Info()
+InfoWindow& ModalWindows::Info()
 {
     if (!m_info)
-        m_info = new TInfo(m_dialogs, Intro(), &m_owner);
+        m_info = new InfoWindow(m_dialogs, Intro(), &m_owner);
     return *m_info;
 }

@@ -9,8 +9,8 @@ class Dialogs;
 class QWidget;
 class SettingsFile;
 class SettingsDialog;
-class TInfo;
-class TIntro;
+class InfoWindow;
+class IntroWindow;
 class PasswordDialog;
 struct SettingsModel;
 
@@ -24,8 +24,8 @@ public:
     SettingsDialog& FormEinstellungen();
     PasswordDialog& Kennworteingabe();
     // Its version label shows the start count as it is when the intro is made.
-    TIntro& Intro();
-    TInfo& Info();
+    IntroWindow& Intro();
+    InfoWindow& Info();
 
 private:
     QWidget& m_owner;
@@ -35,6 +35,6 @@ private:
     Clock& m_clock;
     SettingsDialog* m_formEinstellungen = nullptr;
     PasswordDialog* m_kennworteingabe = nullptr;
-    TIntro* m_intro = nullptr;
-    TInfo* m_info = nullptr;
+    IntroWindow* m_intro = nullptr;
+    InfoWindow* m_info = nullptr;
 };

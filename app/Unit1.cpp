@@ -18,8 +18,8 @@
 #include "platform/Fonts.h"
 #include "platform/Random.h"
 #include "platform/PictureWidget.h"
-#include "screens/UInfo.h"
-#include "screens/UIntro.h"
+#include "screens/InfoWindow.h"
+#include "screens/IntroWindow.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsModel.h"
 #include "settings/SettingsDialog.h"
@@ -162,7 +162,7 @@ void TForm1::activate()
     if (!m_ersteAktivierung)
         return;
     m_ersteAktivierung = false;
-    TIntro& film = m_windows.Intro(); // made first: its version label counts the starts before this one
+    IntroWindow& film = m_windows.Intro(); // made first: its version label counts the starts before this one
     if (m_settings.startCount < std::numeric_limits<int>::max())
         ++m_settings.startCount;
     m_settingsFile.saveSettings();

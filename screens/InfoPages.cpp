@@ -5,7 +5,7 @@
 #include "screens/InfoPages.h"
 
 #include "screens/InfoTexts.h"
-#include "screens/THeadLabel.h"
+#include "screens/HeadingLabel.h"
 #include "assets/PictureNames.h"
 #include "platform/Colors.h"
 #include "platform/Fonts.h"
@@ -90,13 +90,13 @@ void credits(QWidget* sheet)
     const QString key = QString::fromLatin1(InfoTexts::CreditKey);
     const auto stored = [&](const char* text) { return unscramble(QString::fromUtf8(text), key); };
 
-    auto* author = new THeadLabel(panel, QStringLiteral("OviHeadLabel3"), {1, 1, 671, 18}, {Navy, LightBlue, Qt::white});
+    auto* author = new HeadingLabel(panel, QStringLiteral("OviHeadLabel3"), {1, 1, 671, 18}, {Navy, LightBlue, Qt::white});
     author->setCaption(stored(InfoTexts::StoredAuthor));
     author->setSubCaption(QString::fromLatin1(InfoTexts::Date));
-    auto* school = new THeadLabel(panel, QStringLiteral("OviHeadLabel4"), {1, 19, 671, 18}, {LightBlue, Qt::white, Qt::black});
+    auto* school = new HeadingLabel(panel, QStringLiteral("OviHeadLabel4"), {1, 19, 671, 18}, {LightBlue, Qt::white, Qt::black});
     school->setCaption(stored(InfoTexts::StoredSchool));
     school->setSubCaption(stored(InfoTexts::StoredThanks));
-    auto* motto = new THeadLabel(panel, QStringLiteral("OviHeadLabel5"), {174, 1, 325, 18}, {Navy, LightBlue, Aqua, true});
+    auto* motto = new HeadingLabel(panel, QStringLiteral("OviHeadLabel5"), {174, 1, 325, 18}, {Navy, LightBlue, Aqua, true});
     motto->setCaption(stored(InfoTexts::StoredMotto));
 }
 

@@ -7,8 +7,8 @@
 #include "AppTests.h"
 #include "Program.h"
 
-#include "screens/UInfo.h"
-#include "screens/UIntro.h"
+#include "screens/InfoWindow.h"
+#include "screens/IntroWindow.h"
 
 #include <QFile>
 #include <QLabel>
@@ -24,10 +24,10 @@ constexpr int Enough = 1000;
 // of ticks it ran is kept.
 int runIntro(QDialog& dialog, int& ticks)
 {
-    auto& intro = static_cast<TIntro&>(dialog);
+    auto& intro = static_cast<IntroWindow&>(dialog);
     intro.show();
     while (intro.isVisible() && ticks < Enough) {
-        intro.Timer1Timer();
+        intro.advanceFilm();
         ++ticks;
     }
     return intro.result();
@@ -74,10 +74,10 @@ private slots:
         Program program;
         QVERIFY(program.start());
         program.dialogs.onModal = [&](QDialog& dialog) {
-            auto& intro = static_cast<TIntro&>(dialog);
+            auto& intro = static_cast<IntroWindow&>(dialog);
             intro.show();
             for (int tick = 0; tick < 120; ++tick)
-                intro.Timer1Timer();
+                intro.advanceFilm();
             QTest::mouseClick(intro.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
             return intro.result();
         };

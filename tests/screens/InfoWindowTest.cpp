@@ -6,9 +6,9 @@
 // second page, the pages read whole, and the credit panel's gradient header lines.
 #include "ScreensTests.h"
 
-#include "screens/THeadLabel.h"
-#include "screens/UInfo.h"
-#include "screens/UIntro.h"
+#include "screens/HeadingLabel.h"
+#include "screens/InfoWindow.h"
+#include "screens/IntroWindow.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/FakeDialogs.h"
 #include "tests/support/TempFolder.h"
@@ -23,12 +23,12 @@ namespace {
 
 constexpr int Enough = 1000;
 
-struct InfoWindow
+struct ShownInfoWindow
 {
-    InfoWindow() { info.show(); }
+    ShownInfoWindow() { info.show(); }
 
     QTabWidget* pages() const { return info.findChild<QTabWidget*>(QStringLiteral("PageControl1")); }
-    THeadLabel* head(const char* name) const { return info.findChild<THeadLabel*>(QString::fromLatin1(name)); }
+    HeadingLabel* head(const char* name) const { return info.findChild<HeadingLabel*>(QString::fromLatin1(name)); }
     // The texts of a page in the order they were laid out.
     QString pageText(const char* sheet) const
     {
@@ -41,8 +41,8 @@ struct InfoWindow
     TempFolder folder;
     FakeClock clock;
     FakeDialogs dialogs;
-    TIntro intro{clock, 0};
-    TInfo info{dialogs, intro};
+    IntroWindow intro{clock, 0};
+    InfoWindow info{dialogs, intro};
 };
 
 } // namespace
@@ -68,7 +68,7 @@ private slots:
         QFETCH(int, index);
         QFETCH(QString, name);
         QFETCH(QString, caption);
-        InfoWindow window;
+        ShownInfoWindow window;
         QCOMPARE(window.info.objectName(), QStringLiteral("Info"));
         QCOMPARE(window.info.windowTitle(), QStringLiteral("  Informationen zum Programm Quendorla"));
         QCOMPARE(window.info.size(), QSize(697, 473));
@@ -80,7 +80,7 @@ private slots:
 
     void theFourthTabClosesAndTheNextOpeningShowsTheFirstPage()
     {
-        InfoWindow window;
+        ShownInfoWindow window;
         window.pages()->setCurrentIndex(1);
         QVERIFY(window.info.isVisible());
         window.pages()->setCurrentIndex(3);
@@ -95,7 +95,7 @@ private slots:
 
     void closeClosesTheWindow()
     {
-        InfoWindow window;
+        ShownInfoWindow window;
         auto* close = window.info.findChild<QPushButton*>(QStringLiteral("Button1"));
         QCOMPARE(close->text(), QStringLiteral("Close"));
         QCOMPARE(close->geometry(), QRect(584, 408, 81, 25));
@@ -105,13 +105,13 @@ private slots:
 
     void theSecondPageReplaysTheWholeIntroAndStaysOpen()
     {
-        InfoWindow window;
+        ShownInfoWindow window;
         window.pages()->setCurrentIndex(1);
         int ticks = 0;
         window.dialogs.onModal = [&](QDialog& dialog) {
             dialog.show();
             while (dialog.isVisible() && ticks < Enough) {
-                window.intro.Timer1Timer();
+                window.intro.advanceFilm();
                 ++ticks;
             }
             return dialog.result();
@@ -129,7 +129,7 @@ private slots:
 
     void tabsAre24PixelsHigh()
     {
-        InfoWindow window;
+        ShownInfoWindow window;
         for (int index = 0; index < window.pages()->count(); ++index)
             QCOMPARE(window.pages()->tabBar()->tabRect(index).height(), 24);
     }
@@ -137,7 +137,7 @@ private slots:
     // The rule's three lines stand whole inside the 2-pixel frame of its box.
     void theCraneRuleStandsWholeInItsBox()
     {
-        InfoWindow window;
+        ShownInfoWindow window;
         window.pages()->setCurrentIndex(1);
         const auto* rule = window.info.findChild<QLabel*>(QStringLiteral("craneRule"));
         QCOMPARE(rule->text(), QStringLiteral("Es darf auf dem Zug nicht mehr als einen (blauen) <br>"
@@ -156,7 +156,7 @@ private slots:
     // column, and speaks of the rule alone.
     void whyFollowsTheRuleDirectly()
     {
-        InfoWindow window;
+        ShownInfoWindow window;
         const auto* rule = window.info.findChild<QLabel*>(QStringLiteral("craneRule"));
         const QLabel* why = nullptr;
         for (const QLabel* label : window.info.findChild<QWidget*>(QStringLiteral("TabSheet2"))->findChildren<QLabel*>()) {
@@ -202,7 +202,7 @@ private slots:
     {
         QFETCH(QString, sheet);
         QFETCH(QString, words);
-        InfoWindow window;
+        ShownInfoWindow window;
         const QString text = window.pageText(qPrintable(sheet));
         QVERIFY2(text.contains(words), qPrintable(words));
         QVERIFY(!text.contains(QStringLiteral("ganz oben")));
@@ -220,7 +220,7 @@ private slots:
     void nothingOnAPageIsCutOffOrCovered()
     {
         QFETCH(QString, sheet);
-        InfoWindow window;
+        ShownInfoWindow window;
         QWidget* page = window.info.findChild<QWidget*>(sheet);
         window.pages()->setCurrentWidget(page);
         const QList<QWidget*> parts = page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
@@ -258,7 +258,7 @@ private slots:
     {
         QFETCH(QString, sheet);
         QFETCH(QStringList, headings);
-        InfoWindow window;
+        ShownInfoWindow window;
         const QString text = window.pageText(qPrintable(sheet));
         qsizetype from = 0;
         for (const QString& heading : headings) {
@@ -288,8 +288,8 @@ private slots:
         QFETCH(QRect, bounds);
         QFETCH(QString, caption);
         QFETCH(QString, subCaption);
-        InfoWindow window;
-        const THeadLabel* line = window.head(qPrintable(name));
+        ShownInfoWindow window;
+        const HeadingLabel* line = window.head(qPrintable(name));
         QCOMPARE(line->geometry(), bounds);
         QCOMPARE(line->caption(), caption);
         QCOMPARE(line->subCaption(), subCaption);
@@ -322,12 +322,12 @@ private slots:
         QFETCH(QColor, bottom);
         QFETCH(int, band);
         QFETCH(QColor, expected);
-        QCOMPARE(THeadLabel::bandColour(top, bottom, band), expected);
+        QCOMPARE(HeadingLabel::bandColour(top, bottom, band), expected);
     }
 
     void aHeadLabelIsDrawnFromNavyDownToLightBlue()
     {
-        InfoWindow window;
+        ShownInfoWindow window;
         const QImage shot = window.head("OviHeadLabel3")->grab().toImage();
         const int right = shot.width() - 2;
         QCOMPARE(QColor(shot.pixel(right, 0)), QColor(0, 0, 128));
@@ -338,7 +338,7 @@ private slots:
     void aSubCaptionTooWideForItsLabelIsLeftOut()
     {
         QWidget parent;
-        THeadLabel narrow(&parent, QStringLiteral("narrow"), {0, 0, 40, 18}, {Qt::black, Qt::white, Qt::white});
+        HeadingLabel narrow(&parent, QStringLiteral("narrow"), {0, 0, 40, 18}, {Qt::black, Qt::white, Qt::white});
         narrow.setSubCaption(QStringLiteral("November 2003"));
         QVERIFY(!narrow.subCaptionShown());
         narrow.resize(400, 18);

@@ -7,7 +7,7 @@
 #include "ScreensTests.h"
 
 #include "screens/IntroObjects.h"
-#include "screens/UIntro.h"
+#include "screens/IntroWindow.h"
 #include "platform/PictureWidget.h"
 #include "platform/ShapeWidget.h"
 #include "tests/support/FakeClock.h"
@@ -34,7 +34,7 @@ struct Film
 {
     Film()
     {
-        intro = std::make_unique<TIntro>(clock, 6);
+        intro = std::make_unique<IntroWindow>(clock, 6);
         intro->show();
     }
 
@@ -54,7 +54,7 @@ struct Film
     {
         int ticks = 0;
         while (intro->isVisible() && intro->stage() <= stage && ticks < Enough) {
-            intro->Timer1Timer();
+            intro->advanceFilm();
             ++ticks;
         }
         return ticks;
@@ -63,7 +63,7 @@ struct Film
 
     TempFolder folder;
     FakeClock clock;
-    std::unique_ptr<TIntro> intro;
+    std::unique_ptr<IntroWindow> intro;
 };
 
 } // namespace
@@ -265,11 +265,11 @@ private slots:
         film.finish(1);
         for (int stage = 2; stage < 9; ++stage) {
             const QPoint before = film.hook()->pos();
-            film.intro->Timer1Timer();
+            film.intro->advanceFilm();
             QCOMPARE(film.intro->stage(), stage);
             const QPoint first = film.hook()->pos() - before;
             const QPoint afterFirst = film.hook()->pos();
-            film.intro->Timer1Timer();
+            film.intro->advanceFilm();
             const QPoint second = film.hook()->pos() - afterFirst;
             constexpr int easing = 1; // the ease-in-out's slow start still gathers speed
             QVERIFY2(std::abs(first.x()) <= std::abs(second.x()) + easing && std::abs(first.y()) <= std::abs(second.y()) + easing,
@@ -292,7 +292,7 @@ private slots:
         Film film;
         if (stage > 0)
             film.finish(stage - 1);
-        film.intro->Timer1Timer();
+        film.intro->advanceFilm();
         QCOMPARE(film.intro->stage(), stage);
         const qsizetype pauses = film.clock.waits().size();
         QTest::mouseClick(film.find<QPushButton>("Button1"), Qt::LeftButton);
@@ -320,7 +320,7 @@ private slots:
         // From here on no event is handled until the window is closed: the ticks are the test's.
         film.finish(0);
         while (film.intro->tick() < 24) // stage 1 ends with a pause at its 25th tick
-            film.intro->Timer1Timer();
+            film.intro->advanceFilm();
         const qsizetype pauses = film.clock.waits().size();
 
         QWindow* window = film.intro->windowHandle();
@@ -382,10 +382,10 @@ private slots:
         QVERIFY(program.setFileTime(QDateTime(QDate(2005, 3, 24), QTime(10, 0)), QFileDevice::FileModificationTime));
         program.close();
         FakeClock clock;
-        TIntro intro(clock, 17);
+        IntroWindow intro(clock, 17);
         QCOMPARE(intro.findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("1.0.24032005.17"));
         QFile::remove(QStringLiteral("Quendorla"));
-        TIntro elsewhere(clock, 17);
+        IntroWindow elsewhere(clock, 17);
         QCOMPARE(elsewhere.findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("(Quendorla)"));
     }
 

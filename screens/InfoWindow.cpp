@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "screens/UInfo.h"
+#include "screens/InfoWindow.h"
 
 #include "screens/InfoPages.h"
-#include "screens/UIntro.h"
+#include "screens/IntroWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 
@@ -38,7 +38,7 @@ public:
 
 } // namespace
 
-TInfo::TInfo(Dialogs& dialogs, TIntro& intro, QWidget* parent)
+InfoWindow::InfoWindow(Dialogs& dialogs, IntroWindow& intro, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), m_dialogs(dialogs), m_intro(intro)
 {
     setObjectName(QStringLiteral("Info"));
@@ -47,10 +47,10 @@ TInfo::TInfo(Dialogs& dialogs, TIntro& intro, QWidget* parent)
     setFont(uiFont(FontSize::Pt8));
 
     // Beneath the pages, but first to take the keyboard: Enter closes the window.
-    Button1 = new QPushButton(QStringLiteral("Close"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(CloseBounds);
-    connect(Button1, &QPushButton::clicked, this, &TInfo::Button1Click);
+    m_closeButton = new QPushButton(QStringLiteral("Close"), this);
+    m_closeButton->setObjectName(QStringLiteral("Button1"));
+    m_closeButton->setGeometry(CloseBounds);
+    connect(m_closeButton, &QPushButton::clicked, this, &InfoWindow::closeWindow);
 
     m_pages = new PageControl(this);
     m_pages->setObjectName(QStringLiteral("PageControl1"));
@@ -59,7 +59,7 @@ TInfo::TInfo(Dialogs& dialogs, TIntro& intro, QWidget* parent)
     m_pages->tabBar()->setExpanding(false);
     m_pages->setUsesScrollButtons(false);
 
-    QPushButton* Button2 = nullptr;
+    QPushButton* introButton = nullptr;
     const struct
     {
         QWidget* sheet;
@@ -67,7 +67,7 @@ TInfo::TInfo(Dialogs& dialogs, TIntro& intro, QWidget* parent)
         const char* caption;
     } tabs[] = {
         {InfoPages::general(), "TabSheet1", "Allgemeine Informationen"},
-        {InfoPages::crane(Button2), "TabSheet2", "Symbolisch Rechnen mit dem Kran"},
+        {InfoPages::crane(introButton), "TabSheet2", "Symbolisch Rechnen mit dem Kran"},
         {InfoPages::settings(), "TabSheet3", "      Einstellungen      "},
         {new QWidget, "TabSheet4", "     Infobereich verlassen     "},
     };
@@ -75,33 +75,33 @@ TInfo::TInfo(Dialogs& dialogs, TIntro& intro, QWidget* parent)
         tab.sheet->setObjectName(QString::fromLatin1(tab.name));
         m_pages->addTab(tab.sheet, QString::fromLatin1(tab.caption));
     }
-    connect(Button2, &QPushButton::clicked, this, &TInfo::Button2Click);
+    connect(introButton, &QPushButton::clicked, this, &InfoWindow::showIntroAgain);
     connect(m_pages, &QTabWidget::currentChanged, this, [this](int index) {
         if (index == LeavingTab)
-            TabSheet4Show();
+            leavingTabShown();
     });
-    setTabOrder(Button1, m_pages);
+    setTabOrder(m_closeButton, m_pages);
 
     if (QScreen* screen = this->screen())
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
 }
 
-void TInfo::showFirstPage()
+void InfoWindow::showFirstPage()
 {
     m_pages->setCurrentIndex(0);
 }
 
-void TInfo::Button1Click()
+void InfoWindow::closeWindow()
 {
     close();
 }
 
-void TInfo::Button2Click()
+void InfoWindow::showIntroAgain()
 {
     m_dialogs.execModal(m_intro);
 }
 
-void TInfo::TabSheet4Show()
+void InfoWindow::leavingTabShown()
 {
     close();
 }

@@ -18,19 +18,19 @@ class ShapeWidget;
 
 // The intro film: the train brings 48 blocks, the crane adds 25 as 2 + 20 + 3, the result 73
 // appears and the train leaves; then the window closes by itself. Shown modally.
-class TIntro : public QDialog
+class IntroWindow : public QDialog
 {
     Q_OBJECT
 
 public:
     // earlierStarts: the program starts before this one, for the version label.
-    TIntro(Clock& clock, int earlierStarts, QWidget* parent = nullptr);
-    ~TIntro() override;
+    IntroWindow(Clock& clock, int earlierStarts, QWidget* parent = nullptr);
+    ~IntroWindow() override;
 
     // Starts the film anew; runs at every showing.
     void activate();
-    void Timer1Timer();
-    void Button1Click();
+    void advanceFilm();
+    void endIntro();
 
     int stage() const { return m_stage; }
     int tick() const { return m_t; }
@@ -53,17 +53,17 @@ private:
     int m_stage = 0;
     int m_t = 0;
 
-    QLabel* Label1 = nullptr;
-    PictureWidget* Image1 = nullptr;
-    PictureWidget* IZugVorne = nullptr;
-    PictureWidget* Image3 = nullptr;
-    ShapeWidget* Shape1 = nullptr;
-    PictureWidget* Image2 = nullptr;
-    ShapeWidget* SHaken = nullptr;
-    ShapeWidget* SSeil = nullptr;
-    QWidget* Panel1 = nullptr;
+    QLabel* m_version = nullptr;
+    PictureWidget* m_title = nullptr;
+    PictureWidget* m_locomotive = nullptr;
+    PictureWidget* m_wagons = nullptr;
+    ShapeWidget* m_frame = nullptr;
+    PictureWidget* m_wall = nullptr;
+    ShapeWidget* m_hook = nullptr;
+    ShapeWidget* m_rope = nullptr;
+    QWidget* m_exercise = nullptr;
     QLabel* resultTens = nullptr;
     QLabel* resultOnes = nullptr;
-    QPushButton* Button1 = nullptr;
-    QTimer* Timer1 = nullptr;
+    QPushButton* m_endButton = nullptr;
+    QTimer* m_timer = nullptr;
 };

@@ -9,7 +9,7 @@
 
 // A header line: a vertical gradient in 64 bands, a bold caption on one line and, right-aligned,
 // a regular sub-caption when it fits.
-class THeadLabel : public QWidget
+class HeadingLabel : public QWidget
 {
     Q_OBJECT
 
@@ -24,7 +24,7 @@ public:
         bool centred = false;
     };
 
-    THeadLabel(QWidget* parent, const QString& name, const QRect& bounds, const Look& look);
+    HeadingLabel(QWidget* parent, const QString& name, const QRect& bounds, const Look& look);
 
     void setCaption(const QString& caption);
     QString caption() const { return m_caption; }

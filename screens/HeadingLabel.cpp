@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "screens/THeadLabel.h"
+#include "screens/HeadingLabel.h"
 
 #include "platform/Fonts.h"
 
@@ -17,12 +17,12 @@ constexpr int SubCaptionIndent = 8;
 int part(int top, int bottom, int band)
 {
     // The fraction is cut off, towards the top colour.
-    return top + static_cast<int>(static_cast<double>(bottom - top) / THeadLabel::Bands * band);
+    return top + static_cast<int>(static_cast<double>(bottom - top) / HeadingLabel::Bands * band);
 }
 
 } // namespace
 
-THeadLabel::THeadLabel(QWidget* parent, const QString& name, const QRect& bounds, const Look& look)
+HeadingLabel::HeadingLabel(QWidget* parent, const QString& name, const QRect& bounds, const Look& look)
     : QWidget(parent), m_look(look)
 {
     setObjectName(name);
@@ -30,31 +30,31 @@ THeadLabel::THeadLabel(QWidget* parent, const QString& name, const QRect& bounds
     setFont(uiFont(FontSize::Pt8, true));
 }
 
-void THeadLabel::setCaption(const QString& caption)
+void HeadingLabel::setCaption(const QString& caption)
 {
     m_caption = caption;
     update();
 }
 
-void THeadLabel::setSubCaption(const QString& subCaption)
+void HeadingLabel::setSubCaption(const QString& subCaption)
 {
     m_subCaption = subCaption;
     update();
 }
 
-bool THeadLabel::subCaptionShown() const
+bool HeadingLabel::subCaptionShown() const
 {
     return !m_subCaption.isEmpty()
            && QFontMetrics(uiFont(FontSize::Pt8)).horizontalAdvance(m_subCaption) + SubCaptionIndent < width();
 }
 
-QColor THeadLabel::bandColour(const QColor& top, const QColor& bottom, int band)
+QColor HeadingLabel::bandColour(const QColor& top, const QColor& bottom, int band)
 {
     return QColor(part(top.red(), bottom.red(), band), part(top.green(), bottom.green(), band),
                   part(top.blue(), bottom.blue(), band));
 }
 
-void THeadLabel::paintEvent(QPaintEvent*)
+void HeadingLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     // Each pixel row shows the band its top edge falls in.

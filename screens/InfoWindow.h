@@ -9,27 +9,27 @@
 class Dialogs;
 class QPushButton;
 class QTabWidget;
-class TIntro;
+class IntroWindow;
 
 // The information window for teachers and parents: what the program wants, how the crane's
 // rules work, what the settings mean. Its fourth tab is the way out.
-class TInfo : public QDialog
+class InfoWindow : public QDialog
 {
     Q_OBJECT
 
 public:
     // intro: the film that the second page shows again.
-    TInfo(Dialogs& dialogs, TIntro& intro, QWidget* parent = nullptr);
+    InfoWindow(Dialogs& dialogs, IntroWindow& intro, QWidget* parent = nullptr);
 
     // What the opener does before every showing.
     void showFirstPage();
-    void Button1Click();
-    void Button2Click();
-    void TabSheet4Show();
+    void closeWindow();
+    void showIntroAgain();
+    void leavingTabShown();
 
 private:
     Dialogs& m_dialogs;
-    TIntro& m_intro;
-    QPushButton* Button1 = nullptr;
+    IntroWindow& m_intro;
+    QPushButton* m_closeButton = nullptr;
     QTabWidget* m_pages = nullptr;
 };

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "screens/UIntro.h"
+#include "screens/IntroWindow.h"
 
 #include "screens/IntroFilm.h"
 #include "screens/IntroObjects.h"
@@ -45,7 +45,7 @@ constexpr QRect QuitBounds{604, 8, 89, 25};
 constexpr QSize HookSize{7, 7};
 constexpr QSize RopeSize{3, 450};
 
-// The exercise's labels inside Panel1.
+// The exercise's labels inside m_exercise.
 constexpr int ExerciseLeft = 8;
 constexpr int ExerciseTop = 6;
 const QString Exercise = QStringLiteral("48 + 25 = ");
@@ -67,7 +67,7 @@ QLabel* makeDigit(QWidget* panel, const QString& digit, const QColor& colour, in
 
 } // namespace
 
-TIntro::TIntro(Clock& clock, int earlierStarts, QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_clock(clock)
+IntroWindow::IntroWindow(Clock& clock, int earlierStarts, QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_clock(clock)
 {
     setObjectName(QStringLiteral("Intro"));
     setWindowTitle(QStringLiteral("Intro"));
@@ -75,131 +75,131 @@ TIntro::TIntro(Clock& clock, int earlierStarts, QWidget* parent) : QDialog(paren
     setFont(uiFont(FontSize::Pt8));
     setBackground(this, Qt::white);
 
-    Label1 = new QLabel(VersionText::ofProgramFile(QString::fromLatin1(VersionText::ProgramFile), earlierStarts), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(VersionBounds);
-    setTextColor(Label1, VersionGrey);
+    m_version = new QLabel(VersionText::ofProgramFile(QString::fromLatin1(VersionText::ProgramFile), earlierStarts), this);
+    m_version->setObjectName(QStringLiteral("Label1"));
+    m_version->setGeometry(VersionBounds);
+    setTextColor(m_version, VersionGrey);
 
-    Image1 = new PictureWidget(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->move(TitleBounds.topLeft());
-    Image1->loadPicture(QString::fromLatin1(Pictures::TitlePicture), TitleBounds.size());
+    m_title = new PictureWidget(this);
+    m_title->setObjectName(QStringLiteral("Image1"));
+    m_title->move(TitleBounds.topLeft());
+    m_title->loadPicture(QString::fromLatin1(Pictures::TitlePicture), TitleBounds.size());
 
-    IZugVorne = new PictureWidget(this);
-    IZugVorne->setObjectName(QStringLiteral("IZugVorne"));
-    IZugVorne->move(LocomotiveBounds.topLeft());
-    IZugVorne->loadPicture(QString::fromLatin1(Pictures::Locomotive), LocomotiveBounds.size());
+    m_locomotive = new PictureWidget(this);
+    m_locomotive->setObjectName(QStringLiteral("IZugVorne"));
+    m_locomotive->move(LocomotiveBounds.topLeft());
+    m_locomotive->loadPicture(QString::fromLatin1(Pictures::Locomotive), LocomotiveBounds.size());
 
-    Image3 = new PictureWidget(this);
-    Image3->setObjectName(QStringLiteral("Image3"));
-    Image3->move(WagonPatternBounds.topLeft());
-    Image3->loadPicture(QString::fromLatin1(Pictures::IntroWagon), WagonPatternBounds.size());
-    Image3->hide();
+    m_wagons = new PictureWidget(this);
+    m_wagons->setObjectName(QStringLiteral("Image3"));
+    m_wagons->move(WagonPatternBounds.topLeft());
+    m_wagons->loadPicture(QString::fromLatin1(Pictures::IntroWagon), WagonPatternBounds.size());
+    m_wagons->hide();
 
-    Shape1 = new ShapeWidget(this);
-    Shape1->setObjectName(QStringLiteral("Shape1"));
-    Shape1->setGeometry(rect());
-    Shape1->setBrushClear(true);
-    Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_frame = new ShapeWidget(this);
+    m_frame->setObjectName(QStringLiteral("Shape1"));
+    m_frame->setGeometry(rect());
+    m_frame->setBrushClear(true);
+    m_frame->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    Image2 = new PictureWidget(this);
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->move(BaseBounds.topLeft());
-    Image2->loadPicture(QString::fromLatin1(Pictures::Wall), BaseBounds.size());
-    Image2->hide();
+    m_wall = new PictureWidget(this);
+    m_wall->setObjectName(QStringLiteral("Image2"));
+    m_wall->move(BaseBounds.topLeft());
+    m_wall->loadPicture(QString::fromLatin1(Pictures::Wall), BaseBounds.size());
+    m_wall->hide();
 
-    SHaken = new ShapeWidget(this);
-    SHaken->setObjectName(QStringLiteral("SHaken"));
-    SHaken->setGeometry(QRect(RestingHook, HookSize));
-    SHaken->setBrushColor(Qt::black);
-    SHaken->hide();
+    m_hook = new ShapeWidget(this);
+    m_hook->setObjectName(QStringLiteral("SHaken"));
+    m_hook->setGeometry(QRect(RestingHook, HookSize));
+    m_hook->setBrushColor(Qt::black);
+    m_hook->hide();
 
-    SSeil = new ShapeWidget(this);
-    SSeil->setObjectName(QStringLiteral("SSeil"));
-    SSeil->setGeometry(QRect(RestingRope, RopeSize));
-    SSeil->setBrushColor(Qt::black);
-    SSeil->hide();
+    m_rope = new ShapeWidget(this);
+    m_rope->setObjectName(QStringLiteral("SSeil"));
+    m_rope->setGeometry(QRect(RestingRope, RopeSize));
+    m_rope->setBrushColor(Qt::black);
+    m_rope->hide();
 
     buildExercise();
 
-    Button1 = new QPushButton(QStringLiteral("Intro beenden"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(QuitBounds);
-    connect(Button1, &QPushButton::clicked, this, &TIntro::Button1Click);
+    m_endButton = new QPushButton(QStringLiteral("Intro beenden"), this);
+    m_endButton->setObjectName(QStringLiteral("Button1"));
+    m_endButton->setGeometry(QuitBounds);
+    connect(m_endButton, &QPushButton::clicked, this, &IntroWindow::endIntro);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(TickMs);
-    connect(Timer1, &QTimer::timeout, this, &TIntro::Timer1Timer);
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setInterval(TickMs);
+    connect(m_timer, &QTimer::timeout, this, &IntroWindow::advanceFilm);
 
     m_objects = std::make_unique<IntroObjects>(this, QString::fromLatin1(Pictures::IntroWagon));
     // Panels and buttons stand above the pictures, as windowed controls do.
-    Panel1->raise();
-    Button1->raise();
-    Shape1->raise();
-    SSeil->raise();
-    SHaken->raise();
+    m_exercise->raise();
+    m_endButton->raise();
+    m_frame->raise();
+    m_rope->raise();
+    m_hook->raise();
 
     if (QScreen* screen = this->screen())
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
 }
 
-TIntro::~TIntro() = default;
+IntroWindow::~IntroWindow() = default;
 
-void TIntro::buildExercise()
+void IntroWindow::buildExercise()
 {
     auto* panel = new ShapeWidget(this, ShapeWidget::Kind::RoundRect);
     panel->setPenWidth(ExercisePen);
     panel->setGeometry(ExerciseBounds);
-    Panel1 = panel;
-    Panel1->setObjectName(QStringLiteral("Panel1"));
+    m_exercise = panel;
+    m_exercise->setObjectName(QStringLiteral("Panel1"));
 
-    QLabel* Label2 = makeDigit(Panel1, Exercise.trimmed(), Qt::black, ExerciseLeft);
+    QLabel* Label2 = makeDigit(m_exercise, Exercise.trimmed(), Qt::black, ExerciseLeft);
     Label2->setObjectName(QStringLiteral("Label2"));
     // Each coloured digit covers its black twin exactly, wherever the font puts it.
     const QFontMetrics metrics(Label2->font());
     const auto digitAt = [&](int index, const QColor& colour) {
-        return makeDigit(Panel1, Exercise.mid(index, 1), colour, ExerciseLeft + metrics.horizontalAdvance(Exercise.left(index)));
+        return makeDigit(m_exercise, Exercise.mid(index, 1), colour, ExerciseLeft + metrics.horizontalAdvance(Exercise.left(index)));
     };
     digitAt(0, Tens);
     digitAt(1, Ones);
     digitAt(5, Tens);
     digitAt(6, Ones);
     const int resultLeft = ExerciseLeft + metrics.horizontalAdvance(Exercise);
-    resultTens = makeDigit(Panel1, QStringLiteral("7"), Tens, resultLeft);
+    resultTens = makeDigit(m_exercise, QStringLiteral("7"), Tens, resultLeft);
     resultTens->setObjectName(QStringLiteral("resultTens"));
-    resultOnes = makeDigit(Panel1, QStringLiteral("3"), Ones, resultLeft + metrics.horizontalAdvance(QLatin1Char('7')));
+    resultOnes = makeDigit(m_exercise, QStringLiteral("3"), Ones, resultLeft + metrics.horizontalAdvance(QLatin1Char('7')));
     resultOnes->setObjectName(QStringLiteral("resultOnes"));
 }
 
-void TIntro::showEvent(QShowEvent* event)
+void IntroWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     activate();
 }
 
-void TIntro::hideEvent(QHideEvent* event)
+void IntroWindow::hideEvent(QHideEvent* event)
 {
     // A film running on unseen would freeze the window beneath with its pauses.
-    Timer1->stop();
+    m_timer->stop();
     QDialog::hideEvent(event);
 }
 
-void TIntro::activate()
+void IntroWindow::activate()
 {
-    Timer1->start();
+    m_timer->start();
     m_stage = 0;
     m_t = 0;
     m_objects->reset();
-    SHaken->move(RestingHook);
-    SSeil->move(RestingRope);
-    SHaken->hide();
-    SSeil->hide();
+    m_hook->move(RestingHook);
+    m_rope->move(RestingRope);
+    m_hook->hide();
+    m_rope->hide();
     resultTens->hide();
     resultOnes->hide();
 }
 
-void TIntro::Timer1Timer()
+void IntroWindow::advanceFilm()
 {
     const Stage& current = stages().at(m_stage);
     ++m_t;
@@ -213,18 +213,18 @@ void TIntro::Timer1Timer()
     m_t = 0;
 }
 
-void TIntro::move(int t)
+void IntroWindow::move(int t)
 {
     const Stage& current = stages().at(m_stage);
     switch (current.motion) {
     case Motion::Train:
-        IZugVorne->move(position(current, t), IZugVorne->y());
-        m_objects->placeTrain(IZugVorne->x(), current.trainBlocks);
+        m_locomotive->move(position(current, t), m_locomotive->y());
+        m_objects->placeTrain(m_locomotive->x(), current.trainBlocks);
         break;
     case Motion::Lower: {
         const int y = position(current, t);
-        SHaken->move(SHaken->x(), y - HookOffset);
-        SSeil->move(SSeil->x(), y - RopeLength);
+        m_hook->move(m_hook->x(), y - HookOffset);
+        m_rope->move(m_rope->x(), y - RopeLength);
         break;
     }
     case Motion::Carry:
@@ -237,34 +237,34 @@ void TIntro::move(int t)
     }
 }
 
-void TIntro::placeCrane(QPoint crane)
+void IntroWindow::placeCrane(QPoint crane)
 {
-    SHaken->move(crane.x() - HookOffset, crane.y() - HookOffset);
-    SSeil->move(crane.x() - RopeOffset, crane.y() - RopeLength);
+    m_hook->move(crane.x() - HookOffset, crane.y() - HookOffset);
+    m_rope->move(crane.x() - RopeOffset, crane.y() - RopeLength);
 }
 
-void TIntro::endStage()
+void IntroWindow::endStage()
 {
     const Stage& current = stages().at(m_stage);
     switch (m_stage) {
     case TrainArrives:
-        m_objects->placeTrain(IZugVorne->x(), current.trainBlocks);
+        m_objects->placeTrain(m_locomotive->x(), current.trainBlocks);
         m_objects->showStack(true);
-        Image2->show();
+        m_wall->show();
         pause();
-        SSeil->show();
-        SHaken->show();
+        m_rope->show();
+        m_hook->show();
         return;
     case LastCarry:
-        m_objects->load(current.firstCarried, current.carried, current.firstLoaded, IZugVorne->x());
+        m_objects->load(current.firstCarried, current.carried, current.firstLoaded, m_locomotive->x());
         resultTens->show();
         resultOnes->show();
         pause();
-        SSeil->hide();
-        SHaken->hide();
+        m_rope->hide();
+        m_hook->hide();
         m_objects->showStack(false);
-        Image2->hide();
-        Label1->hide();
+        m_wall->hide();
+        m_version->hide();
         return;
     case LastStage:
         close();
@@ -273,20 +273,20 @@ void TIntro::endStage()
         break;
     }
     if (current.motion == Motion::Carry) {
-        m_objects->load(current.firstCarried, current.carried, current.firstLoaded, IZugVorne->x());
+        m_objects->load(current.firstCarried, current.carried, current.firstLoaded, m_locomotive->x());
         if (current.carried == StackColumnOfTens)
             m_objects->closeUpOnes(stackBlockHome(current.firstCarried).x());
     }
     pause();
 }
 
-void TIntro::pause()
+void IntroWindow::pause()
 {
     repaint();
     m_clock.wait(Pause);
 }
 
-void TIntro::Button1Click()
+void IntroWindow::endIntro()
 {
     close();
 }
