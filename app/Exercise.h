@@ -6,22 +6,22 @@
 
 #include <optional>
 
-// One exercise as drawn. Level 1 is counting (Addition false) or loading the train (Addition
+// One exercise as drawn. Level 1 is counting (addition false) or loading the train (addition
 // true).
 struct Exercise
 {
     static constexpr int countingLevel = 1;
 
     int level = 0;
-    bool Addition = false;
-    int Zahl1 = 0;
-    int Zahl2 = 0;
+    bool addition = false;
+    int first = 0;
+    int second = 0;
     // Empty for level-1 loading: the train alone judges it.
     std::optional<int> Loesung;
 
-    bool Stufe1() const { return level == countingLevel; }
-    bool loading() const { return Stufe1() && Addition; }
-    bool counting() const { return Stufe1() && !Addition; }
+    bool levelOne() const { return level == countingLevel; }
+    bool loading() const { return levelOne() && addition; }
+    bool counting() const { return levelOne() && !addition; }
 };
 
 // The numbers of the exercise before, which the next one must not repeat.

@@ -20,7 +20,7 @@ class ExercisePanel : public QFrame
     Q_OBJECT
 
 public:
-    static constexpr int Rows = 3;   // Zahl1, Zahl2, the result
+    static constexpr int Rows = 3;   // first, second, the result
     static constexpr int Places = 3; // hundreds, tens, ones
 
     explicit ExercisePanel(QWidget* parent);

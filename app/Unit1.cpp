@@ -84,7 +84,7 @@ TForm1::TForm1(const TForm1Services& services, QWidget* parent)
     PMenu = m_menus->PMenu;
     PMenuKlein = m_menus->PMenuKlein;
     connect(m_menus, &Menus::settingsRequested, this, &TForm1::BitBtn1Click);
-    connect(m_menus, &Menus::quitRequested, this, &TForm1::BitBtnBeendenClick);
+    connect(m_menus, &Menus::quitRequested, this, &TForm1::quitProgram);
     connect(m_menus, &Menus::saveRequested, this, &TForm1::BitBtn2Click);
     connect(m_menus, &Menus::loadRequested, this, &TForm1::BitBtn3Click);
     connect(m_menus, &Menus::infoRequested, this, &TForm1::BitBtn10Click);
@@ -245,26 +245,26 @@ void TForm1::BitBtnNeueAufgabeClick()
     PAufgabe->hideDigits();
 
     static_cast<Exercise&>(m_exercise) = *drawn;
-    m_exercise.KranErlaubt = m_exercise.Stufe1() || m_settings.aidOn(Aid::Crane, s);
-    if (m_exercise.Stufe1())
-        PAufgabe->showLevel1(m_exercise.Addition, m_exercise.Zahl2);
+    m_exercise.craneAllowed = m_exercise.levelOne() || m_settings.aidOn(Aid::Crane, s);
+    if (m_exercise.levelOne())
+        PAufgabe->showLevel1(m_exercise.addition, m_exercise.second);
     else
-        PAufgabe->showArithmetic(m_exercise.Zahl1, m_exercise.Zahl2, m_exercise.Addition, m_exercise.FarbigeZiffern);
+        PAufgabe->showArithmetic(m_exercise.first, m_exercise.second, m_exercise.addition, m_exercise.FarbigeZiffern);
 
     BitBtnNeueAufgabe->setText(QStringLiteral("Nächste Aufgabe"));
     BitBtnNeueAufgabe->hide();
     PAufgabe->BitBtnFertig->hide();
     BitBtnDarstellung->show();
     // More than 100 blocks cannot stand on the train: such an exercise is worked in the head.
-    const bool fitsTheTrain = m_exercise.Zahl1 <= KloetzeProSeite;
+    const bool fitsTheTrain = m_exercise.first <= BlocksPerSide;
     const bool symbolic = (m_settings.aidOn(Aid::BlocksOnTrain, s) || m_settings.aidOn(Aid::Crane, s)) && fitsTheTrain;
     BitBtnDarstellung->setEnabled(symbolic);
     LKopfrechnen->setVisible(!symbolic);
     PAufgabe->show();
     PAufgabe->IRichtig->hide();
 
-    m_exercise.VorigeZahl1 = m_exercise.Zahl1;
-    m_exercise.VorigeZahl2 = m_exercise.Zahl2;
+    m_exercise.VorigeZahl1 = m_exercise.first;
+    m_exercise.VorigeZahl2 = m_exercise.second;
     m_exercise.ErsterVersuch = true;
     // A loaded count may stand at the limit.
     if (m_counters.exercisesWorked < std::numeric_limits<int>::max())
@@ -272,7 +272,7 @@ void TForm1::BitBtnNeueAufgabeClick()
     const bool loading = m_exercise.loading();
     if (!loading)
         PAufgabe->EErgebnis->setFocus();
-    if (m_exercise.Stufe1()) {
+    if (m_exercise.levelOne()) {
         if (loading)
             PAufgabe->BitBtnFertig->show();
         BitBtnDarstellung->hide();
@@ -285,7 +285,7 @@ Scene& TForm1::scene()
     // Made when the pupil first asks for it, not at start.
     if (!m_scene) {
         m_scene = std::make_unique<Scene>(*this, *this);
-        m_scene->objects().PDarstellung->installEventFilter(this);
+        m_scene->objects().panel->installEventFilter(this);
     }
     return *m_scene;
 }
@@ -297,7 +297,7 @@ bool TForm1::sceneShown() const
 
 void TForm1::BitBtnDarstellungClick()
 {
-    scene().Darstellung({m_exercise.Zahl1, m_exercise.Zahl2, m_exercise.Addition, m_exercise.Stufe1(), m_exercise.KranErlaubt});
+    scene().showExercise({m_exercise.first, m_exercise.second, m_exercise.addition, m_exercise.levelOne(), m_exercise.craneAllowed});
 }
 
 void TForm1::EErgebnisKeyPress(QChar& Key)
@@ -325,7 +325,7 @@ void TForm1::PruefeErgebnis()
     m_exercise.ErsterVersuch = false;
 
     const int moved = m_scene ? m_scene->movedBlocks() : 0;
-    const bool trainRight = moved == m_exercise.Zahl2;
+    const bool trainRight = moved == m_exercise.second;
     bool correct = trainRight;
     if (!loading) {
         bool isNumber = false;
@@ -356,7 +356,7 @@ void TForm1::answeredRight(bool loading, int moved, bool trainRight)
 
     if (sceneShown() && trainRight) {
         // The pupil calculated with the crane: the train leaves with the blocks, then the point.
-        m_scene->setCaption(QStringLiteral("RICHTIG! ") + movedBlocksText(moved, m_exercise.Addition), RightCraneText);
+        m_scene->setCaption(QStringLiteral("RICHTIG! ") + movedBlocksText(moved, m_exercise.addition), RightCraneText);
         m_scene->departAfterRightResult();
         return;
     }
@@ -385,7 +385,7 @@ void TForm1::answeredWrong(bool loading, int moved, bool trainRight)
         } else {
             // With blocks moved the scene's own sounds tell the pupil.
             DecFrosch(moved == 0);
-            m_scene->DarstellungFalsch();
+            m_scene->sendTrainBackAndRepeat();
         }
     } else {
         DecFrosch(true);
@@ -444,7 +444,7 @@ void TForm1::reachGoal()
     playGoalFanfare(m_soundPlayer);
     repaint();
     m_clock.wait(GoalPause);
-    scene().goal().ZielErreicht();
+    scene().goal().goalReached();
 }
 
 void TForm1::DecFrosch(bool sound)
@@ -545,7 +545,7 @@ void TForm1::focusAwaitedAnswer()
         focusAnswer(m_exercise.loading());
 }
 
-void TForm1::BitBtnBeendenClick()
+void TForm1::quitProgram()
 {
     close();
 }
@@ -573,7 +573,7 @@ int TForm1::run()
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_scene && watched == m_scene->objects().PDarstellung) {
+    if (m_scene && watched == m_scene->objects().panel) {
         if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
             coverMenu(event->type() == QEvent::ShowToParent);
         return QWidget::eventFilter(watched, event);

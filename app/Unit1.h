@@ -51,7 +51,7 @@ struct ExerciseState : Exercise
 {
     int VorigeZahl1 = PreviousNumbers::none;
     int VorigeZahl2 = PreviousNumbers::none;
-    bool KranErlaubt = false;
+    bool craneAllowed = false;
     bool FarbigeZiffern = false;
     bool ErsterVersuch = false;
 };
@@ -80,7 +80,7 @@ public:
     void DecFrosch(bool sound);
     // Opens the settings, through the password dialog while they are protected.
     void BitBtn1Click();
-    void BitBtnBeendenClick() override;
+    void quitProgram() override;
     void checkBeforeClosing(bool& canClose);
     void BitBtn10Click();
     // Saving and loading the score; file failures go on to the general error handler.

@@ -55,7 +55,7 @@ public:
     void showLadders(bool) override {}
     void showSmallMenu(bool) override {}
     void departureEnded() override {}
-    void BitBtnBeendenClick() override {}
+    void quitProgram() override {}
 
     BenchClock benchClock;
     QtDialogs boxes;
@@ -68,23 +68,23 @@ void benchArrivalTick()
     window.resize(792, 573);
     Scene scene(host, window);
     window.show(); // so that every move marks the panel for repainting, as on screen
-    QFrame* panel = scene.objects().PDarstellung;
+    QFrame* panel = scene.objects().panel;
     QImage image(panel->size(), QImage::Format_ARGB32_Premultiplied);
 
     const QDateTime start = host.benchClock.now();
-    scene.Darstellung(SceneExercise{100, 40, false, false, true});
+    scene.showExercise(SceneExercise{100, 40, false, false, true});
     // Ticks spread over the arrival, never past its end.
     const int ticksPerArrival = Scene::ArrivalMs / Scene::TickMs;
     const auto atTick = [&](int i) { host.benchClock.set(start.addMSecs((i % ticksPerArrival) * Scene::TickMs)); };
 
     report(QStringLiteral("arrival tick, 100 blocks on the train, scene painted (%1 ticks)").arg(TickRuns),
            medianMilliseconds(TickRuns, atTick, [&] {
-               scene.Timer1Timer();
+               scene.arrivalTick();
                QPainter painter(&image);
                panel->render(&painter);
            }));
     report(QStringLiteral("arrival tick alone, without painting (%1 ticks)").arg(TickRuns),
-           medianMilliseconds(TickRuns, atTick, [&] { scene.Timer1Timer(); }));
+           medianMilliseconds(TickRuns, atTick, [&] { scene.arrivalTick(); }));
 }
 
 void benchParadeTick()
@@ -94,25 +94,25 @@ void benchParadeTick()
     window.resize(792, 573);
     Scene scene(host, window);
     window.show();
-    QFrame* panel = scene.objects().PDarstellung;
+    QFrame* panel = scene.objects().panel;
     QImage image(panel->size(), QImage::Format_ARGB32_Premultiplied);
     GoalParade& goal = scene.goal();
 
     // The train brings the yellow frog, the green one is loaded, and the passes run until all
     // six children ride.
-    goal.ZielErreicht();
+    goal.goalReached();
     const auto advance = [&](int ms) { host.benchClock.set(host.benchClock.now().addMSecs(ms)); };
     while (scene.arriving()) {
         advance(Scene::TickMs);
-        scene.Timer1Timer();
+        scene.arrivalTick();
     }
     const QPoint grip(40, 27);
-    goal.IFroschSchlussGruenMouseDown(grip);
-    goal.IFroschSchlussGruenMouseMove(grip + QPoint(400, -40));
-    goal.IFroschSchlussGruenMouseUp();
-    while (goal.Schlussphase() < AllChildrenPhase || goal.Takt() == 0) {
+    goal.pressGreenFrog(grip);
+    goal.dragGreenFrog(grip + QPoint(400, -40));
+    goal.releaseGreenFrog();
+    while (goal.phase() < AllChildrenPhase || goal.tick() == 0) {
         advance(Scene::TickMs);
-        goal.Timer3Timer();
+        goal.paradeTick();
     }
 
     // Ticks spread over the pass, never past its end; the hearts go round meanwhile.
@@ -121,12 +121,12 @@ void benchParadeTick()
     const auto atTick = [&](int i) { host.benchClock.set(passStart.addMSecs((i % ticksPerPass + 1) * GoalParade::TickMs)); };
     report(QStringLiteral("parade tick, six children and a heart, scene painted (%1 ticks)").arg(TickRuns),
            medianMilliseconds(TickRuns, atTick, [&] {
-               goal.Timer3Timer();
+               goal.paradeTick();
                QPainter painter(&image);
                panel->render(&painter);
            }));
     report(QStringLiteral("parade tick alone, without painting (%1 ticks)").arg(TickRuns),
-           medianMilliseconds(TickRuns, atTick, [&] { goal.Timer3Timer(); }));
+           medianMilliseconds(TickRuns, atTick, [&] { goal.paradeTick(); }));
 }
 
 void benchMakingTheScene()

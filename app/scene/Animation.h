@@ -15,15 +15,15 @@ class Animation
 public:
     explicit Animation(Clock& clock) : m_clock(clock) {}
 
-    // AnimStart := now, AnimEnde := now + duration, AnimFertig := false.
+    // AnimStart := now, AnimEnde := now + duration, finished := false.
     void start(int durationMs);
 
-    // x from a to b for the current clock time; b and AnimFertig once the clock is past the end.
-    int PositionAbbremsend(int a, int b);   // sin: fast start, slowing to a stop
-    int PositionBeschleunigt(int a, int b); // 1 - cos: slow start, speeding up
-    int PositionLinear(int a, int b);
+    // x from a to b for the current clock time; b and finished once the clock is past the end.
+    int easeOutPosition(int a, int b);   // sin: fast start, slowing to a stop
+    int easeInPosition(int a, int b); // 1 - cos: slow start, speeding up
+    int linearPosition(int a, int b);
 
-    bool AnimFertig() const { return m_fertig; }
+    bool finished() const { return m_finished; }
 
 private:
     template<typename Curve>
@@ -31,7 +31,7 @@ private:
 
     Clock& m_clock;
     // Milliseconds since the epoch: local clock time without the jumps of daylight saving.
-    qint64 m_animStart = 0;
-    qint64 m_animEnde = 0;
-    bool m_fertig = false;
+    qint64 m_start = 0;
+    qint64 m_end = 0;
+    bool m_finished = false;
 };

@@ -6,99 +6,99 @@
 
 void BlockCounts::setDirection(bool addition)
 {
-    m_quellSeite = addition ? Seite::Mauer : Seite::Zug;
-    m_ablageSeite = addition ? Seite::Zug : Seite::Mauer;
+    m_sourceSide = addition ? Side::Wall : Side::Train;
+    m_targetSide = addition ? Side::Train : Side::Wall;
 }
 
-void BlockCounts::fill(Seite s, int n)
+void BlockCounts::fill(Side s, int n)
 {
-    m_klotzAnzahl[s] = n;
-    const int volle = n / StapelGroesse;
-    const int rest = n % StapelGroesse;
-    for (int t = 0; t < StapelAnzahl; ++t) {
+    m_blockCount[s] = n;
+    const int fullStacks = n / StackSize;
+    const int rest = n % StackSize;
+    for (int t = 0; t < StackCount; ++t) {
         int h = 0;
-        if (t < volle)
-            h = StapelGroesse;
-        else if (t == volle)
+        if (t < fullStacks)
+            h = StackSize;
+        else if (t == fullStacks)
             h = rest;
         height(s, t) = h;
     }
-    m_teilstapel[s] = rest != 0 ? volle : -1;
+    m_partialStack[s] = rest != 0 ? fullStacks : -1;
 }
 
-void BlockCounts::setStacks(Seite s, const std::array<int, StapelAnzahl>& heights)
+void BlockCounts::setStacks(Side s, const std::array<int, StackCount>& heights)
 {
-    m_stapelHoehe[s] = heights;
-    m_klotzAnzahl[s] = 0;
-    m_teilstapel[s] = -1;
-    for (int t = 0; t < StapelAnzahl; ++t) {
+    m_stackHeights[s] = heights;
+    m_blockCount[s] = 0;
+    m_partialStack[s] = -1;
+    for (int t = 0; t < StackCount; ++t) {
         const int h = height(s, t);
-        m_klotzAnzahl[s] += h;
-        if (h > 0 && h < StapelGroesse)
-            m_teilstapel[s] = t;
+        m_blockCount[s] += h;
+        if (h > 0 && h < StackSize)
+            m_partialStack[s] = t;
     }
 }
 
 void BlockCounts::takeFromWall(int k)
 {
-    fill(Seite::Mauer, m_klotzAnzahl[Seite::Mauer] - k);
+    fill(Side::Wall, m_blockCount[Side::Wall] - k);
 }
 
-bool BlockCounts::loadOntoWagon(int waggon, int k)
+bool BlockCounts::loadOntoWagon(int wagon, int k)
 {
-    const Seite zug = Seite::Zug;
-    if (k == StapelGroesse && waggon == m_teilstapel[zug]) {
-        fill(zug, m_klotzAnzahl[zug] + k);
+    const Side train = Side::Train;
+    if (k == StackSize && wagon == m_partialStack[train]) {
+        fill(train, m_blockCount[train] + k);
         return true;
     }
-    m_klotzAnzahl[zug] += k;
-    int& h = height(zug, waggon);
+    m_blockCount[train] += k;
+    int& h = height(train, wagon);
     h += k;
-    if (h < StapelGroesse)
-        m_teilstapel[zug] = waggon;
-    else if (waggon == m_teilstapel[zug])
-        m_teilstapel[zug] = -1;
+    if (h < StackSize)
+        m_partialStack[train] = wagon;
+    else if (wagon == m_partialStack[train])
+        m_partialStack[train] = -1;
     return false;
 }
 
-void BlockCounts::unloadFromWagon(int waggon, int k)
+void BlockCounts::unloadFromWagon(int wagon, int k)
 {
-    const Seite zug = Seite::Zug;
-    m_klotzAnzahl[zug] -= k;
-    int& h = height(zug, waggon);
+    const Side train = Side::Train;
+    m_blockCount[train] -= k;
+    int& h = height(train, wagon);
     h -= k;
     if (h > 0)
-        m_teilstapel[zug] = waggon;
-    else if (k < StapelGroesse)
-        m_teilstapel[zug] = -1; // lifting a whole ten leaves the partly filled stack as it was
+        m_partialStack[train] = wagon;
+    else if (k < StackSize)
+        m_partialStack[train] = -1; // lifting a whole ten leaves the partly filled stack as it was
 }
 
 void BlockCounts::putOntoWall(int k)
 {
-    fill(Seite::Mauer, m_klotzAnzahl[Seite::Mauer] + k);
+    fill(Side::Wall, m_blockCount[Side::Wall] + k);
 }
 
-KlotzCursor BlockCounts::cursor(Seite s, int i) const
+BlockCursor BlockCounts::cursor(Side s, int i) const
 {
-    if (m_klotzAnzahl[s] % StapelGroesse == 0)
-        return KlotzCursor::Hand;
-    const int hoehe = m_stapelHoehe[s][static_cast<std::size_t>(i / StapelGroesse)];
-    const int position = i % StapelGroesse;
-    if (hoehe == StapelGroesse)
-        return position == 0 ? KlotzCursor::Hand : KlotzCursor::Verboten;
-    if (position < hoehe)
-        return KlotzCursor::Hand;
-    return KlotzCursor::Unveraendert;
+    if (m_blockCount[s] % StackSize == 0)
+        return BlockCursor::Hand;
+    const int height = m_stackHeights[s][static_cast<std::size_t>(i / StackSize)];
+    const int position = i % StackSize;
+    if (height == StackSize)
+        return position == 0 ? BlockCursor::Hand : BlockCursor::Forbidden;
+    if (position < height)
+        return BlockCursor::Hand;
+    return BlockCursor::Unchanged;
 }
 
-bool BlockCounts::klammerSichtbar(Seite s, int stapel) const
+bool BlockCounts::clampShown(Side s, int stack) const
 {
-    return m_stapelHoehe[s][static_cast<std::size_t>(stapel)] > KlammerAb;
+    return m_stackHeights[s][static_cast<std::size_t>(stack)] > ClampAbove;
 }
 
-int BlockCounts::bewegt(bool addition, bool kranErlaubt) const
+int BlockCounts::movedBlockCount(bool addition, bool craneAllowed) const
 {
     if (addition)
-        return (kranErlaubt ? KloetzeProSeite : 0) - m_klotzAnzahl[m_quellSeite];
-    return m_klotzAnzahl[m_ablageSeite];
+        return (craneAllowed ? BlocksPerSide : 0) - m_blockCount[m_sourceSide];
+    return m_blockCount[m_targetSide];
 }

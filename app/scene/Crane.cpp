@@ -17,282 +17,282 @@ using namespace SceneLayout;
 
 namespace {
 
-const QString FehlerTitel = QStringLiteral("Fehler!!!");
+const QString ErrorTitle = QStringLiteral("Fehler!!!");
 
 } // namespace
 
 void Crane::handle(MouseHandler handler, QWidget& sender, QPoint pos)
 {
     switch (handler) {
-    case MouseHandler::PDarstellungMouseMove: PDarstellungMouseMove(pos); break;
-    case MouseHandler::OhneMouseMove: OhneMouseMove(sender, pos); break;
-    case MouseHandler::SSeilMouseMove: SSeilMouseMove(pos); break;
-    case MouseHandler::OnKlotzMouseMove: OnKlotzMouseMove(sender, pos); break;
-    case MouseHandler::PunktMouseDown: PunktMouseDown(sender, pos); break;
-    case MouseHandler::NewPunktMouseMove: NewPunktMouseMove(pos); break;
-    case MouseHandler::PunktMouseUp: PunktMouseUp(pos); break;
+    case MouseHandler::PanelHover: hoverPanel(pos); break;
+    case MouseHandler::IgnoreMove: ignoreMove(sender, pos); break;
+    case MouseHandler::RopeHover: hoverRope(pos); break;
+    case MouseHandler::BlockHover: hoverBlock(sender, pos); break;
+    case MouseHandler::HandlePress: pressHandle(sender, pos); break;
+    case MouseHandler::HandleDrag: dragHandle(pos); break;
+    case MouseHandler::HandleRelease: releaseHandle(pos); break;
     default: break;
     }
 }
 
-bool Crane::kranBenutzbar() const
+bool Crane::craneUsable() const
 {
-    return m_scene.exercise().KranErlaubt;
+    return m_scene.exercise().craneAllowed;
 }
 
-void Crane::MoveKlotz2(int x, int y)
+void Crane::moveCarried(int x, int y)
 {
-    const Seite quelle = m_scene.counts().QuellSeite();
-    for (int j = 0; j < m_griffAnzahl; ++j)
-        m_scene.block(quelle, m_griffKlotz + j)->move(x - GriffMitte, y - GriffMitte - KlotzSeite * j);
+    const Side source = m_scene.counts().sourceSide();
+    for (int j = 0; j < m_grabbedCount; ++j)
+        m_scene.block(source, m_grabbedBlock + j)->move(x - GripCentre, y - GripCentre - BlockSide * j);
 }
 
-void Crane::PDarstellungMouseMove(QPoint pos)
+void Crane::hoverPanel(QPoint pos)
 {
-    if (!kranBenutzbar())
+    if (!craneUsable())
         return;
-    m_letzterCursor = m_scene.panelCursor();
-    m_scene.MoveSeil(pos.x(), pos.y());
+    m_lastCursor = m_scene.panelCursor();
+    m_scene.moveRope(pos.x(), pos.y());
     m_scene.handle()->hide();
-    if (m_griffKlotz >= 0)
-        MoveKlotz2(pos.x(), pos.y());
+    if (m_grabbedBlock >= 0)
+        moveCarried(pos.x(), pos.y());
 }
 
-void Crane::OhneMouseMove(QWidget& sender, QPoint pos)
+void Crane::ignoreMove(QWidget& sender, QPoint pos)
 {
-    if (!kranBenutzbar())
+    if (!craneUsable())
         return;
-    const QPoint ende = sender.pos() + pos;
-    m_scene.MoveSeil(ende.x(), ende.y());
+    const QPoint end = sender.pos() + pos;
+    m_scene.moveRope(end.x(), end.y());
     m_scene.handle()->hide();
-    m_letzterCursor = sender.cursor();
+    m_lastCursor = sender.cursor();
 }
 
-void Crane::SSeilMouseMove(QPoint pos)
+void Crane::hoverRope(QPoint pos)
 {
-    ShapeWidget* seil = m_scene.rope();
-    const QPoint zeiger = seil->pos() + pos;
+    ShapeWidget* rope = m_scene.rope();
+    const QPoint pointer = rope->pos() + pos;
     // The rope's end just above the pointer, so that the next move reaches the object below;
     // the pointer looks as it does over that object.
-    m_scene.MoveSeil(zeiger.x(), zeiger.y() - SeilAusweichen);
-    seil->setCursor(m_letzterCursor);
+    m_scene.moveRope(pointer.x(), pointer.y() - RopeStepUp);
+    rope->setCursor(m_lastCursor);
 }
 
-void Crane::OnKlotzMouseMove(QWidget& sender, QPoint pos)
+void Crane::hoverBlock(QWidget& sender, QPoint pos)
 {
-    if (!kranBenutzbar() || m_scene.rope()->isHidden())
+    if (!craneUsable() || m_scene.rope()->isHidden())
         return;
-    m_letzterCursor = sender.cursor();
+    m_lastCursor = sender.cursor();
 
     const BlockCounts& counts = m_scene.counts();
-    QWidget* griff = &sender;
-    if (counts.Teilstapel(counts.QuellSeite()) >= 0) {
+    QWidget* grip = &sender;
+    if (counts.partialStack(counts.sourceSide()) >= 0) {
         const int i = sender.property(SceneObjects::TagProperty).toInt() - SceneObjects::TagBase;
-        if (i < 0 || i >= KloetzeProSeite || m_scene.block(counts.QuellSeite(), i) != &sender) {
-            fehler(QStringLiteral("OnKlotzMouseMove(): Klotz konnte nicht identifiziert werden!"));
+        if (i < 0 || i >= BlocksPerSide || m_scene.block(counts.sourceSide(), i) != &sender) {
+            error(QStringLiteral("OnKlotzMouseMove(): Klotz konnte nicht identifiziert werden!"));
             return;
         }
         // A full ten can only be lifted whole, by its bottom block.
-        griff = m_scene.block(counts.QuellSeite(), CraneRule::griffKlotz(counts, i));
+        grip = m_scene.block(counts.sourceSide(), CraneRule::grabbedBlock(counts, i));
     }
 
-    ShapeWidget* punkt = m_scene.handle();
-    punkt->move(griff->pos());
-    if (griff == &sender)
-        m_scene.MoveSeil(sender.x() + GriffMitte, sender.y() + GriffMitte);
+    ShapeWidget* handle = m_scene.handle();
+    handle->move(grip->pos());
+    if (grip == &sender)
+        m_scene.moveRope(sender.x() + GripCentre, sender.y() + GripCentre);
     else
-        m_scene.MoveSeil(sender.x() + pos.x(), sender.y() + pos.y()); // the handle waits on the bottom block
-    punkt->show();
+        m_scene.moveRope(sender.x() + pos.x(), sender.y() + pos.y()); // the handle waits on the bottom block
+    handle->show();
 }
 
-void Crane::PunktMouseDown(QWidget& sender, QPoint pos)
+void Crane::pressHandle(QWidget& sender, QPoint pos)
 {
-    ShapeWidget* punkt = m_scene.handle();
+    ShapeWidget* handle = m_scene.handle();
     // A second button pressed while carrying does not grab again.
-    if (&sender != punkt || m_griffKlotz >= 0)
+    if (&sender != handle || m_grabbedBlock >= 0)
         return;
-    m_zehnerAufgeloest = false;
+    m_tenOpened = false;
 
     const BlockCounts& counts = m_scene.counts();
-    const Seite quelle = counts.QuellSeite();
-    int gefunden = KeinGriff;
-    for (int i = 0; i < KloetzeProSeite && gefunden < 0; ++i) {
-        const ShapeWidget* kandidat = m_scene.block(quelle, i);
-        if (!kandidat->isHidden() && kandidat->pos() == punkt->pos())
-            gefunden = i;
+    const Side source = counts.sourceSide();
+    int found = NoGrab;
+    for (int i = 0; i < BlocksPerSide && found < 0; ++i) {
+        const ShapeWidget* candidate = m_scene.block(source, i);
+        if (!candidate->isHidden() && candidate->pos() == handle->pos())
+            found = i;
     }
-    if (gefunden < 0) {
-        fehler(QStringLiteral("PunktMouseDown(): Klotz2 konnte nicht erkannt werden!"));
+    if (found < 0) {
+        error(QStringLiteral("PunktMouseDown(): Klotz2 konnte nicht erkannt werden!"));
         return;
     }
 
-    m_griffKlotz = gefunden;
-    m_griffStapel = gefunden / StapelGroesse;
-    m_griffAnzahl = CraneRule::griffAnzahl(counts, gefunden);
-    if (gefunden % StapelGroesse <= KlammerAb)
-        m_scene.clamp(quelle, m_griffStapel)->hide(); // at most five stay behind
-    m_griffX = pos.x();
-    m_griffY = pos.y();
-    if (CraneRule::oeffnetZehner(counts, gefunden)) {
-        for (int h = 0; h < StapelGroesse; ++h)
-            m_scene.block(quelle, m_griffStapel * StapelGroesse + h)->setBrushColor(QColor(EinerFarbe));
-        m_zehnerAufgeloest = true;
+    m_grabbedBlock = found;
+    m_grabbedStack = found / StackSize;
+    m_grabbedCount = CraneRule::grabbedCount(counts, found);
+    if (found % StackSize <= ClampAbove)
+        m_scene.clamp(source, m_grabbedStack)->hide(); // at most five stay behind
+    m_grabX = pos.x();
+    m_grabY = pos.y();
+    if (CraneRule::opensTen(counts, found)) {
+        for (int h = 0; h < StackSize; ++h)
+            m_scene.block(source, m_grabbedStack * StackSize + h)->setBrushColor(QColor(OnesColour));
+        m_tenOpened = true;
     }
 
     m_scene.trafficLight()->show();
-    m_scene.mouse().setMove(*punkt, MouseHandler::NewPunktMouseMove);
+    m_scene.mouse().setMove(*handle, MouseHandler::HandleDrag);
     // The light is worked out for where the grab is, never left over from an earlier drag.
-    setAmpel(Ampelstand::Aus);
-    ziehe(pos);
+    setLight(LampState::Off);
+    dragTo(pos);
 }
 
-void Crane::NewPunktMouseMove(QPoint pos)
+void Crane::dragHandle(QPoint pos)
 {
-    if (m_griffKlotz < 0)
+    if (m_grabbedBlock < 0)
         return;
-    ziehe(pos);
+    dragTo(pos);
 }
 
-void Crane::ziehe(QPoint pos)
+void Crane::dragTo(QPoint pos)
 {
-    ShapeWidget* punkt = m_scene.handle();
-    const int x = punkt->x() + pos.x() - m_griffX + GriffMitte;
-    const int y = punkt->y() + pos.y() - m_griffY + GriffMitte;
-    m_scene.MoveSeil(x, y);
-    MoveKlotz2(x, y);
-    punkt->move(x - GriffMitte, y - GriffMitte);
-    moveLeft(m_scene.trafficLight(), x - AmpelVorEnde);
+    ShapeWidget* handle = m_scene.handle();
+    const int x = handle->x() + pos.x() - m_grabX + GripCentre;
+    const int y = handle->y() + pos.y() - m_grabY + GripCentre;
+    m_scene.moveRope(x, y);
+    moveCarried(x, y);
+    handle->move(x - GripCentre, y - GripCentre);
+    moveLeft(m_scene.trafficLight(), x - TrafficLightBeforeEnd);
 
     const BlockCounts& counts = m_scene.counts();
-    if (counts.QuellSeite() == Seite::Zug) {
-        setAmpel(CraneRule::ampelAbladen(x, m_scene.wallRight()));
+    if (counts.sourceSide() == Side::Train) {
+        setLight(CraneRule::unloadingLight(x, m_scene.wallRight()));
         return;
     }
-    const bool warGruen = gruenLeuchtet();
-    setAmpel(CraneRule::ampelLaden(counts, CraneRule::waggonUnter(x, m_scene.waggonLinks()), m_griffAnzahl));
-    if (gruenLeuchtet())
-        faerbeGetragene(m_griffAnzahl == StapelGroesse ? ZehnerFarbe : EinerFarbe);
-    else if (warGruen)
-        faerbeGetragene(MauerKlotzFarbe);
+    const bool wasGreen = greenLit();
+    setLight(CraneRule::loadingLight(counts, CraneRule::wagonUnder(x, m_scene.wagonLefts()), m_grabbedCount));
+    if (greenLit())
+        colourCarried(m_grabbedCount == StackSize ? TensColour : OnesColour);
+    else if (wasGreen)
+        colourCarried(WallBlockColour);
 }
 
-void Crane::PunktMouseUp(QPoint pos)
+void Crane::releaseHandle(QPoint pos)
 {
-    if (m_griffKlotz < 0)
+    if (m_grabbedBlock < 0)
         return;
-    ShapeWidget* punkt = m_scene.handle();
+    ShapeWidget* handle = m_scene.handle();
     // A release away from the last drag position is one more drag step first, so the drop
     // is judged where it happens.
-    if (pos != QPoint(m_griffX, m_griffY))
-        ziehe(pos);
-    punkt->hide();
+    if (pos != QPoint(m_grabX, m_grabY))
+        dragTo(pos);
+    handle->hide();
 
-    if (!gruenLeuchtet()) {
-        zurueck();
-    } else if (m_scene.counts().QuellSeite() == Seite::Zug) {
-        abladen();
+    if (!greenLit()) {
+        back();
+    } else if (m_scene.counts().sourceSide() == Side::Train) {
+        unload();
     } else {
-        const int x = punkt->x() + GriffMitte; // the pointer is where the last drag step left it
-        const int waggon = CraneRule::waggonUnter(x, m_scene.waggonLinks());
-        if (waggon == CraneRule::KeinWaggon) {
-            fehler(QStringLiteral("PunktMouseUp(): Shape konnte nicht erkannt werden!"));
-            zurueck(); // the drop is abandoned
+        const int x = handle->x() + GripCentre; // the pointer is where the last drag step left it
+        const int wagon = CraneRule::wagonUnder(x, m_scene.wagonLefts());
+        if (wagon == CraneRule::NoWagon) {
+            error(QStringLiteral("PunktMouseUp(): Shape konnte nicht erkannt werden!"));
+            back(); // the drop is abandoned
         } else {
-            aufladen(waggon);
+            load(wagon);
         }
     }
 
     m_scene.trafficLight()->hide();
-    m_griffKlotz = KeinGriff;
-    if (m_scene.movedBlocks() > m_scene.exercise().Zahl2)
-        m_scene.DarstellungFalsch();
+    m_grabbedBlock = NoGrab;
+    if (m_scene.movedBlocks() > m_scene.exercise().second)
+        m_scene.sendTrainBackAndRepeat();
 }
 
-void Crane::aufladen(int waggon)
+void Crane::load(int wagon)
 {
     BlockCounts& counts = m_scene.counts();
-    const int k = m_griffAnzahl;
+    const int k = m_grabbedCount;
 
     counts.takeFromWall(k);
-    m_scene.ZeichneKloetze(Seite::Mauer); // also takes the carried blocks home
-    if (counts.loadOntoWagon(waggon, k)) {
-        m_scene.ZeichneKloetze(Seite::Zug); // the whole train anew, in canonical order
+    m_scene.layOutBlocks(Side::Wall); // also takes the carried blocks home
+    if (counts.loadOntoWagon(wagon, k)) {
+        m_scene.layOutBlocks(Side::Train); // the whole train anew, in canonical order
         return;
     }
 
-    const int hoehe = counts.StapelHoehe(Seite::Zug)[index(waggon)];
-    for (int h = hoehe - k; h < hoehe; ++h)
-        m_scene.block(Seite::Zug, waggon * StapelGroesse + h)->show();
-    const bool voll = hoehe >= StapelGroesse;
-    for (int h = 0; h < StapelGroesse; ++h)
-        m_scene.block(Seite::Zug, waggon * StapelGroesse + h)->setBrushColor(QColor(voll ? ZehnerFarbe : EinerFarbe));
-    m_scene.clamp(Seite::Zug, waggon)->setVisible(counts.klammerSichtbar(Seite::Zug, waggon));
+    const int height = counts.stackHeights(Side::Train)[index(wagon)];
+    for (int h = height - k; h < height; ++h)
+        m_scene.block(Side::Train, wagon * StackSize + h)->show();
+    const bool full = height >= StackSize;
+    for (int h = 0; h < StackSize; ++h)
+        m_scene.block(Side::Train, wagon * StackSize + h)->setBrushColor(QColor(full ? TensColour : OnesColour));
+    m_scene.clamp(Side::Train, wagon)->setVisible(counts.clampShown(Side::Train, wagon));
 }
 
-void Crane::abladen()
+void Crane::unload()
 {
     BlockCounts& counts = m_scene.counts();
-    const int k = m_griffAnzahl;
+    const int k = m_grabbedCount;
 
     for (int j = 0; j < k; ++j)
-        m_scene.block(Seite::Zug, m_griffKlotz + j)->hide();
+        m_scene.block(Side::Train, m_grabbedBlock + j)->hide();
     counts.putOntoWall(k);
-    m_scene.ZeichneKloetze(Seite::Mauer);
-    counts.unloadFromWagon(m_griffStapel, k);
-    m_scene.KloetzeSetzeCursor(Seite::Zug);
+    m_scene.layOutBlocks(Side::Wall);
+    counts.unloadFromWagon(m_grabbedStack, k);
+    m_scene.setBlockCursors(Side::Train);
 }
 
-void Crane::zurueck()
+void Crane::back()
 {
-    const Seite quelle = m_scene.counts().QuellSeite();
-    for (int j = 0; j < m_griffAnzahl; ++j) {
-        const int h = m_griffKlotz % StapelGroesse + j;
-        const QPoint heim = quelle == Seite::Mauer
-                                ? QPoint(mauerKlotzLinks(m_griffStapel), mauerKlotzTop(h))
-                                : QPoint(m_scene.waggonLinks()[index(m_griffStapel)] + KlotzImWaggon, zugKlotzTop(h));
-        m_scene.block(quelle, m_griffKlotz + j)->move(heim);
-        if (h >= KlammerAb)
-            m_scene.clamp(quelle, m_griffStapel)->show();
+    const Side source = m_scene.counts().sourceSide();
+    for (int j = 0; j < m_grabbedCount; ++j) {
+        const int h = m_grabbedBlock % StackSize + j;
+        const QPoint home = source == Side::Wall
+                                ? QPoint(wallBlockLeft(m_grabbedStack), wallBlockTop(h))
+                                : QPoint(m_scene.wagonLefts()[index(m_grabbedStack)] + BlockInWagon, trainBlockTop(h));
+        m_scene.block(source, m_grabbedBlock + j)->move(home);
+        if (h >= ClampAbove)
+            m_scene.clamp(source, m_grabbedStack)->show();
     }
-    if (quelle == Seite::Mauer)
-        faerbeGetragene(MauerKlotzFarbe);
-    if (m_zehnerAufgeloest) {
-        for (int h = 0; h < StapelGroesse; ++h)
-            m_scene.block(quelle, m_griffStapel * StapelGroesse + h)->setBrushColor(QColor(ZehnerFarbe));
+    if (source == Side::Wall)
+        colourCarried(WallBlockColour);
+    if (m_tenOpened) {
+        for (int h = 0; h < StackSize; ++h)
+            m_scene.block(source, m_grabbedStack * StackSize + h)->setBrushColor(QColor(TensColour));
     }
 }
 
-void Crane::loslassen()
+void Crane::letGo()
 {
-    if (m_griffKlotz < 0)
+    if (m_grabbedBlock < 0)
         return;
-    zurueck();
+    back();
     m_scene.trafficLight()->hide();
-    m_griffKlotz = KeinGriff;
+    m_grabbedBlock = NoGrab;
 }
 
 void Crane::reset()
 {
-    m_griffKlotz = KeinGriff;
-    m_zehnerAufgeloest = false;
+    m_grabbedBlock = NoGrab;
+    m_tenOpened = false;
     m_scene.handle()->hide();
-    setAmpel(Ampelstand::Aus);
+    setLight(LampState::Off);
 }
 
-void Crane::setAmpel(Ampelstand stand)
+void Crane::setLight(LampState stand)
 {
-    m_ampel = stand;
+    m_light = stand;
     m_scene.lightLamps(stand);
 }
 
-void Crane::faerbeGetragene(QRgb farbe)
+void Crane::colourCarried(QRgb colour)
 {
-    const Seite quelle = m_scene.counts().QuellSeite();
-    for (int j = 0; j < m_griffAnzahl; ++j)
-        m_scene.block(quelle, m_griffKlotz + j)->setBrushColor(QColor(farbe));
+    const Side source = m_scene.counts().sourceSide();
+    for (int j = 0; j < m_grabbedCount; ++j)
+        m_scene.block(source, m_grabbedBlock + j)->setBrushColor(QColor(colour));
 }
 
-void Crane::fehler(const QString& text)
+void Crane::error(const QString& text)
 {
-    m_host.dialogs().showMessage(MessageKind::Plain, FehlerTitel, text);
+    m_host.dialogs().showMessage(MessageKind::Plain, ErrorTitle, text);
 }

@@ -19,7 +19,7 @@ class SceneHost;
 class Crane final : public SceneMouseReceiver
 {
 public:
-    static constexpr int KeinGriff = -1;
+    static constexpr int NoGrab = -1;
 
     Crane(Scene& scene, SceneHost& host) : m_scene(scene), m_host(host) {}
 
@@ -28,50 +28,50 @@ public:
     void handle(MouseHandler handler, QWidget& sender, QPoint pos) override;
 
     // The carried blocks hang as one column from the rope end, the lowest centred on it.
-    void MoveKlotz2(int x, int y);
+    void moveCarried(int x, int y);
 
     // Steering without a carried block; pos is relative to the sender.
-    void PDarstellungMouseMove(QPoint pos);
-    void OhneMouseMove(QWidget& sender, QPoint pos);
-    void SSeilMouseMove(QPoint pos);
-    void OnKlotzMouseMove(QWidget& sender, QPoint pos);
-    // Grab, drag and drop on the handle SPunkt.
-    void PunktMouseDown(QWidget& sender, QPoint pos);
-    void NewPunktMouseMove(QPoint pos);
-    void PunktMouseUp(QPoint pos);
+    void hoverPanel(QPoint pos);
+    void ignoreMove(QWidget& sender, QPoint pos);
+    void hoverRope(QPoint pos);
+    void hoverBlock(QWidget& sender, QPoint pos);
+    // Grab, drag and drop on the handle handle.
+    void pressHandle(QWidget& sender, QPoint pos);
+    void dragHandle(QPoint pos);
+    void releaseHandle(QPoint pos);
 
     // Gives up a carry (the crane is hidden): the blocks go home, as after a refused drop.
-    void loslassen();
+    void letGo();
     // A fresh scene: nothing carried, no handle, all lamps off.
     void reset();
     // Lights the lamp of the stand, the others off.
-    void setAmpel(Ampelstand stand);
+    void setLight(LampState stand);
 
-    int GriffKlotz() const { return m_griffKlotz; }
-    int GriffStapel() const { return m_griffStapel; }
-    int GriffAnzahl() const { return m_griffAnzahl; }
-    bool ZehnerAufgeloest() const { return m_zehnerAufgeloest; }
-    const QCursor& LetzterCursor() const { return m_letzterCursor; }
-    Ampelstand ampel() const { return m_ampel; }
+    int grabbedBlock() const { return m_grabbedBlock; }
+    int grabbedStack() const { return m_grabbedStack; }
+    int grabbedCount() const { return m_grabbedCount; }
+    bool tenOpened() const { return m_tenOpened; }
+    const QCursor& LastCursor() const { return m_lastCursor; }
+    LampState light() const { return m_light; }
 
 private:
-    bool gruenLeuchtet() const { return m_ampel == Ampelstand::Gruen; }
-    void ziehe(QPoint pos);
-    void faerbeGetragene(QRgb farbe);
-    void zurueck();
-    void aufladen(int waggon);
-    void abladen();
-    void fehler(const QString& text);
-    bool kranBenutzbar() const;
+    bool greenLit() const { return m_light == LampState::Green; }
+    void dragTo(QPoint pos);
+    void colourCarried(QRgb colour);
+    void back();
+    void load(int wagon);
+    void unload();
+    void error(const QString& text);
+    bool craneUsable() const;
 
     Scene& m_scene;
     SceneHost& m_host;
-    int m_griffKlotz = KeinGriff;
-    int m_griffStapel = 0;
-    int m_griffAnzahl = 0;
-    int m_griffX = 0;
-    int m_griffY = 0;
-    bool m_zehnerAufgeloest = false;
-    QCursor m_letzterCursor;
-    Ampelstand m_ampel = Ampelstand::Aus;
+    int m_grabbedBlock = NoGrab;
+    int m_grabbedStack = 0;
+    int m_grabbedCount = 0;
+    int m_grabX = 0;
+    int m_grabY = 0;
+    bool m_tenOpened = false;
+    QCursor m_lastCursor;
+    LampState m_light = LampState::Off;
 };

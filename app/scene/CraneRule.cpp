@@ -8,63 +8,63 @@
 
 namespace {
 
-int hoehe(const BlockCounts& counts, Seite s, int stapel)
+int height(const BlockCounts& counts, Side s, int stack)
 {
-    return counts.StapelHoehe(s)[static_cast<std::size_t>(stapel)];
+    return counts.stackHeights(s)[static_cast<std::size_t>(stack)];
 }
 
 } // namespace
 
-int CraneRule::griffKlotz(const BlockCounts& counts, int i)
+int CraneRule::grabbedBlock(const BlockCounts& counts, int i)
 {
-    const int teilstapel = counts.Teilstapel(counts.QuellSeite());
-    const int stapel = i / StapelGroesse;
-    if (teilstapel >= 0 && stapel != teilstapel)
-        return stapel * StapelGroesse;
+    const int partialStack = counts.partialStack(counts.sourceSide());
+    const int stack = i / StackSize;
+    if (partialStack >= 0 && stack != partialStack)
+        return stack * StackSize;
     return i;
 }
 
-int CraneRule::griffAnzahl(const BlockCounts& counts, int i)
+int CraneRule::grabbedCount(const BlockCounts& counts, int i)
 {
-    return hoehe(counts, counts.QuellSeite(), i / StapelGroesse) - i % StapelGroesse;
+    return height(counts, counts.sourceSide(), i / StackSize) - i % StackSize;
 }
 
-bool CraneRule::oeffnetZehner(const BlockCounts& counts, int i)
+bool CraneRule::opensTen(const BlockCounts& counts, int i)
 {
-    return counts.QuellSeite() == Seite::Zug && griffAnzahl(counts, i) < StapelGroesse
-           && hoehe(counts, Seite::Zug, i / StapelGroesse) == StapelGroesse;
+    return counts.sourceSide() == Side::Train && grabbedCount(counts, i) < StackSize
+           && height(counts, Side::Train, i / StackSize) == StackSize;
 }
 
-int CraneRule::waggonUnter(int x, const std::array<int, StapelAnzahl>& waggonLinks)
+int CraneRule::wagonUnder(int x, const std::array<int, StackCount>& wagonLefts)
 {
-    for (int w = 0; w < StapelAnzahl; ++w) {
-        const int links = waggonLinks[static_cast<std::size_t>(w)];
-        if (links + SceneLayout::WaggonZielVon <= x && x <= links + SceneLayout::WaggonZielBis)
+    for (int w = 0; w < StackCount; ++w) {
+        const int left = wagonLefts[static_cast<std::size_t>(w)];
+        if (left + SceneLayout::WagonTargetFrom <= x && x <= left + SceneLayout::WagonTargetTo)
             return w;
     }
-    return KeinWaggon;
+    return NoWagon;
 }
 
-bool CraneRule::ladenErlaubt(const BlockCounts& counts, int waggon, int k)
+bool CraneRule::mayLoad(const BlockCounts& counts, int wagon, int k)
 {
-    const Seite ablage = counts.AblageSeite();
-    const int l = hoehe(counts, ablage, waggon);
-    const int p = counts.Teilstapel(ablage);
-    const bool ganzerZehner = k == StapelGroesse;
-    const bool passt = StapelGroesse - l >= k && (ganzerZehner || waggon == p || p < 0);
-    const bool zehnerAufTeilstapel =
-        ganzerZehner && waggon == p && counts.KlotzAnzahl(ablage) <= KloetzeProSeite - StapelGroesse;
-    return passt || zehnerAufTeilstapel;
+    const Side target = counts.targetSide();
+    const int l = height(counts, target, wagon);
+    const int p = counts.partialStack(target);
+    const bool wholeTen = k == StackSize;
+    const bool fits = StackSize - l >= k && (wholeTen || wagon == p || p < 0);
+    const bool tenOntoPartialStack =
+        wholeTen && wagon == p && counts.blockCount(target) <= BlocksPerSide - StackSize;
+    return fits || tenOntoPartialStack;
 }
 
-Ampelstand CraneRule::ampelLaden(const BlockCounts& counts, int waggon, int k)
+LampState CraneRule::loadingLight(const BlockCounts& counts, int wagon, int k)
 {
-    if (waggon == KeinWaggon)
-        return Ampelstand::Gelb;
-    return ladenErlaubt(counts, waggon, k) ? Ampelstand::Gruen : Ampelstand::Rot;
+    if (wagon == NoWagon)
+        return LampState::Yellow;
+    return mayLoad(counts, wagon, k) ? LampState::Green : LampState::Red;
 }
 
-Ampelstand CraneRule::ampelAbladen(int x, int mauerRechts)
+LampState CraneRule::unloadingLight(int x, int wallRightEdge)
 {
-    return x < mauerRechts ? Ampelstand::Gruen : Ampelstand::Gelb;
+    return x < wallRightEdge ? LampState::Green : LampState::Yellow;
 }

@@ -10,34 +10,34 @@
 
 // Which lamp of the crane's traffic light is on. Only one is ever lit: green says the carried
 // blocks may be put down where the rope end is.
-enum class Ampelstand { Aus, Rot, Gelb, Gruen };
+enum class LampState { Off, Red, Yellow, Green };
 
 // The crane's place-value rules over the block counts, without any widget: which blocks a
 // grab lifts, and where they may be put down.
 class CraneRule
 {
 public:
-    static constexpr int KeinWaggon = -1;
+    static constexpr int NoWagon = -1;
 
     // The block that carries the handle when the pointer is on block i of the source side:
     // while the side has a partly filled stack, a full ten can only be lifted whole, by its
     // bottom block; otherwise the block itself.
-    static int griffKlotz(const BlockCounts& counts, int i);
+    static int grabbedBlock(const BlockCounts& counts, int i);
     // How many blocks a grab at block i lifts: the block and all blocks above it.
-    static int griffAnzahl(const BlockCounts& counts, int i);
+    static int grabbedCount(const BlockCounts& counts, int i);
     // Unloading a part of a full ten opens it into ones.
-    static bool oeffnetZehner(const BlockCounts& counts, int i);
+    static bool opensTen(const BlockCounts& counts, int i);
 
-    // The first wagon whose load space holds x, or KeinWaggon.
-    static int waggonUnter(int x, const std::array<int, StapelAnzahl>& waggonLinks);
+    // The first wagon whose load space holds x, or NoWagon.
+    static int wagonUnder(int x, const std::array<int, StackCount>& wagonLefts);
 
     // Loading: whether k carried blocks may go onto wagon w. A ten goes onto any empty wagon,
     // or onto the partly filled one while the train holds at most 90; ones go onto the partly
     // filled wagon when they fit, and onto an empty wagon only while no wagon is partly filled.
-    static bool ladenErlaubt(const BlockCounts& counts, int waggon, int k);
+    static bool mayLoad(const BlockCounts& counts, int wagon, int k);
 
-    // The light while loading with the rope end over wagon w (or KeinWaggon).
-    static Ampelstand ampelLaden(const BlockCounts& counts, int waggon, int k);
-    // The light while unloading: green over the wall, whose right edge is at mauerRechts.
-    static Ampelstand ampelAbladen(int x, int mauerRechts);
+    // The light while loading with the rope end over wagon w (or NoWagon).
+    static LampState loadingLight(const BlockCounts& counts, int wagon, int k);
+    // The light while unloading: green over the wall, whose right edge is at wallRightEdge.
+    static LampState unloadingLight(int x, int wallRightEdge);
 };

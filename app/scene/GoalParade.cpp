@@ -22,174 +22,174 @@ using namespace SceneLayout;
 
 namespace {
 
-const QString LadeDenFrosch = QStringLiteral("Lade den grünen Frosch auf den Zug!");
+const QString loadTheFrog = QStringLiteral("Lade den grünen Frosch auf den Zug!");
 
 } // namespace
 
 GoalParade::GoalParade(Scene& scene, SceneHost& host) : m_scene(scene), m_host(host)
 {
-    Timer3.setInterval(TickMs);
-    QObject::connect(&Timer3, &QTimer::timeout, &Timer3, [this] { Timer3Timer(); });
+    m_paradeTimer.setInterval(TickMs);
+    QObject::connect(&m_paradeTimer, &QTimer::timeout, &m_paradeTimer, [this] { paradeTick(); });
 }
 
-void GoalParade::ZielErreicht()
+void GoalParade::goalReached()
 {
     SceneObjects& o = m_scene.objects();
     m_host.hideSymbolicButton();
-    o.IMauer->show();
-    m_scene.exercise().KranErlaubt = true;
+    o.wall->show();
+    m_scene.exercise().craneAllowed = true;
 
-    for (Seite s : {Seite::Zug, Seite::Mauer}) {
-        for (ShapeWidget* klotz : o.Kloetze[s]) {
-            klotz->hide();
-            park(klotz);
+    for (Side s : {Side::Train, Side::Wall}) {
+        for (ShapeWidget* block : o.blocks[s]) {
+            block->hide();
+            park(block);
         }
     }
-    for (std::size_t t = 0; t < StapelAnzahl; ++t) {
-        o.Klammern[Seite::Mauer][t]->hide();
-        o.Rahmen[t]->hide();
-        o.Sockel[t]->hide();
-        park(o.Waggons[t]);
+    for (std::size_t t = 0; t < StackCount; ++t) {
+        o.clamps[Side::Wall][t]->hide();
+        o.frames[t]->hide();
+        o.bases[t]->hide();
+        park(o.wagons[t]);
     }
-    park(o.IZugVorne);
-    park(o.IKette);
+    park(o.locomotive);
+    park(o.coupling);
 
     m_host.showLadders(false);
     m_host.showSmallMenu(false);
-    for (QWidget* kran : std::initializer_list<QWidget*>{o.PAmpel, o.SSeil, o.SKreis1, o.SKreis2, o.SKran})
-        kran->hide();
+    for (QWidget* crane : std::initializer_list<QWidget*>{o.trafficLight, o.rope, o.leftWheel, o.rightWheel, o.craneBeam})
+        crane->hide();
     m_scene.crane().reset(); // lamps off, nothing carried
-    m_scene.setCaption(LadeDenFrosch, QColor(AnweisungFarbe));
+    m_scene.setCaption(loadTheFrog, QColor(InstructionColour));
 
-    m_scene.counts().fill(Seite::Zug, 0);
-    m_scene.counts().fill(Seite::Mauer, 0);
-    m_scene.ZeichneKloetze(Seite::Zug);
-    m_scene.ZeichneKloetze(Seite::Mauer);
+    m_scene.counts().fill(Side::Train, 0);
+    m_scene.counts().fill(Side::Wall, 0);
+    m_scene.layOutBlocks(Side::Train);
+    m_scene.layOutBlocks(Side::Wall);
 
     m_scene.startArrival();
-    for (ShapeWidget* kran : {o.SKreis1, o.SKreis2, o.SSeil})
-        park(kran);
-    m_scene.setNachAbfahrtWiederholen(false);
+    for (ShapeWidget* crane : {o.leftWheel, o.rightWheel, o.rope})
+        park(crane);
+    m_scene.setRepeatAfterDeparture(false);
 
-    o.PDarstellung->show();
-    o.IFroschSchlussGelb->show();
-    o.IFroschSchlussGruen->move(FroschGruenAufMauer);
-    o.IFroschSchlussGruen->show();
+    o.panel->show();
+    o.yellowFrog->show();
+    o.greenFrog->move(GreenFrogOnWall);
+    o.greenFrog->show();
     // Not to be grabbed before the train has stopped; the arrival's end gives the handler back.
-    m_scene.mouse().setDown(*o.IFroschSchlussGruen, MouseHandler::Keiner);
+    m_scene.mouse().setDown(*o.greenFrog, MouseHandler::None);
     m_host.playSound(SoundFile::trainComesIn);
-    m_scene.setSchlussmodus(true);
-    m_froschZiehen = false;
+    m_scene.setGoalMode(true);
+    m_draggingFrog = false;
 }
 
 void GoalParade::handle(MouseHandler handler, QWidget&, QPoint pos)
 {
     switch (handler) {
-    case MouseHandler::IFroschSchlussGruenMouseDown: IFroschSchlussGruenMouseDown(pos); break;
-    case MouseHandler::IFroschSchlussGruenMouseMove: IFroschSchlussGruenMouseMove(pos); break;
-    case MouseHandler::IFroschSchlussGruenMouseUp: IFroschSchlussGruenMouseUp(); break;
+    case MouseHandler::GreenFrogPress: pressGreenFrog(pos); break;
+    case MouseHandler::GreenFrogDrag: dragGreenFrog(pos); break;
+    case MouseHandler::GreenFrogRelease: releaseGreenFrog(); break;
     default: break;
     }
 }
 
-void GoalParade::IFroschSchlussGruenMouseDown(QPoint pos)
+void GoalParade::pressGreenFrog(QPoint pos)
 {
-    m_griff = pos;
-    m_froschZiehen = true;
+    m_grip = pos;
+    m_draggingFrog = true;
 }
 
-void GoalParade::IFroschSchlussGruenMouseMove(QPoint pos)
+void GoalParade::dragGreenFrog(QPoint pos)
 {
-    if (!m_scene.exercise().KranErlaubt)
+    if (!m_scene.exercise().craneAllowed)
         return;
-    PictureWidget* frosch = m_scene.objects().IFroschSchlussGruen;
-    const QPoint zeiger = frosch->pos() + pos;
-    m_scene.MoveSeil(zeiger.x(), zeiger.y()); // the rope end follows the pointer
-    if (m_froschZiehen)
-        frosch->move(frosch->pos() + pos - m_griff);
+    PictureWidget* frog = m_scene.objects().greenFrog;
+    const QPoint pointer = frog->pos() + pos;
+    m_scene.moveRope(pointer.x(), pointer.y()); // the rope end follows the pointer
+    if (m_draggingFrog)
+        frog->move(frog->pos() + pos - m_grip);
 }
 
-void GoalParade::IFroschSchlussGruenMouseUp()
+void GoalParade::releaseGreenFrog()
 {
     SceneObjects& o = m_scene.objects();
-    PictureWidget* frosch = o.IFroschSchlussGruen;
-    m_froschZiehen = false;
-    if (!ParadeRules::frogLoaded(frosch->x())) {
-        frosch->move(FroschGruenAufMauer);
+    PictureWidget* frog = o.greenFrog;
+    m_draggingFrog = false;
+    if (!ParadeRules::frogLoaded(frog->x())) {
+        frog->move(GreenFrogOnWall);
         return;
     }
     // Let go anywhere right of the wall, even high in the sky, the frog lands on its wagon.
-    frosch->move(m_scene.waggonLinks()[FroschGruenWaggon] + FroschAufWaggon, FroschSchlussTop);
-    for (QWidget* kran : std::initializer_list<QWidget*>{o.SKreis1, o.SKreis2, o.SSeil, o.SKran, o.IMauer, o.LDarstellung})
-        kran->hide();
+    frog->move(m_scene.wagonLefts()[GreenFrogWagon] + FrogOnWagon, FrogTop);
+    for (QWidget* crane : std::initializer_list<QWidget*>{o.leftWheel, o.rightWheel, o.rope, o.craneBeam, o.wall, o.caption})
+        crane->hide();
     MouseWiring& mouse = m_scene.mouse();
-    mouse.setMove(*frosch, MouseHandler::Keiner);
-    mouse.setDown(*frosch, MouseHandler::Keiner);
-    mouse.setUp(*frosch, MouseHandler::Keiner);
+    mouse.setMove(*frog, MouseHandler::None);
+    mouse.setDown(*frog, MouseHandler::None);
+    mouse.setUp(*frog, MouseHandler::None);
 
-    Timer3.start();
-    m_takt = 0;
-    m_schlussphase = 0;
-    o.BitBtn4->show();
+    m_paradeTimer.start();
+    m_tick = 0;
+    m_phase = 0;
+    o.quitButton->show();
 }
 
-void GoalParade::Timer3Timer()
+void GoalParade::paradeTick()
 {
-    if (m_takt == 0)
+    if (m_tick == 0)
         beginPhase();
-    ++m_takt;
+    ++m_tick;
     moveTrain();
     // After the train: the heart stays centred on its wagon's left edge as it travels.
     showHeart();
-    if (m_scene.animation().AnimFertig()) {
-        m_takt = 0;
-        ++m_schlussphase;
+    if (m_scene.animation().finished()) {
+        m_tick = 0;
+        ++m_phase;
     }
 }
 
 void GoalParade::beginPhase()
 {
-    const ParadePhase phase = ParadeRules::phase(m_schlussphase);
+    const ParadePhase phase = ParadeRules::phase(m_phase);
     if (phase.restartsTimer)
-        Timer3.stop();
+        m_paradeTimer.stop();
     if (phase.pauseMs > 0)
         m_host.clock().wait(phase.pauseMs);
     m_scene.animation().start(phase.durationMs);
     m_host.playSound(phase.sound);
     if (phase.restartsTimer)
-        Timer3.start();
+        m_paradeTimer.start();
 
-    const auto& kinder = m_scene.objects().IFroschKind;
-    for (int k = 0; k < ParadeRules::childrenRiding(m_schlussphase); ++k)
-        kinder[index(k)]->show();
+    const auto& children = m_scene.objects().frogChildren;
+    for (int k = 0; k < ParadeRules::childrenRiding(m_phase); ++k)
+        children[index(k)]->show();
 }
 
 void GoalParade::moveTrain()
 {
     Animation& animation = m_scene.animation();
-    const ParadeMove move = ParadeRules::phase(m_schlussphase).move;
+    const ParadeMove move = ParadeRules::phase(m_phase).move;
     if (move == ParadeMove::Stand) {
-        animation.PositionLinear(0, 1); // only to notice the end
+        animation.linearPosition(0, 1); // only to notice the end
         return;
     }
     if (move == ParadeMove::BackOut)
-        m_scene.Zugposition(animation.PositionBeschleunigt(ZugStehend, ZugEinfahrtStart));
+        m_scene.placeTrain(animation.easeInPosition(TrainStanding, TrainArrivalStart));
     else
-        m_scene.Zugposition(animation.PositionLinear(ZugEinfahrtStart, ZugAbfahrtEnde));
+        m_scene.placeTrain(animation.linearPosition(TrainArrivalStart, TrainDepartureEnd));
 
     SceneObjects& o = m_scene.objects();
-    const auto waggons = m_scene.waggonLinks();
-    moveLeft(o.IFroschSchlussGelb, waggons[FroschGelbWaggon] + FroschAufWaggon);
-    moveLeft(o.IFroschSchlussGruen, waggons[FroschGruenWaggon] + FroschAufWaggon);
-    for (int k = 0; k < ParadeRules::childrenRiding(m_schlussphase); ++k)
-        moveLeft(o.IFroschKind[index(k)], waggons[ErstesKindWaggon + index(k)] + FroschKindAufWaggon);
+    const auto wagons = m_scene.wagonLefts();
+    moveLeft(o.yellowFrog, wagons[YellowFrogWagon] + FrogOnWagon);
+    moveLeft(o.greenFrog, wagons[GreenFrogWagon] + FrogOnWagon);
+    for (int k = 0; k < ParadeRules::childrenRiding(m_phase); ++k)
+        moveLeft(o.frogChildren[index(k)], wagons[FirstChildWagon + index(k)] + FrogChildOnWagon);
 }
 
 void GoalParade::showHeart()
 {
-    const auto& herzen = m_scene.objects().IHerz;
-    const std::size_t shown = index(ParadeRules::shownHeart(m_takt));
-    moveLeft(herzen[shown], m_scene.waggonLinks()[HerzWaggon] + HerzLagen[shown].versatz);
-    for (std::size_t h = 0; h < herzen.size(); ++h)
-        herzen[h]->setVisible(h == shown);
+    const auto& hearts = m_scene.objects().hearts;
+    const std::size_t shown = index(ParadeRules::shownHeart(m_tick));
+    moveLeft(hearts[shown], m_scene.wagonLefts()[HeartWagon] + HeartPlaces[shown].offset);
+    for (std::size_t h = 0; h < hearts.size(); ++h)
+        hearts[h]->setVisible(h == shown);
 }

@@ -23,21 +23,21 @@ public:
     GoalParade(Scene& scene, SceneHost& host);
 
     // Sets the scene up for the goal and starts the train's arrival with the yellow frog.
-    void ZielErreicht();
+    void goalReached();
 
     // The green frog's mouse handlers, as MouseWiring delivers them; pos is relative to the frog.
     void handle(MouseHandler handler, QWidget& sender, QPoint pos) override;
-    void IFroschSchlussGruenMouseDown(QPoint pos);
-    void IFroschSchlussGruenMouseMove(QPoint pos);
-    void IFroschSchlussGruenMouseUp();
+    void pressGreenFrog(QPoint pos);
+    void dragGreenFrog(QPoint pos);
+    void releaseGreenFrog();
 
     // The parade's tick.
-    void Timer3Timer();
+    void paradeTick();
 
-    bool FroschZiehen() const { return m_froschZiehen; }
-    int Takt() const { return m_takt; }
-    int Schlussphase() const { return m_schlussphase; }
-    bool parading() const { return Timer3.isActive(); }
+    bool draggingFrog() const { return m_draggingFrog; }
+    int tick() const { return m_tick; }
+    int phase() const { return m_phase; }
+    bool parading() const { return m_paradeTimer.isActive(); }
 
 private:
     void beginPhase();
@@ -46,9 +46,9 @@ private:
 
     Scene& m_scene;
     SceneHost& m_host;
-    QTimer Timer3;
-    bool m_froschZiehen = false;
-    QPoint m_griff; // GriffX, GriffY: where the pupil took hold of the frog
-    int m_takt = 0;
-    int m_schlussphase = 0;
+    QTimer m_paradeTimer;
+    bool m_draggingFrog = false;
+    QPoint m_grip; // grabX, grabY: where the pupil took hold of the frog
+    int m_tick = 0;
+    int m_phase = 0;
 };

@@ -25,7 +25,7 @@ bool MouseWiring::eventFilter(QObject* watched, QEvent* event)
     const auto found = m_handlers.constFind(static_cast<const QWidget*>(watched));
     if (found == m_handlers.constEnd())
         return false;
-    MouseHandler handler = MouseHandler::Keiner;
+    MouseHandler handler = MouseHandler::None;
     switch (event->type()) {
     case QEvent::MouseMove: handler = found->move; break;
     case QEvent::MouseButtonPress:
@@ -34,7 +34,7 @@ bool MouseWiring::eventFilter(QObject* watched, QEvent* event)
     default: return false;
     }
     SceneMouseReceiver* receiver = m_receivers[static_cast<std::size_t>(handler)];
-    if (handler != MouseHandler::Keiner && receiver) {
+    if (handler != MouseHandler::None && receiver) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         receiver->handle(handler, *static_cast<QWidget*>(watched), mouse->position().toPoint());
     }

@@ -17,19 +17,19 @@ class QWidget;
 // The scene's mouse handlers by name. Each scene object has at most one per event kind, and
 // the scene changes them as an exercise goes on.
 enum class MouseHandler {
-    Keiner,
-    OhneMouseMove,
-    OnKlotzMouseMove,
-    SSeilMouseMove,
-    PDarstellungMouseMove,
-    NewPunktMouseMove,
-    PunktMouseDown,
-    PunktMouseUp,
-    IFroschSchlussGruenMouseDown,
-    IFroschSchlussGruenMouseMove,
-    IFroschSchlussGruenMouseUp,
+    None,
+    IgnoreMove,
+    BlockHover,
+    RopeHover,
+    PanelHover,
+    HandleDrag,
+    HandlePress,
+    HandleRelease,
+    GreenFrogPress,
+    GreenFrogDrag,
+    GreenFrogRelease,
 };
-inline constexpr std::size_t MouseHandlerCount = static_cast<std::size_t>(MouseHandler::IFroschSchlussGruenMouseUp) + 1;
+inline constexpr std::size_t MouseHandlerCount = static_cast<std::size_t>(MouseHandler::GreenFrogRelease) + 1;
 
 // Whoever carries out the handlers: the crane, and the goal parade for the green frog.
 class SceneMouseReceiver
@@ -50,9 +50,9 @@ class MouseWiring : public QObject
 public:
     struct Handlers
     {
-        MouseHandler move = MouseHandler::Keiner;
-        MouseHandler down = MouseHandler::Keiner;
-        MouseHandler up = MouseHandler::Keiner;
+        MouseHandler move = MouseHandler::None;
+        MouseHandler down = MouseHandler::None;
+        MouseHandler up = MouseHandler::None;
     };
 
     // Starts watching the object's mouse events; it gets its handlers through the setters.

@@ -19,28 +19,28 @@ constexpr int FirstPass = 2;
 
 } // namespace
 
-ParadePhase ParadeRules::phase(int schlussphase)
+ParadePhase ParadeRules::phase(int phase)
 {
-    if (schlussphase <= 0)
+    if (phase <= 0)
         return {0, StandMs, SoundFile::fanfare, false, ParadeMove::Stand};
-    if (schlussphase == 1)
+    if (phase == 1)
         return {0, BackOutMs, SoundFile::trainLeavesAfterWrong, false, ParadeMove::BackOut};
-    const int pause = schlussphase == FirstPass ? PauseBeforeFirstPassMs : 0;
+    const int pause = phase == FirstPass ? PauseBeforeFirstPassMs : 0;
     return {pause, PassMs, SoundFile::paradeRide, true, ParadeMove::Cross};
 }
 
-int ParadeRules::shownHeart(int takt)
+int ParadeRules::shownHeart(int tick)
 {
-    const int step = ((takt - 1) / HeartTicks) % HeartCount;
+    const int step = ((tick - 1) / HeartTicks) % HeartCount;
     return HeartCount - 1 - step;
 }
 
-int ParadeRules::childrenRiding(int schlussphase)
+int ParadeRules::childrenRiding(int phase)
 {
-    return std::clamp(schlussphase - FirstPass + 1, 0, ChildCount);
+    return std::clamp(phase - FirstPass + 1, 0, ChildCount);
 }
 
 bool ParadeRules::frogLoaded(int left)
 {
-    return left >= SceneLayout::MauerRechts;
+    return left >= SceneLayout::WallRight;
 }

@@ -25,7 +25,7 @@ struct ParadePhase
 
 // The goal parade's timing and positions, without widgets. Phase 0 stands with the fanfare,
 // phase 1 backs the train out, and from phase 2 on every pass brings one more frog child,
-// up to six. A tick counter Takt counts the ticks of the current phase from 1.
+// up to six. A tick counter tick counts the ticks of the current phase from 1.
 class ParadeRules
 {
 public:
@@ -33,14 +33,14 @@ public:
     static constexpr int HeartCount = 6;
     static constexpr int ChildCount = 6;
 
-    static ParadePhase phase(int schlussphase);
+    static ParadePhase phase(int phase);
 
-    // The heart shown after tick takt (1 upwards) of a phase, as an index into IHerz:
+    // The heart shown after tick tick (1 upwards) of a phase, as an index into hearts:
     // 5 is IHerz6, the smallest, which begins every cycle; 0 is IHerz1.
-    static int shownHeart(int takt);
+    static int shownHeart(int tick);
 
     // How many frog children ride in the phase: IFroschKind1 from phase 2, one more each pass.
-    static int childrenRiding(int schlussphase);
+    static int childrenRiding(int phase);
 
     // The green frog, let go with its left edge at left, is on the train: right of the wall.
     static bool frogLoaded(int left);

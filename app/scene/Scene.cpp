@@ -24,225 +24,225 @@ using namespace SceneLayout;
 
 namespace {
 
-constexpr int PauseVorPunktMs = 500;
+constexpr int PauseBeforePointMs = 500;
 
-const QString Laden = QStringLiteral("Lade mit dem Kran Klötze auf den Zug!");
-const QString Abladen = QStringLiteral("Nimm mit dem Kran Klötze vom Zug!");
-const QString OhneKran = QStringLiteral("Der Kran steht jetzt nicht zur Verfügung!");
+const QString LoadingText = QStringLiteral("Lade mit dem Kran Klötze auf den Zug!");
+const QString UnloadingText = QStringLiteral("Nimm mit dem Kran Klötze vom Zug!");
+const QString NoCraneText = QStringLiteral("Der Kran steht jetzt nicht zur Verfügung!");
 
-Qt::CursorShape shapeOf(KlotzCursor cursor)
+Qt::CursorShape shapeOf(BlockCursor cursor)
 {
-    return cursor == KlotzCursor::Hand ? Qt::PointingHandCursor : Qt::ForbiddenCursor;
+    return cursor == BlockCursor::Hand ? Qt::PointingHandCursor : Qt::ForbiddenCursor;
 }
 
 } // namespace
 
 QString movedBlocksText(int n, bool loaded)
 {
-    const QString richtung = loaded ? QStringLiteral("aufgeladen") : QStringLiteral("abgeladen");
+    const QString direction = loaded ? QStringLiteral("aufgeladen") : QStringLiteral("abgeladen");
     if (n == 1)
-        return QStringLiteral("Du hast 1 Klotz %1!").arg(richtung);
-    return QStringLiteral("Du hast %1 Klötze %2!").arg(n).arg(richtung);
+        return QStringLiteral("Du hast 1 Klotz %1!").arg(direction);
+    return QStringLiteral("Du hast %1 Klötze %2!").arg(n).arg(direction);
 }
 
 Scene::Scene(SceneHost& host, QWidget& window)
     : m_host(host), m_window(window), m_objects(window, m_mouse), m_animation(host.clock())
 {
-    for (QTimer* timer : {&Timer1, &Timer2})
+    for (QTimer* timer : {&m_arrivalTimer, &m_departureTimer})
         timer->setInterval(TickMs);
-    QObject::connect(&Timer1, &QTimer::timeout, &Timer1, [this] { Timer1Timer(); });
-    QObject::connect(&Timer2, &QTimer::timeout, &Timer2, [this] { Timer2Timer(); });
-    QObject::connect(m_objects.BitBtn4, &QPushButton::clicked, m_objects.BitBtn4, [this] { m_host.BitBtnBeendenClick(); });
+    QObject::connect(&m_arrivalTimer, &QTimer::timeout, &m_arrivalTimer, [this] { arrivalTick(); });
+    QObject::connect(&m_departureTimer, &QTimer::timeout, &m_departureTimer, [this] { departureTick(); });
+    QObject::connect(m_objects.quitButton, &QPushButton::clicked, m_objects.quitButton, [this] { m_host.quitProgram(); });
     m_mouse.connectReceiver(&m_crane);
-    m_mouse.connectReceiver({MouseHandler::IFroschSchlussGruenMouseDown, MouseHandler::IFroschSchlussGruenMouseMove,
-                             MouseHandler::IFroschSchlussGruenMouseUp},
+    m_mouse.connectReceiver({MouseHandler::GreenFrogPress, MouseHandler::GreenFrogDrag,
+                             MouseHandler::GreenFrogRelease},
                             &m_goal);
 }
 
 int Scene::wagonLeft(std::size_t wagon) const
 {
-    return m_objects.Waggons[wagon]->x();
+    return m_objects.wagons[wagon]->x();
 }
 
-std::array<int, StapelAnzahl> Scene::waggonLinks() const
+std::array<int, StackCount> Scene::wagonLefts() const
 {
-    std::array<int, StapelAnzahl> links{};
-    for (std::size_t t = 0; t < links.size(); ++t)
-        links[t] = wagonLeft(t);
-    return links;
+    std::array<int, StackCount> left{};
+    for (std::size_t t = 0; t < left.size(); ++t)
+        left[t] = wagonLeft(t);
+    return left;
 }
 
-void Scene::Darstellung(const SceneExercise& exercise)
+void Scene::showExercise(const SceneExercise& exercise)
 {
     m_exercise = exercise;
     m_crane.reset();
     SceneObjects& o = m_objects;
-    const bool laden = m_exercise.Stufe1 && m_exercise.Addition;
-    const bool zaehlen = m_exercise.Stufe1 && !m_exercise.Addition;
+    const bool loading = m_exercise.levelOne && m_exercise.addition;
+    const bool counting = m_exercise.levelOne && !m_exercise.addition;
 
     m_host.hideSymbolicButton();
-    m_host.focusAnswer(laden);
+    m_host.focusAnswer(loading);
 
-    if (zaehlen)
-        m_exercise.KranErlaubt = false;
-    o.IMauer->setVisible(!zaehlen);
+    if (counting)
+        m_exercise.craneAllowed = false;
+    o.wall->setVisible(!counting);
 
-    m_counts.setDirection(m_exercise.Addition);
-    if (m_exercise.Addition && m_exercise.Stufe1)
-        m_exercise.Zahl1 = 0; // the train comes in empty
-    m_counts.fill(Seite::Mauer, m_exercise.Addition && m_exercise.KranErlaubt ? KloetzeProSeite : 0);
+    m_counts.setDirection(m_exercise.addition);
+    if (m_exercise.addition && m_exercise.levelOne)
+        m_exercise.first = 0; // the train comes in empty
+    m_counts.fill(Side::Wall, m_exercise.addition && m_exercise.craneAllowed ? BlocksPerSide : 0);
 
-    for (ShapeWidget* klotz : o.Kloetze[Seite::Zug]) {
-        klotz->hide();
-        park(klotz);
+    for (ShapeWidget* block : o.blocks[Side::Train]) {
+        block->hide();
+        park(block);
     }
-    for (std::size_t t = 0; t < StapelAnzahl; ++t) {
-        o.Klammern[Seite::Mauer][t]->hide();
-        o.Rahmen[t]->hide();
-        o.Sockel[t]->setVisible(!o.IMauer->isHidden());
-        park(o.Waggons[t]);
+    for (std::size_t t = 0; t < StackCount; ++t) {
+        o.clamps[Side::Wall][t]->hide();
+        o.frames[t]->hide();
+        o.bases[t]->setVisible(!o.wall->isHidden());
+        park(o.wagons[t]);
     }
     parkTrain();
 
     m_host.showLadders(false);
     m_host.showSmallMenu(true);
-    for (QWidget* kran : std::initializer_list<QWidget*>{o.PAmpel, o.SSeil, o.SKreis1, o.SKreis2, o.SKran})
-        kran->hide();
+    for (QWidget* crane : std::initializer_list<QWidget*>{o.trafficLight, o.rope, o.leftWheel, o.rightWheel, o.craneBeam})
+        crane->hide();
 
-    QString anweisung = m_exercise.Addition ? Laden : Abladen;
-    if (!m_exercise.KranErlaubt)
-        anweisung = OhneKran;
-    if (m_exercise.Stufe1)
-        anweisung.clear(); // the exercise panel already says what to do
-    setCaption(anweisung, QColor(AnweisungFarbe));
+    QString instruction = m_exercise.addition ? LoadingText : UnloadingText;
+    if (!m_exercise.craneAllowed)
+        instruction = NoCraneText;
+    if (m_exercise.levelOne)
+        instruction.clear(); // the exercise panel already says what to do
+    setCaption(instruction, QColor(InstructionColour));
 
-    // Darstellung is never given more than the train can carry; stay within its blocks anyway.
-    m_counts.fill(Seite::Zug, std::clamp(m_exercise.Zahl1, 0, KloetzeProSeite));
-    ZeichneKloetze(Seite::Zug);
-    ZeichneKloetze(Seite::Mauer);
+    // showExercise is never given more than the train can carry; stay within its blocks anyway.
+    m_counts.fill(Side::Train, std::clamp(m_exercise.first, 0, BlocksPerSide));
+    layOutBlocks(Side::Train);
+    layOutBlocks(Side::Wall);
 
     startArrival();
 
     // After a wrong crane result the rope stays where the pupil left it.
-    if (!m_nachAbfahrtWiederholen) {
-        for (ShapeWidget* kran : {o.SKreis1, o.SKreis2, o.SSeil})
-            park(kran);
+    if (!m_repeatAfterDeparture) {
+        for (ShapeWidget* crane : {o.leftWheel, o.rightWheel, o.rope})
+            park(crane);
     }
-    m_nachAbfahrtWiederholen = false;
+    m_repeatAfterDeparture = false;
 
-    for (std::size_t i = 0; i < KloetzeProSeite; ++i) {
-        m_mouse.setMove(*o.Kloetze[m_counts.QuellSeite()][i], MouseHandler::OnKlotzMouseMove);
-        m_mouse.setMove(*o.Kloetze[m_counts.AblageSeite()][i], MouseHandler::OhneMouseMove);
+    for (std::size_t i = 0; i < BlocksPerSide; ++i) {
+        m_mouse.setMove(*o.blocks[m_counts.sourceSide()][i], MouseHandler::BlockHover);
+        m_mouse.setMove(*o.blocks[m_counts.targetSide()][i], MouseHandler::IgnoreMove);
     }
 
     // Loading: the frames lie above everything, so the pupil sees the first number outlined
     // over the loaded blocks. Unloading: behind everything, even the wagons.
-    for (ShapeWidget* rahmen : o.Rahmen) {
-        if (m_exercise.Addition) {
-            rahmen->raise();
-            rahmen->setCursor(Qt::ForbiddenCursor);
+    for (ShapeWidget* frame : o.frames) {
+        if (m_exercise.addition) {
+            frame->raise();
+            frame->setCursor(Qt::ForbiddenCursor);
         } else {
-            rahmen->lower();
-            rahmen->setCursor(Qt::ArrowCursor);
+            frame->lower();
+            frame->setCursor(Qt::ArrowCursor);
         }
     }
     o.keepControlsOnTop();
 
-    o.PDarstellung->show();
+    o.panel->show();
     m_host.playSound(SoundFile::trainComesIn);
-    m_schlussmodus = false;
+    m_goalMode = false;
 }
 
 void Scene::parkTrain()
 {
-    park(m_objects.IZugVorne);
-    park(m_objects.IKette);
+    park(m_objects.locomotive);
+    park(m_objects.coupling);
 }
 
-void Scene::ZeichneKloetze(Seite s)
+void Scene::layOutBlocks(Side s)
 {
-    const int n = m_counts.KlotzAnzahl(s);
-    auto& kloetze = m_objects.Kloetze[s];
-    for (int i = 0; i < KloetzeProSeite; ++i) {
-        ShapeWidget* klotz = kloetze[index(i)];
-        const int h = i % StapelGroesse;
-        if (s == Seite::Zug) {
-            klotz->move(wagonLeft(index(i / StapelGroesse)) + KlotzImWaggon, zugKlotzTop(h));
-            klotz->setBrushColor(QColor(BlockCounts::gehoertZuZehner(n, i) ? ZehnerFarbe : EinerFarbe));
-        } else if (m_exercise.Addition) {
+    const int n = m_counts.blockCount(s);
+    auto& blocks = m_objects.blocks[s];
+    for (int i = 0; i < BlocksPerSide; ++i) {
+        ShapeWidget* block = blocks[index(i)];
+        const int h = i % StackSize;
+        if (s == Side::Train) {
+            block->move(wagonLeft(index(i / StackSize)) + BlockInWagon, trainBlockTop(h));
+            block->setBrushColor(QColor(BlockCounts::belongsToTen(n, i) ? TensColour : OnesColour));
+        } else if (m_exercise.addition) {
             // While unloading the wall blocks are white and at home already.
-            klotz->setBrushColor(QColor(MauerKlotzFarbe));
-            klotz->move(mauerKlotzLinks(i / StapelGroesse), mauerKlotzTop(h));
+            block->setBrushColor(QColor(WallBlockColour));
+            block->move(wallBlockLeft(i / StackSize), wallBlockTop(h));
         }
-        klotz->setVisible(i < n);
+        block->setVisible(i < n);
     }
 
-    for (int t = 0; t < StapelAnzahl; ++t) {
-        ShapeWidget* klammer = m_objects.Klammern[s][index(t)];
-        const bool sichtbar = m_counts.klammerSichtbar(s, t);
-        klammer->setVisible(sichtbar);
-        if (s == Seite::Zug && sichtbar)
-            moveLeft(klammer, wagonLeft(index(t)) + KlammerImWaggon);
+    for (int t = 0; t < StackCount; ++t) {
+        ShapeWidget* clamp = m_objects.clamps[s][index(t)];
+        const bool visible = m_counts.clampShown(s, t);
+        clamp->setVisible(visible);
+        if (s == Side::Train && visible)
+            moveLeft(clamp, wagonLeft(index(t)) + ClampInWagon);
     }
 
-    if (s == m_counts.QuellSeite()) {
-        KloetzeSetzeCursor(s);
+    if (s == m_counts.sourceSide()) {
+        setBlockCursors(s);
     } else {
-        for (ShapeWidget* klotz : kloetze)
-            klotz->setCursor(Qt::ForbiddenCursor);
+        for (ShapeWidget* block : blocks)
+            block->setCursor(Qt::ForbiddenCursor);
     }
 }
 
-void Scene::KloetzeSetzeCursor(Seite s)
+void Scene::setBlockCursors(Side s)
 {
-    for (int i = 0; i < KloetzeProSeite; ++i) {
-        const KlotzCursor cursor = m_counts.cursor(s, i);
-        if (cursor != KlotzCursor::Unveraendert)
-            m_objects.Kloetze[s][index(i)]->setCursor(shapeOf(cursor));
+    for (int i = 0; i < BlocksPerSide; ++i) {
+        const BlockCursor cursor = m_counts.cursor(s, i);
+        if (cursor != BlockCursor::Unchanged)
+            m_objects.blocks[s][index(i)]->setCursor(shapeOf(cursor));
     }
 }
 
-void Scene::Zugposition(int x)
+void Scene::placeTrain(int x)
 {
-    const Zugteile zug = zugAb(x);
-    moveLeft(m_objects.IZugVorne, zug.lok);
-    for (std::size_t k = 0; k < zug.waggons.size(); ++k)
-        moveLeft(m_objects.Waggons[k], zug.waggons[k]);
-    moveLeft(m_objects.IKette, zug.kette);
+    const TrainParts train = trainPartsAt(x);
+    moveLeft(m_objects.locomotive, train.locomotive);
+    for (std::size_t k = 0; k < train.wagons.size(); ++k)
+        moveLeft(m_objects.wagons[k], train.wagons[k]);
+    moveLeft(m_objects.coupling, train.coupling);
 }
 
 void Scene::startArrival()
 {
-    Timer1.start();
+    m_arrivalTimer.start();
     m_animation.start(ArrivalMs);
 }
 
 void Scene::startDeparture()
 {
     m_animation.start(DepartureMs);
-    Timer2.start();
+    m_departureTimer.start();
 }
 
 void Scene::hideCrane()
 {
-    m_crane.loslassen();
-    for (QWidget* kran : std::initializer_list<QWidget*>{m_objects.SSeil, m_objects.SKreis1, m_objects.SKreis2,
-                                                         m_objects.SKran, m_objects.SPunkt, m_objects.PAmpel})
-        kran->hide();
+    m_crane.letGo();
+    for (QWidget* crane : std::initializer_list<QWidget*>{m_objects.rope, m_objects.leftWheel, m_objects.rightWheel,
+                                                         m_objects.craneBeam, m_objects.handle, m_objects.trafficLight})
+        crane->hide();
 }
 
-void Scene::DarstellungFalsch()
+void Scene::sendTrainBackAndRepeat()
 {
     const int n = movedBlocks();
     if (n == 0 || departing())
         return;
-    setCaption(QStringLiteral("FEHLER! ") + movedBlocksText(n, m_exercise.Addition), QColor(FehlerFarbe));
-    VorbereitungAbfahrt();
-    m_nachAbfahrtWiederholen = true;
+    setCaption(QStringLiteral("FEHLER! ") + movedBlocksText(n, m_exercise.addition), QColor(ErrorColour));
+    prepareDeparture();
+    m_repeatAfterDeparture = true;
     hideCrane();
     if (m_host.playSound(SoundFile::craneWrong)) {
-        m_objects.PDarstellung->repaint(); // the pupil sees the error during the pause
-        m_host.clock().wait(Lok4PauseMs);
+        m_objects.panel->repaint(); // the pupil sees the error during the pause
+        m_host.clock().wait(WrongDropPauseMs);
     }
     startDeparture();
     m_host.playSound(SoundFile::trainLeavesAfterWrong);
@@ -250,113 +250,113 @@ void Scene::DarstellungFalsch()
 
 void Scene::carryBlocks(std::size_t wagon, int count)
 {
-    const int links = wagonLeft(wagon) + KlotzImWaggon;
+    const int left = wagonLeft(wagon) + BlockInWagon;
     for (int h = 0; h < count; ++h)
-        moveLeft(m_objects.Kloetze[Seite::Zug][wagon * StapelGroesse + index(h)], links);
-    if (count > KlammerAb)
-        moveLeft(m_objects.Klammern[Seite::Zug][wagon], wagonLeft(wagon) + KlammerImWaggon);
+        moveLeft(m_objects.blocks[Side::Train][wagon * StackSize + index(h)], left);
+    if (count > ClampAbove)
+        moveLeft(m_objects.clamps[Side::Train][wagon], wagonLeft(wagon) + ClampInWagon);
 }
 
-void Scene::Timer1Timer()
+void Scene::arrivalTick()
 {
     SceneObjects& o = m_objects;
-    Zugposition(m_animation.PositionAbbremsend(ZugEinfahrtStart, ZugStehend));
+    placeTrain(m_animation.easeOutPosition(TrainArrivalStart, TrainStanding));
 
-    if (m_schlussmodus) {
-        moveLeft(o.IFroschSchlussGelb, wagonLeft(0) + FroschAufWaggon);
+    if (m_goalMode) {
+        moveLeft(o.yellowFrog, wagonLeft(0) + FrogOnWagon);
     } else {
-        const int zahl1 = std::clamp(m_exercise.Zahl1, 0, KloetzeProSeite);
-        for (std::size_t t = 0; t < StapelAnzahl; ++t)
-            carryBlocks(t, std::clamp(zahl1 - StapelGroesse * static_cast<int>(t), 0, StapelGroesse));
+        const int first = std::clamp(m_exercise.first, 0, BlocksPerSide);
+        for (std::size_t t = 0; t < StackCount; ++t)
+            carryBlocks(t, std::clamp(first - StackSize * static_cast<int>(t), 0, StackSize));
     }
 
-    if (!m_animation.AnimFertig())
+    if (!m_animation.finished())
         return;
-    Timer1.stop();
-    for (ShapeWidget* kran : {o.SSeil, o.SKreis1, o.SKreis2, o.SKran})
-        kran->setVisible(m_exercise.KranErlaubt);
+    m_arrivalTimer.stop();
+    for (ShapeWidget* crane : {o.rope, o.leftWheel, o.rightWheel, o.craneBeam})
+        crane->setVisible(m_exercise.craneAllowed);
     m_host.playSound(SoundFile::trainStopped);
-    if (m_schlussmodus) {
-        m_mouse.setDown(*o.IFroschSchlussGruen, MouseHandler::IFroschSchlussGruenMouseDown);
+    if (m_goalMode) {
+        m_mouse.setDown(*o.greenFrog, MouseHandler::GreenFrogPress);
         return;
     }
     // The hidden blocks too, so that blocks loaded later appear on their wagons.
-    for (std::size_t i = 0; i < KloetzeProSeite; ++i)
-        moveLeft(o.Kloetze[Seite::Zug][i], wagonLeft(i / StapelGroesse) + KlotzImWaggon);
-    if (!m_exercise.Stufe1 && m_exercise.KranErlaubt)
+    for (std::size_t i = 0; i < BlocksPerSide; ++i)
+        moveLeft(o.blocks[Side::Train][i], wagonLeft(i / StackSize) + BlockInWagon);
+    if (!m_exercise.levelOne && m_exercise.craneAllowed)
         showFrames();
-    for (std::size_t t = 0; t < StapelAnzahl; ++t)
-        moveLeft(o.Klammern[Seite::Zug][t], wagonLeft(t) + KlammerImWaggon);
+    for (std::size_t t = 0; t < StackCount; ++t)
+        moveLeft(o.clamps[Side::Train][t], wagonLeft(t) + ClampInWagon);
 }
 
 void Scene::showFrames()
 {
-    const int zahl1 = std::clamp(m_exercise.Zahl1, 0, KloetzeProSeite);
-    for (int t = 0; t * StapelGroesse < zahl1; ++t) {
-        const int r = std::min(zahl1 - t * StapelGroesse, StapelGroesse);
-        m_objects.Rahmen[index(t)]->setGeometry(wagonLeft(index(t)) + RahmenImWaggon, rahmenTop(r), RahmenBreite,
-                                                rahmenHoehe(r));
-        m_objects.Rahmen[index(t)]->show();
+    const int first = std::clamp(m_exercise.first, 0, BlocksPerSide);
+    for (int t = 0; t * StackSize < first; ++t) {
+        const int r = std::min(first - t * StackSize, StackSize);
+        m_objects.frames[index(t)]->setGeometry(wagonLeft(index(t)) + FrameInWagon, frameTop(r), FrameWidth,
+                                                frameHeight(r));
+        m_objects.frames[index(t)]->show();
         // When unloading, the frame lies behind the wagon; the U completes its outline there.
-        paintLoadSpace(index(t), RahmenFarbe, RahmenFarbe);
+        paintLoadSpace(index(t), FrameColour, FrameColour);
     }
 }
 
 // Draws on the wagon's own picture: its load space's side lines above the floor, and the floor line.
 void Scene::paintLoadSpace(std::size_t wagon, QRgb sides, QRgb floor)
 {
-    PictureWidget* waggon = m_objects.Waggons[wagon];
+    PictureWidget* picture = m_objects.wagons[wagon];
     {
-        QPainter painter(&waggon->canvas());
-        painter.fillRect(QRect(LadeLinks, 0, 1, LadeBoden), QColor(sides));
-        painter.fillRect(QRect(LadeRechts, 0, 1, LadeBoden), QColor(sides));
-        painter.fillRect(QRect(LadeLinks, LadeBoden, LadeRechts - LadeLinks + 1, 1), QColor(floor));
+        QPainter painter(&picture->canvas());
+        painter.fillRect(QRect(LoadSpaceLeft, 0, 1, LoadSpaceFloor), QColor(sides));
+        painter.fillRect(QRect(LoadSpaceRight, 0, 1, LoadSpaceFloor), QColor(sides));
+        painter.fillRect(QRect(LoadSpaceLeft, LoadSpaceFloor, LoadSpaceRight - LoadSpaceLeft + 1, 1), QColor(floor));
     }
-    waggon->update();
+    picture->update();
 }
 
-void Scene::VorbereitungAbfahrt()
+void Scene::prepareDeparture()
 {
     SceneObjects& o = m_objects;
-    o.IMauer->hide();
-    for (ShapeWidget* klotz : o.Kloetze[Seite::Mauer])
-        klotz->hide();
-    for (std::size_t t = 0; t < StapelAnzahl; ++t) {
-        o.Klammern[Seite::Mauer][t]->hide();
-        o.Sockel[t]->hide();
-        o.Rahmen[t]->hide();
-        paintLoadSpace(t, Himmel, WaggonRot);
+    o.wall->hide();
+    for (ShapeWidget* block : o.blocks[Side::Wall])
+        block->hide();
+    for (std::size_t t = 0; t < StackCount; ++t) {
+        o.clamps[Side::Wall][t]->hide();
+        o.bases[t]->hide();
+        o.frames[t]->hide();
+        paintLoadSpace(t, Sky, WagonRed);
     }
-    o.SSeil->hide();
-    o.PDarstellung->repaint();
+    o.rope->hide();
+    o.panel->repaint();
 }
 
-void Scene::Timer2Timer()
+void Scene::departureTick()
 {
-    Zugposition(m_animation.PositionBeschleunigt(ZugStehend, ZugAbfahrtEnde));
+    placeTrain(m_animation.easeInPosition(TrainStanding, TrainDepartureEnd));
     // Each wagon carries what it holds: the train may be out of canonical order after loading.
-    for (std::size_t t = 0; t < StapelAnzahl; ++t)
-        carryBlocks(t, m_counts.StapelHoehe(Seite::Zug)[t]);
+    for (std::size_t t = 0; t < StackCount; ++t)
+        carryBlocks(t, m_counts.stackHeights(Side::Train)[t]);
 
-    if (!m_animation.AnimFertig())
+    if (!m_animation.finished())
         return;
-    Timer2.stop();
-    if (m_nachAbfahrtWiederholen) {
-        Darstellung(m_exercise); // the same exercise again
+    m_departureTimer.stop();
+    if (m_repeatAfterDeparture) {
+        showExercise(m_exercise); // the same exercise again
         return;
     }
-    m_objects.PDarstellung->hide();
+    m_objects.panel->hide();
     m_host.showLadders(true);
     m_host.showSmallMenu(false);
     m_window.repaint();
-    m_host.clock().wait(PauseVorPunktMs);
+    m_host.clock().wait(PauseBeforePointMs);
     m_host.departureEnded();
 }
 
 void Scene::departAfterRightResult()
 {
-    VorbereitungAbfahrt();
-    m_nachAbfahrtWiederholen = false;
+    prepareDeparture();
+    m_repeatAfterDeparture = false;
     startDeparture();
     hideCrane();
     m_host.playSound(SoundFile::trainLeavesAfterRight);
@@ -365,61 +365,61 @@ void Scene::departAfterRightResult()
 void Scene::closeWithoutDeparture()
 {
     // A train leaving after too many blocks must not bring the solved exercise back.
-    Timer2.stop();
-    m_nachAbfahrtWiederholen = false;
+    m_departureTimer.stop();
+    m_repeatAfterDeparture = false;
     hideCrane();
-    VorbereitungAbfahrt();
-    m_objects.PDarstellung->hide();
+    prepareDeparture();
+    m_objects.panel->hide();
 }
 
 bool Scene::isShown() const
 {
-    return !m_objects.PDarstellung->isHidden();
+    return !m_objects.panel->isHidden();
 }
 
 int Scene::movedBlocks() const
 {
-    return m_counts.bewegt(m_exercise.Addition, m_exercise.KranErlaubt);
+    return m_counts.movedBlockCount(m_exercise.addition, m_exercise.craneAllowed);
 }
 
-ShapeWidget* Scene::block(Seite s, int i) const
+ShapeWidget* Scene::block(Side s, int i) const
 {
-    return m_objects.Kloetze[s][index(i)];
+    return m_objects.blocks[s][index(i)];
 }
 
-ShapeWidget* Scene::clamp(Seite s, int stapel) const
+ShapeWidget* Scene::clamp(Side s, int stack) const
 {
-    return m_objects.Klammern[s][index(stapel)];
+    return m_objects.clamps[s][index(stack)];
 }
 
-void Scene::MoveSeil(int x, int y)
+void Scene::moveRope(int x, int y)
 {
-    moveLeft(m_objects.SKreis1, x - Rad1VorEnde);
-    moveLeft(m_objects.SKreis2, x + Rad2NachEnde);
-    m_objects.SSeil->move(x - SeilVorEnde, y - SeilGroesse.height());
+    moveLeft(m_objects.leftWheel, x - LeftWheelBeforeEnd);
+    moveLeft(m_objects.rightWheel, x + RightWheelAfterEnd);
+    m_objects.rope->move(x - RopeBeforeEnd, y - RopeSize.height());
 }
 
-void Scene::lightLamps(Ampelstand stand)
+void Scene::lightLamps(LampState stand)
 {
-    const auto lampe = [](ShapeWidget* shape, bool an, QRgb farbe) { shape->setBrushColor(QColor(an ? farbe : LampeAusFarbe)); };
-    lampe(m_objects.SAmpelRot, stand == Ampelstand::Rot, LampeRotFarbe);
-    lampe(m_objects.SAmpelGelb, stand == Ampelstand::Gelb, LampeGelbFarbe);
-    lampe(m_objects.SAmpelGruen, stand == Ampelstand::Gruen, LampeGruenFarbe);
+    const auto lampShape = [](ShapeWidget* shape, bool an, QRgb colour) { shape->setBrushColor(QColor(an ? colour : LampOffColour)); };
+    lampShape(m_objects.redLamp, stand == LampState::Red, LampRedColour);
+    lampShape(m_objects.yellowLamp, stand == LampState::Yellow, LampYellowColour);
+    lampShape(m_objects.greenLamp, stand == LampState::Green, LampGreenColour);
 }
 
 int Scene::wallRight() const
 {
-    return m_objects.IMauer->geometry().right() + 1;
+    return m_objects.wall->geometry().right() + 1;
 }
 
 QCursor Scene::panelCursor() const
 {
-    return m_objects.PDarstellung->cursor();
+    return m_objects.panel->cursor();
 }
 
 void Scene::setCaption(const QString& text, const QColor& color)
 {
-    QLabel* label = m_objects.LDarstellung;
+    QLabel* label = m_objects.caption;
     label->setText(text);
     setTextColor(label, color);
 }

@@ -33,26 +33,26 @@ public:
     static constexpr int ArrivalMs = 2800;
     static constexpr int DepartureMs = 3400;
     static constexpr int TickMs = 40;
-    static constexpr int Lok4PauseMs = 1300;
+    static constexpr int WrongDropPauseMs = 1300;
 
     // Makes the scene panel as a child of window, with all its objects; the panel is hidden.
     Scene(SceneHost& host, QWidget& window);
 
     // Sets the scene up for the exercise, shows it and starts the train's arrival.
-    void Darstellung(const SceneExercise& exercise);
+    void showExercise(const SceneExercise& exercise);
     // Lays out all blocks, clamps and cursors of one side from its counts in canonical order.
-    void ZeichneKloetze(Seite s);
+    void layOutBlocks(Side s);
     // Gives the blocks of a side the cursors that say which blocks can be lifted.
-    void KloetzeSetzeCursor(Seite s);
+    void setBlockCursors(Side s);
     // Places the whole train from the locomotive's left edge x.
-    void Zugposition(int x);
+    void placeTrain(int x);
 
     void startArrival();
     void startDeparture();
     // Clears the scene down to the train before it leaves.
-    void VorbereitungAbfahrt();
-    void Timer1Timer(); // arrival tick
-    void Timer2Timer(); // departure tick
+    void prepareDeparture();
+    void arrivalTick(); // arrival tick
+    void departureTick(); // departure tick
     // Hides the rope, both trolley wheels and the crane beam, and with them the handle and the
     // traffic light; blocks still carried go home.
     void hideCrane();
@@ -60,7 +60,7 @@ public:
     // exercise. The crane calls it after a drop of too many blocks, the answer check after a
     // wrong result; nothing happens while no block was moved or while the train is already
     // leaving.
-    void DarstellungFalsch();
+    void sendTrainBackAndRepeat();
 
     // For the answer check: a right crane result sends the train off with the blocks; the
     // point follows when the departure has ended.
@@ -73,15 +73,15 @@ public:
     void setCaption(const QString& text, const QColor& color);
 
     // For the crane: the widgets it moves, shows and colours.
-    ShapeWidget* block(Seite s, int i) const;
-    ShapeWidget* clamp(Seite s, int stapel) const;
-    ShapeWidget* handle() const { return m_objects.SPunkt; }
-    ShapeWidget* rope() const { return m_objects.SSeil; }
-    QFrame* trafficLight() const { return m_objects.PAmpel; }
+    ShapeWidget* block(Side s, int i) const;
+    ShapeWidget* clamp(Side s, int stack) const;
+    ShapeWidget* handle() const { return m_objects.handle; }
+    ShapeWidget* rope() const { return m_objects.rope; }
+    QFrame* trafficLight() const { return m_objects.trafficLight; }
     // The rope end to (x, y): the rope, and the trolley wheels on the beam.
-    void MoveSeil(int x, int y);
+    void moveRope(int x, int y);
     // Lights the lamp of the stand on the traffic light, the others off.
-    void lightLamps(Ampelstand stand);
+    void lightLamps(LampState stand);
     // The first x right of the wall: blocks put down left of it land on the wall.
     int wallRight() const;
     // How the pointer looks over the bare panel.
@@ -101,14 +101,14 @@ public:
     Crane& crane() { return m_crane; }
     GoalParade& goal() { return m_goal; }
     // The left edges of the ten wagons, where the train stands now.
-    std::array<int, StapelAnzahl> waggonLinks() const;
+    std::array<int, StackCount> wagonLefts() const;
     Animation& animation() { return m_animation; }
-    bool NachAbfahrtWiederholen() const { return m_nachAbfahrtWiederholen; }
-    void setNachAbfahrtWiederholen(bool repeat) { m_nachAbfahrtWiederholen = repeat; }
-    bool Schlussmodus() const { return m_schlussmodus; }
-    void setSchlussmodus(bool on) { m_schlussmodus = on; }
-    bool arriving() const { return Timer1.isActive(); }
-    bool departing() const { return Timer2.isActive(); }
+    bool repeatAfterDeparture() const { return m_repeatAfterDeparture; }
+    void setRepeatAfterDeparture(bool repeat) { m_repeatAfterDeparture = repeat; }
+    bool goalMode() const { return m_goalMode; }
+    void setGoalMode(bool on) { m_goalMode = on; }
+    bool arriving() const { return m_arrivalTimer.isActive(); }
+    bool departing() const { return m_departureTimer.isActive(); }
 
 private:
     void parkTrain();
@@ -124,10 +124,10 @@ private:
     BlockCounts m_counts;
     SceneExercise m_exercise;
     Animation m_animation;
-    QTimer Timer1;
-    QTimer Timer2;
-    bool m_nachAbfahrtWiederholen = false;
-    bool m_schlussmodus = false;
+    QTimer m_arrivalTimer;
+    QTimer m_departureTimer;
+    bool m_repeatAfterDeparture = false;
+    bool m_goalMode = false;
     Crane m_crane{*this, m_host};
     GoalParade m_goal{*this, m_host};
 };

@@ -27,7 +27,7 @@ inline void moveLeft(QWidget* object, int left)
 // Out of sight to the right of the panel, at the same height.
 inline void park(QWidget* object)
 {
-    moveLeft(object, SceneLayout::Geparkt);
+    moveLeft(object, SceneLayout::Parked);
 }
 
 } // namespace SceneGeometry

@@ -11,11 +11,11 @@ class QString;
 // The exercise the scene shows, as the exercise generator drew it.
 struct SceneExercise
 {
-    int Zahl1 = 0;           // first number: the blocks the train brings
-    int Zahl2 = 0;           // second number: the blocks to load or unload
-    bool Addition = true;    // addition or, in level 1, loading; else subtraction or counting
-    bool Stufe1 = false;     // a level-1 exercise
-    bool KranErlaubt = false; // the crane may be used
+    int first = 0;           // first number: the blocks the train brings
+    int second = 0;           // second number: the blocks to load or unload
+    bool addition = true;    // addition or, in level 1, loading; else subtraction or counting
+    bool levelOne = false;     // a level-1 exercise
+    bool craneAllowed = false; // the crane may be used
 };
 
 // The scene's way to the main window, which implements it.
@@ -32,5 +32,5 @@ public:
     virtual void showLadders(bool shown) = 0;             // shows or hides the frog ladders PFrosch
     virtual void showSmallMenu(bool shown) = 0;           // shows or hides the small menu PMenuKlein
     virtual void departureEnded() = 0;                    // the point is gained: IncFrosch, then AufgabeFertig below 100
-    virtual void BitBtnBeendenClick() = 0;                // "Programm Beenden" in the scene
+    virtual void quitProgram() = 0;                // "Programm Beenden" in the scene
 };

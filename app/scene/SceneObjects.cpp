@@ -22,9 +22,9 @@ using namespace SceneLayout;
 
 namespace {
 
-constexpr QRgb Schwarz = qRgb(0, 0, 0);
+constexpr QRgb Black = qRgb(0, 0, 0);
 
-// IHerz1 .. IHerz6, as HerzLagen places them.
+// IHerz1 .. IHerz6, as HeartPlaces places them.
 constexpr std::array<const char*, 6> heartPictures{Pictures::Heart1, Pictures::Heart2, Pictures::Heart3,
                                                 Pictures::Heart4, Pictures::Heart5, Pictures::Heart6};
 
@@ -33,7 +33,7 @@ QString indexed(const char* name, std::size_t i)
     return QStringLiteral("%1[%2]").arg(QLatin1String(name)).arg(i);
 }
 
-QString indexed(const char* name, Seite s, std::size_t i)
+QString indexed(const char* name, Side s, std::size_t i)
 {
     return QStringLiteral("%1[%2][%3]").arg(QLatin1String(name)).arg(static_cast<int>(s)).arg(i);
 }
@@ -54,7 +54,7 @@ PictureWidget* makePicture(QWidget* parent, const QString& name, const char* pat
 }
 
 ShapeWidget* makeShape(QWidget* parent, const QString& name, ShapeWidget::Kind kind, QRect geometry, QRgb fill,
-                  QRgb pen = Schwarz, int penWidth = 1)
+                  QRgb pen = Black, int penWidth = 1)
 {
     auto* shape = new ShapeWidget(parent, kind);
     shape->setObjectName(name);
@@ -76,15 +76,15 @@ ShapeWidget* makeOutline(QWidget* parent, const QString& name, QRect geometry, Q
 
 SceneObjects::SceneObjects(QWidget& window, MouseWiring& mouse)
 {
-    PDarstellung = new QFrame(&window);
-    PDarstellung->setObjectName(QStringLiteral("PDarstellung"));
-    PDarstellung->setGeometry(PanelGeometry);
-    PDarstellung->setFrameStyle(QFrame::Box | QFrame::Plain);
-    PDarstellung->setLineWidth(1);
-    setBackground(PDarstellung, QColor(Himmel));
-    PDarstellung->hide();
-    mouse.watch(*PDarstellung);
-    mouse.setMove(*PDarstellung, MouseHandler::PDarstellungMouseMove);
+    panel = new QFrame(&window);
+    panel->setObjectName(QStringLiteral("PDarstellung"));
+    panel->setGeometry(PanelGeometry);
+    panel->setFrameStyle(QFrame::Box | QFrame::Plain);
+    panel->setLineWidth(1);
+    setBackground(panel, QColor(Sky));
+    panel->hide();
+    mouse.watch(*panel);
+    mouse.setMove(*panel, MouseHandler::PanelHover);
 
     makeFixedComponents(mouse);
     makeGoalComponents(mouse);
@@ -94,181 +94,178 @@ SceneObjects::SceneObjects(QWidget& window, MouseWiring& mouse)
 
 void SceneObjects::makeFixedComponents(MouseWiring& mouse)
 {
-    QWidget* panel = PDarstellung;
-    IMauer = makePicture(panel, QStringLiteral("IMauer"), Pictures::Wall, MauerGeometrie);
-    Image8 = makePicture(panel, QStringLiteral("Image8"), Pictures::Wagon, {QPoint(Geparkt, WaggonTop), WaggonGroesse});
-    Image8->hide();
-    IZugVorne = makePicture(panel, QStringLiteral("IZugVorne"), Pictures::Locomotive, {QPoint(Geparkt, LokTop), LokGroesse});
-    IKette = makePicture(panel, QStringLiteral("IKette"), Pictures::Coupling, {QPoint(Geparkt, KettenTop), KettenGroesse});
+    wall = makePicture(panel, QStringLiteral("IMauer"), Pictures::Wall, WallGeometry);
+    wagonTemplate = makePicture(panel, QStringLiteral("Image8"), Pictures::Wagon, {QPoint(Parked, WagonTop), WagonSize});
+    wagonTemplate->hide();
+    locomotive = makePicture(panel, QStringLiteral("IZugVorne"), Pictures::Locomotive, {QPoint(Parked, LocomotiveTop), LocomotiveSize});
+    coupling = makePicture(panel, QStringLiteral("IKette"), Pictures::Coupling, {QPoint(Parked, CouplingTop), CouplingSize});
 
-    SKran = makeShape(panel, QStringLiteral("SKran"), ShapeWidget::Kind::Rectangle, KranGeometrie, KranFarbe);
-    const QRect rad(Geparkt, 0, KranRadGroesse, KranRadGroesse);
-    SKreis1 = makeShape(panel, QStringLiteral("SKreis1"), ShapeWidget::Kind::Circle, rad, KranFarbe);
-    SKreis2 = makeShape(panel, QStringLiteral("SKreis2"), ShapeWidget::Kind::Circle, rad, KranFarbe);
-    SSeil = makeShape(panel, QStringLiteral("SSeil"), ShapeWidget::Kind::Rectangle, {QPoint(Geparkt, 0), SeilGroesse}, SeilFarbe);
-    SPunkt = makeShape(panel, QStringLiteral("SPunkt"), ShapeWidget::Kind::Circle,
-                       {Geparkt, 0, PunktGroesse, PunktGroesse}, KranFarbe);
-    SPunkt->setCursor(Qt::PointingHandCursor);
-    SPunkt->hide();
+    craneBeam = makeShape(panel, QStringLiteral("SKran"), ShapeWidget::Kind::Rectangle, CraneGeometry, CraneColour);
+    const QRect wheel(Parked, 0, CraneWheelSize, CraneWheelSize);
+    leftWheel = makeShape(panel, QStringLiteral("SKreis1"), ShapeWidget::Kind::Circle, wheel, CraneColour);
+    rightWheel = makeShape(panel, QStringLiteral("SKreis2"), ShapeWidget::Kind::Circle, wheel, CraneColour);
+    rope = makeShape(panel, QStringLiteral("SSeil"), ShapeWidget::Kind::Rectangle, {QPoint(Parked, 0), RopeSize}, RopeColour);
+    handle = makeShape(panel, QStringLiteral("SPunkt"), ShapeWidget::Kind::Circle,
+                       {Parked, 0, HandleSize, HandleSize}, CraneColour);
+    handle->setCursor(Qt::PointingHandCursor);
+    handle->hide();
 
-    LDarstellung = new QLabel(panel);
-    LDarstellung->setObjectName(QStringLiteral("LDarstellung"));
-    LDarstellung->setGeometry(LDarstellungGeometrie);
-    LDarstellung->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    caption = new QLabel(panel);
+    caption->setObjectName(QStringLiteral("LDarstellung"));
+    caption->setGeometry(CaptionGeometry);
+    caption->setAlignment(Qt::AlignRight | Qt::AlignTop);
     QFont font = uiFont(FontSize::Pt10, true);
-    font.setPixelSize(LDarstellungSchrift);
-    LDarstellung->setFont(font);
-    setTextColor(LDarstellung, QColor(AnweisungFarbe));
+    font.setPixelSize(CaptionFont);
+    caption->setFont(font);
+    setTextColor(caption, QColor(InstructionColour));
 
-    PAmpel = new QFrame(panel);
-    PAmpel->setObjectName(QStringLiteral("PAmpel"));
-    PAmpel->setGeometry({QPoint(Geparkt, 0), AmpelGroesse});
-    PAmpel->hide();
-    makeShape(PAmpel, QStringLiteral("Shape1"), ShapeWidget::Kind::Rectangle, {QPoint(0, 0), AmpelGroesse},
-              PAmpel->palette().color(QPalette::Button).rgb(), 0, 0);
-    const auto lampe = [this](const char* name, std::size_t i) {
-        return makeShape(PAmpel, QLatin1String(name), ShapeWidget::Kind::Circle,
-                         {LampenLinks[i], LampenTop, LampenGroesse, LampenGroesse}, LampeAusFarbe);
+    trafficLight = new QFrame(panel);
+    trafficLight->setObjectName(QStringLiteral("PAmpel"));
+    trafficLight->setGeometry({QPoint(Parked, 0), TrafficLightSize});
+    trafficLight->hide();
+    makeShape(trafficLight, QStringLiteral("Shape1"), ShapeWidget::Kind::Rectangle, {QPoint(0, 0), TrafficLightSize},
+              trafficLight->palette().color(QPalette::Button).rgb(), 0, 0);
+    const auto lampShape = [this](const char* name, std::size_t i) {
+        return makeShape(trafficLight, QLatin1String(name), ShapeWidget::Kind::Circle,
+                         {LampLefts[i], LampTop, LampSize, LampSize}, LampOffColour);
     };
-    SAmpelRot = lampe("SAmpelRot", 0);
-    SAmpelGelb = lampe("SAmpelGelb", 1);
-    SAmpelGruen = lampe("SAmpelGruen", 2);
+    redLamp = lampShape("SAmpelRot", 0);
+    yellowLamp = lampShape("SAmpelGelb", 1);
+    greenLamp = lampShape("SAmpelGruen", 2);
 
-    for (QWidget* scenery : std::initializer_list<QWidget*>{IZugVorne, IMauer, SKreis1, SKreis2, SKran, LDarstellung, IKette}) {
+    for (QWidget* scenery : std::initializer_list<QWidget*>{locomotive, wall, leftWheel, rightWheel, craneBeam, caption, coupling}) {
         mouse.watch(*scenery);
-        mouse.setMove(*scenery, MouseHandler::OhneMouseMove);
+        mouse.setMove(*scenery, MouseHandler::IgnoreMove);
     }
-    mouse.watch(*SSeil);
-    mouse.setMove(*SSeil, MouseHandler::SSeilMouseMove);
-    mouse.watch(*SPunkt);
-    mouse.setDown(*SPunkt, MouseHandler::PunktMouseDown);
-    mouse.setUp(*SPunkt, MouseHandler::PunktMouseUp);
+    mouse.watch(*rope);
+    mouse.setMove(*rope, MouseHandler::RopeHover);
+    mouse.watch(*handle);
+    mouse.setDown(*handle, MouseHandler::HandlePress);
+    mouse.setUp(*handle, MouseHandler::HandleRelease);
 }
 
 void SceneObjects::makeGoalComponents(MouseWiring& mouse)
 {
-    QWidget* panel = PDarstellung;
-    IFroschSchlussGelb = makePicture(panel, QStringLiteral("IFroschSchlussGelb"), Pictures::YellowFrogSitting,
-                                     {QPoint(Geparkt, FroschSchlussTop), FroschGroesse});
-    IFroschSchlussGruen = makePicture(panel, QStringLiteral("IFroschSchlussGruen"), Pictures::GreenFrogSitting,
-                                      {FroschGruenAufMauer, FroschGroesse});
-    IFroschSchlussGruen->setCursor(Qt::PointingHandCursor);
-    for (std::size_t i = 0; i < HerzLagen.size(); ++i) {
-        IHerz[i] = makePicture(panel, QStringLiteral("IHerz%1").arg(i + 1), heartPictures[i],
-                               {QPoint(Geparkt, HerzLagen[i].top), HerzLagen[i].groesse});
-        IHerz[i]->hide();
+    yellowFrog = makePicture(panel, QStringLiteral("IFroschSchlussGelb"), Pictures::YellowFrogSitting,
+                                     {QPoint(Parked, FrogTop), FrogSize});
+    greenFrog = makePicture(panel, QStringLiteral("IFroschSchlussGruen"), Pictures::GreenFrogSitting,
+                                      {GreenFrogOnWall, FrogSize});
+    greenFrog->setCursor(Qt::PointingHandCursor);
+    for (std::size_t i = 0; i < HeartPlaces.size(); ++i) {
+        hearts[i] = makePicture(panel, QStringLiteral("IHerz%1").arg(i + 1), heartPictures[i],
+                               {QPoint(Parked, HeartPlaces[i].top), HeartPlaces[i].size});
+        hearts[i]->hide();
     }
-    for (std::size_t i = 0; i < IFroschKind.size(); ++i) {
-        const char* bild = i % 2 == 0 ? Pictures::GreenFrogChild : Pictures::YellowFrogChild;
-        IFroschKind[i] = makePicture(panel, QStringLiteral("IFroschKind%1").arg(i + 1), bild,
-                                     {QPoint(Geparkt, FroschKindTop), FroschKindGroesse});
-        IFroschKind[i]->hide();
-        mouse.watch(*IFroschKind[i]);
-        mouse.setMove(*IFroschKind[i], MouseHandler::OhneMouseMove);
+    for (std::size_t i = 0; i < frogChildren.size(); ++i) {
+        const char* picture = i % 2 == 0 ? Pictures::GreenFrogChild : Pictures::YellowFrogChild;
+        frogChildren[i] = makePicture(panel, QStringLiteral("IFroschKind%1").arg(i + 1), picture,
+                                     {QPoint(Parked, FrogChildTop), FrogChildSize});
+        frogChildren[i]->hide();
+        mouse.watch(*frogChildren[i]);
+        mouse.setMove(*frogChildren[i], MouseHandler::IgnoreMove);
     }
-    IFroschSchlussGelb->hide();
-    IFroschSchlussGruen->hide();
-    mouse.watch(*IFroschSchlussGelb);
-    mouse.setMove(*IFroschSchlussGelb, MouseHandler::OhneMouseMove);
-    mouse.watch(*IFroschSchlussGruen);
-    mouse.setDown(*IFroschSchlussGruen, MouseHandler::IFroschSchlussGruenMouseDown);
-    mouse.setMove(*IFroschSchlussGruen, MouseHandler::IFroschSchlussGruenMouseMove);
-    mouse.setUp(*IFroschSchlussGruen, MouseHandler::IFroschSchlussGruenMouseUp);
+    yellowFrog->hide();
+    greenFrog->hide();
+    mouse.watch(*yellowFrog);
+    mouse.setMove(*yellowFrog, MouseHandler::IgnoreMove);
+    mouse.watch(*greenFrog);
+    mouse.setDown(*greenFrog, MouseHandler::GreenFrogPress);
+    mouse.setMove(*greenFrog, MouseHandler::GreenFrogDrag);
+    mouse.setUp(*greenFrog, MouseHandler::GreenFrogRelease);
 
-    BitBtn4 = makeButton(panel, QStringLiteral("BitBtn4"), BitBtn4Geometrie, QStringLiteral("Programm Beenden"),
+    quitButton = makeButton(panel, QStringLiteral("BitBtn4"), QuitButtonGeometry, QStringLiteral("Programm Beenden"),
                          Pictures::QuitButton);
-    BitBtn4->hide();
+    quitButton->hide();
 }
 
 void SceneObjects::makeObjects(MouseWiring& mouse)
 {
-    QWidget* panel = PDarstellung;
-    const auto ohne = [&mouse](QWidget* object) {
+    const auto without = [&mouse](QWidget* object) {
         mouse.watch(*object);
-        mouse.setMove(*object, MouseHandler::OhneMouseMove);
+        mouse.setMove(*object, MouseHandler::IgnoreMove);
     };
 
-    const int bodenTop = PanelGeometry.height() - BodenAbstandUnten;
-    for (std::size_t i = 0; i < Bodenstreifen.size(); ++i) {
-        const QRect streifen(0, bodenTop + BodenstreifenHoehe * static_cast<int>(i), PanelGeometry.width(),
-                             BodenstreifenHoehe);
-        Bodenstreifen[i] = makeShape(panel, indexed("Bodenstreifen", i), ShapeWidget::Kind::Rectangle, streifen,
-                                     BodenFarben[i], BodenFarben[i]);
-        ohne(Bodenstreifen[i]);
+    const int floorTop = PanelGeometry.height() - GroundMarginBottom;
+    for (std::size_t i = 0; i < groundStripes.size(); ++i) {
+        const QRect stripe(0, floorTop + GroundStripeHeight * static_cast<int>(i), PanelGeometry.width(),
+                             GroundStripeHeight);
+        groundStripes[i] = makeShape(panel, indexed("Bodenstreifen", i), ShapeWidget::Kind::Rectangle, stripe,
+                                     GroundColours[i], GroundColours[i]);
+        without(groundStripes[i]);
     }
     // The top line is the rail bed: two pixels higher and twice as thick.
-    Bodenstreifen[0]->setGeometry(0, bodenTop - BodenstreifenHoehe, PanelGeometry.width(), ObersterStreifenHoehe);
-    Bodenstreifen[0]->setPenWidth(ObersterStreifenStift);
+    groundStripes[0]->setGeometry(0, floorTop - GroundStripeHeight, PanelGeometry.width(), TopStripeHeight);
+    groundStripes[0]->setPenWidth(TopStripePen);
 
-    for (std::size_t i = 0; i < Schienenpunkte.size(); ++i) {
-        const QRect punkt(SchienenpunktAbstand * static_cast<int>(i) + 1, SchienenTop, SchienenpunktGroesse,
-                          SchienenpunktGroesse);
-        Schienenpunkte[i] = makeShape(panel, indexed("Schienenpunkte", i), ShapeWidget::Kind::Rectangle, punkt, SchienenFarbe, SchienenFarbe);
-        ohne(Schienenpunkte[i]);
+    for (std::size_t i = 0; i < railDots.size(); ++i) {
+        const QRect handle(RailDotPitch * static_cast<int>(i) + 1, RailTop, RailDotSize,
+                          RailDotSize);
+        railDots[i] = makeShape(panel, indexed("Schienenpunkte", i), ShapeWidget::Kind::Rectangle, handle, RailColour, RailColour);
+        without(railDots[i]);
     }
 
-    for (std::size_t t = 0; t < Waggons.size(); ++t) {
+    for (std::size_t t = 0; t < wagons.size(); ++t) {
         // Each wagon draws on its own copy of the template picture.
-        Waggons[t] = placePicture(panel, indexed("Waggons", t), Image8->picture().copy(), {Geparkt, WaggonTop});
-        ohne(Waggons[t]);
+        wagons[t] = placePicture(panel, indexed("Waggons", t), wagonTemplate->picture().copy(), {Parked, WagonTop});
+        without(wagons[t]);
     }
 
-    for (std::size_t t = 0; t < Rahmen.size(); ++t) {
-        Rahmen[t] = makeOutline(panel, indexed("Rahmen", t),
-                                {Geparkt, rahmenTop(StapelGroesse), RahmenBreite, rahmenHoehe(StapelGroesse)}, RahmenFarbe, RahmenStift);
-        Rahmen[t]->hide();
-        ohne(Rahmen[t]);
+    for (std::size_t t = 0; t < frames.size(); ++t) {
+        frames[t] = makeOutline(panel, indexed("Rahmen", t),
+                                {Parked, frameTop(StackSize), FrameWidth, frameHeight(StackSize)}, FrameColour, FramePen);
+        frames[t]->hide();
+        without(frames[t]);
     }
 
-    const auto makeClamps = [&](Seite s) {
-        for (std::size_t t = 0; t < StapelAnzahl; ++t) {
-            const QPoint ort = s == Seite::Zug ? QPoint(Geparkt, ZugKlammerTop)
-                                               : QPoint(mauerKlammerLinks(static_cast<int>(t)), MauerKlammerTop);
-            Klammern[s][t] = makeOutline(panel, indexed("Klammern", s, t), {ort, KlammerGroesse}, Schwarz, KlammerStift);
-            ohne(Klammern[s][t]);
+    const auto makeClamps = [&](Side s) {
+        for (std::size_t t = 0; t < StackCount; ++t) {
+            const QPoint place = s == Side::Train ? QPoint(Parked, TrainClampTop)
+                                               : QPoint(wallClampLeft(static_cast<int>(t)), WallClampTop);
+            clamps[s][t] = makeOutline(panel, indexed("Klammern", s, t), {place, ClampSize}, Black, ClampPen);
+            without(clamps[s][t]);
         }
     };
-    const auto makeBlocks = [&](Seite s) {
-        for (std::size_t i = 0; i < KloetzeProSeite; ++i) {
-            const int stapel = static_cast<int>(i) / StapelGroesse;
-            const int h = static_cast<int>(i) % StapelGroesse;
-            const QPoint ort = s == Seite::Zug ? QPoint(Geparkt, zugKlotzTop(h)) : QPoint(mauerKlotzLinks(stapel), mauerKlotzTop(h));
-            ShapeWidget* klotz = makeShape(panel, indexed("Kloetze", s, i), ShapeWidget::Kind::Rectangle,
-                                      {ort, QSize(KlotzSeite, KlotzSeite)}, MauerKlotzFarbe);
-            klotz->setProperty(TagProperty, TagBase + static_cast<int>(i));
-            klotz->setCursor(Qt::ForbiddenCursor);
-            mouse.watch(*klotz);
-            mouse.setMove(*klotz, MouseHandler::OnKlotzMouseMove);
-            Kloetze[s][i] = klotz;
+    const auto makeBlocks = [&](Side s) {
+        for (std::size_t i = 0; i < BlocksPerSide; ++i) {
+            const int stack = static_cast<int>(i) / StackSize;
+            const int h = static_cast<int>(i) % StackSize;
+            const QPoint place = s == Side::Train ? QPoint(Parked, trainBlockTop(h)) : QPoint(wallBlockLeft(stack), wallBlockTop(h));
+            ShapeWidget* block = makeShape(panel, indexed("Kloetze", s, i), ShapeWidget::Kind::Rectangle,
+                                      {place, QSize(BlockSide, BlockSide)}, WallBlockColour);
+            block->setProperty(TagProperty, TagBase + static_cast<int>(i));
+            block->setCursor(Qt::ForbiddenCursor);
+            mouse.watch(*block);
+            mouse.setMove(*block, MouseHandler::BlockHover);
+            blocks[s][i] = block;
         }
     };
-    makeClamps(Seite::Zug);
-    makeBlocks(Seite::Zug);
-    makeClamps(Seite::Mauer);
-    makeBlocks(Seite::Mauer);
+    makeClamps(Side::Train);
+    makeBlocks(Side::Train);
+    makeClamps(Side::Wall);
+    makeBlocks(Side::Wall);
 
-    for (std::size_t t = 0; t < Sockel.size(); ++t) {
-        Sockel[t] = makeShape(panel, indexed("Sockel", t), ShapeWidget::Kind::Rectangle,
-                              {QPoint(sockelLinks(static_cast<int>(t)), SockelTop), SockelGroesse}, SockelFarbe);
-        ohne(Sockel[t]);
+    for (std::size_t t = 0; t < bases.size(); ++t) {
+        bases[t] = makeShape(panel, indexed("Sockel", t), ShapeWidget::Kind::Rectangle,
+                              {QPoint(baseLeft(static_cast<int>(t)), BaseTop), BaseSize}, BaseColour);
+        without(bases[t]);
     }
 }
 
 void SceneObjects::bringToFront()
 {
-    IFroschSchlussGelb->raise();
-    IFroschSchlussGruen->raise();
-    for (std::size_t herz : {6, 5, 4})
-        IHerz[herz - 1]->raise();
-    for (PictureWidget* kind : IFroschKind)
+    yellowFrog->raise();
+    greenFrog->raise();
+    for (std::size_t heart : {6, 5, 4})
+        hearts[heart - 1]->raise();
+    for (PictureWidget* kind : frogChildren)
         kind->raise();
-    SSeil->raise();
-    SPunkt->raise();
+    rope->raise();
+    handle->raise();
     keepControlsOnTop();
 }
 
 void SceneObjects::keepControlsOnTop()
 {
-    PAmpel->raise();
-    BitBtn4->raise();
+    trafficLight->raise();
+    quitButton->raise();
 }

@@ -26,37 +26,37 @@ struct SceneObjects
     // The panel and button of the scene are window controls: above every drawn object.
     void keepControlsOnTop();
 
-    QFrame* PDarstellung = nullptr;
+    QFrame* panel = nullptr;
 
     // Fixed components
-    PictureWidget* IMauer = nullptr;
-    PictureWidget* Image8 = nullptr; // the wagon template, always hidden
-    PictureWidget* IZugVorne = nullptr;
-    PictureWidget* IKette = nullptr;
-    ShapeWidget* SKran = nullptr;
-    ShapeWidget* SKreis1 = nullptr;
-    ShapeWidget* SKreis2 = nullptr;
-    ShapeWidget* SSeil = nullptr;
-    ShapeWidget* SPunkt = nullptr;
-    QLabel* LDarstellung = nullptr;
-    QFrame* PAmpel = nullptr;
-    ShapeWidget* SAmpelRot = nullptr;
-    ShapeWidget* SAmpelGelb = nullptr;
-    ShapeWidget* SAmpelGruen = nullptr;
-    PictureWidget* IFroschSchlussGelb = nullptr;
-    PictureWidget* IFroschSchlussGruen = nullptr;
-    std::array<PictureWidget*, 6> IHerz{};       // IHerz[0] is IHerz1, the largest
-    std::array<PictureWidget*, 6> IFroschKind{}; // IFroschKind[0] is IFroschKind1
-    QPushButton* BitBtn4 = nullptr;
+    PictureWidget* wall = nullptr;
+    PictureWidget* wagonTemplate = nullptr; // the wagon template, always hidden
+    PictureWidget* locomotive = nullptr;
+    PictureWidget* coupling = nullptr;
+    ShapeWidget* craneBeam = nullptr;
+    ShapeWidget* leftWheel = nullptr;
+    ShapeWidget* rightWheel = nullptr;
+    ShapeWidget* rope = nullptr;
+    ShapeWidget* handle = nullptr;
+    QLabel* caption = nullptr;
+    QFrame* trafficLight = nullptr;
+    ShapeWidget* redLamp = nullptr;
+    ShapeWidget* yellowLamp = nullptr;
+    ShapeWidget* greenLamp = nullptr;
+    PictureWidget* yellowFrog = nullptr;
+    PictureWidget* greenFrog = nullptr;
+    std::array<PictureWidget*, 6> hearts{};       // hearts[0] is IHerz1, the largest
+    std::array<PictureWidget*, 6> frogChildren{}; // frogChildren[0] is IFroschKind1
+    QPushButton* quitButton = nullptr;
 
     // Objects made at start, in this order
-    std::array<ShapeWidget*, 7> Bodenstreifen{};
-    std::array<ShapeWidget*, 201> Schienenpunkte{};
-    std::array<PictureWidget*, StapelAnzahl> Waggons{};
-    std::array<ShapeWidget*, StapelAnzahl> Rahmen{};
-    PerSide<std::array<ShapeWidget*, StapelAnzahl>> Klammern{};
-    PerSide<std::array<ShapeWidget*, KloetzeProSeite>> Kloetze{};
-    std::array<ShapeWidget*, StapelAnzahl> Sockel{};
+    std::array<ShapeWidget*, 7> groundStripes{};
+    std::array<ShapeWidget*, 201> railDots{};
+    std::array<PictureWidget*, StackCount> wagons{};
+    std::array<ShapeWidget*, StackCount> frames{};
+    PerSide<std::array<ShapeWidget*, StackCount>> clamps{};
+    PerSide<std::array<ShapeWidget*, BlocksPerSide>> blocks{};
+    std::array<ShapeWidget*, StackCount> bases{};
 
     // Made objects: 7 + 201 + 10 + 10 + 20 + 200 + 10.
     static constexpr int MadeObjects = 458;

@@ -109,10 +109,10 @@ private slots:
         program.find<QPushButton>(QStringLiteral("BitBtnNeueAufgabe"))->click();
 
         const ExerciseState& exercise = program.form->exercise();
-        QVERIFY(!exercise.Addition);
-        QCOMPARE(exercise.Loesung, exercise.Zahl1 - exercise.Zahl2);
-        QCOMPARE(digits(program, 0), QString::number(exercise.Zahl1));
-        QCOMPARE(digits(program, 1), QString::number(exercise.Zahl2));
+        QVERIFY(!exercise.addition);
+        QCOMPARE(exercise.Loesung, exercise.first - exercise.second);
+        QCOMPARE(digits(program, 0), QString::number(exercise.first));
+        QCOMPARE(digits(program, 1), QString::number(exercise.second));
         QVERIFY(program.shown(QStringLiteral("IMinus")) && !program.shown(QStringLiteral("IPlus")));
         QVERIFY(program.shown(QStringLiteral("LIstGleich")) && !program.shown(QStringLiteral("LAufgabe1")));
         const auto* minus = program.find<QWidget>(QStringLiteral("IMinus"));
@@ -158,12 +158,12 @@ private slots:
         int above100 = 0;
         for (int i = 0; i < 300 && above100 < 3; ++i) {
             program.form->BitBtnNeueAufgabeClick();
-            const bool tooMany = program.form->exercise().Zahl1 > 100;
+            const bool tooMany = program.form->exercise().first > 100;
             above100 += tooMany ? 1 : 0;
             QCOMPARE(program.find<QPushButton>(QStringLiteral("BitBtnDarstellung"))->isEnabled(), !tooMany);
             QCOMPARE(program.shown(QStringLiteral("LKopfrechnen")), tooMany);
             if (tooMany)
-                QCOMPARE(digits(program, 0), QString::number(program.form->exercise().Zahl1)); // three digits
+                QCOMPARE(digits(program, 0), QString::number(program.form->exercise().first)); // three digits
             program.form->NeuesSpiel(); // the score stays 0, so every press draws at point 1
         }
         QVERIFY(above100 > 0);
@@ -183,19 +183,19 @@ private slots:
         program.startGame();
         program.form->BitBtnNeueAufgabeClick();
         const ExerciseState& exercise = program.form->exercise();
-        QVERIFY(exercise.Stufe1());
-        QVERIFY(exercise.Zahl1 >= 10 && exercise.Zahl1 <= 99);
+        QVERIFY(exercise.levelOne());
+        QVERIFY(exercise.first >= 10 && exercise.first <= 99);
         const QString first = program.find<QLabel>(QStringLiteral("LAufgabe1"))->text();
         const QString second = program.find<QLabel>(QStringLiteral("LAufgabe2"))->text();
         if (loading) {
-            QCOMPARE(first, QStringLiteral("Lade mit dem Kran %1").arg(exercise.Zahl2));
+            QCOMPARE(first, QStringLiteral("Lade mit dem Kran %1").arg(exercise.second));
             QCOMPARE(second, QStringLiteral("Klötze auf den Zug!"));
             QVERIFY(!program.shown(QStringLiteral("EErgebnis")));
             QVERIFY(program.shown(QStringLiteral("BitBtnFertig")));
         } else {
             QCOMPARE(first, QStringLiteral("Wie viele Klötze sind"));
             QCOMPARE(second, QStringLiteral("auf dem Zug?"));
-            QCOMPARE(exercise.Loesung, exercise.Zahl1);
+            QCOMPARE(exercise.Loesung, exercise.first);
             QCOMPARE(program.find<QWidget>(QStringLiteral("EErgebnis"))->pos(), QPoint(266, 48));
             QVERIFY(!program.shown(QStringLiteral("BitBtnFertig")));
         }
@@ -332,7 +332,7 @@ private slots:
         QFile(QStringLiteral("F1.WAV")).open(QIODevice::WriteOnly);
         program.startGame();
         program.form->BitBtnNeueAufgabeClick();
-        const int zahl1 = program.form->exercise().Zahl1;
+        const int zahl1 = program.form->exercise().first;
         type(program, QString::number(program.form->exercise().Loesung.value() + 1));
 
         QVERIFY(program.shown(QStringLiteral("IFalsch")));
@@ -346,7 +346,7 @@ private slots:
         QTest::keyClicks(answer, QStringLiteral("1"));
         QVERIFY(!program.shown(QStringLiteral("IFalsch")));
         QVERIFY(program.shown(QStringLiteral("BitBtnFertig")));
-        QCOMPARE(program.form->exercise().Zahl1, zahl1);
+        QCOMPARE(program.form->exercise().first, zahl1);
     }
 
     void rightAnswerShowsTheResultAndTheTick()

@@ -34,15 +34,15 @@ int quantityOf(const Exercise& exercise, Quantity quantity)
 {
     switch (quantity) {
     case Quantity::FirstNumber:
-        return exercise.Zahl1;
+        return exercise.first;
     case Quantity::FirstTens:
-        return exercise.Zahl1 / 10;
+        return exercise.first / 10;
     case Quantity::FirstOnes:
-        return exercise.Zahl1 % 10;
+        return exercise.first % 10;
     case Quantity::SecondNumber:
         break;
     }
-    return exercise.Zahl2;
+    return exercise.second;
 }
 
 // Names the first value whose share leaves its band or that should never occur; empty if none.
@@ -88,16 +88,16 @@ ExerciseGenerator::LevelOperations sameOperations(bool allowAdd, bool allowSub)
 
 PreviousNumbers previousOf(const Exercise& exercise)
 {
-    return PreviousNumbers{exercise.Zahl1, exercise.Zahl2};
+    return PreviousNumbers{exercise.first, exercise.second};
 }
 
 QString describe(const Exercise& e)
 {
     return QStringLiteral("level %1 %2: %3, %4 -> %5")
         .arg(e.level)
-        .arg(e.Addition ? QStringLiteral("add") : QStringLiteral("sub"))
-        .arg(e.Zahl1)
-        .arg(e.Zahl2)
+        .arg(e.addition ? QStringLiteral("add") : QStringLiteral("sub"))
+        .arg(e.first)
+        .arg(e.second)
         .arg(e.Loesung ? QString::number(*e.Loesung) : QStringLiteral("none"));
 }
 
@@ -188,7 +188,7 @@ private slots:
         const auto operations = sameOperations(true, true);
         std::map<int, int> counts;
         for (int i = 0; i < distributionDraws; ++i)
-            ++counts[generator.draw(flags, operations, {}).value().Addition ? 1 : 0];
+            ++counts[generator.draw(flags, operations, {}).value().addition ? 1 : 0];
 
         const Probabilities expected{{1, additionProbability}, {0, 1.0 - additionProbability}};
         const QString mismatch = frequencyMismatch(counts, distributionDraws, expected);
@@ -246,8 +246,8 @@ private slots:
         PreviousNumbers previous;
         for (int i = 0; i < ruleDraws; ++i) {
             const Exercise e = generator.drawNumbers(level, addition, previous);
-            const int ones1 = e.Zahl1 % 10;
-            const int ones2 = e.Zahl2 % 10;
+            const int ones1 = e.first % 10;
+            const int ones2 = e.second % 10;
             const bool crosses = addition ? ones1 + ones2 > 9 : ones2 > ones1;
             if (crosses)
                 QFAIL(qPrintable(describe(e)));
@@ -297,11 +297,11 @@ private slots:
         PreviousNumbers previous;
         for (int i = 0; i < ruleDraws; ++i) {
             const Exercise e = generator.drawNumbers(level, addition, previous);
-            const int result = addition ? e.Zahl1 + e.Zahl2 : e.Zahl1 - e.Zahl2;
-            if (e.level != level || e.Addition != addition || e.Loesung != std::optional<int>(result))
+            const int result = addition ? e.first + e.second : e.first - e.second;
+            if (e.level != level || e.addition != addition || e.Loesung != std::optional<int>(result))
                 QFAIL(qPrintable(describe(e)));
-            widen(zahl1Seen, e.Zahl1);
-            widen(zahl2Seen, e.Zahl2);
+            widen(zahl1Seen, e.first);
+            widen(zahl2Seen, e.second);
             widen(resultSeen, *e.Loesung);
             previous = previousOf(e);
         }
@@ -316,7 +316,7 @@ private slots:
         ExerciseGenerator generator(random);
         for (int i = 0; i < 1000; ++i) {
             const Exercise counting = generator.drawNumbers(1, false, {});
-            if (counting.Loesung != std::optional<int>(counting.Zahl1))
+            if (counting.Loesung != std::optional<int>(counting.first))
                 QFAIL(qPrintable(describe(counting)));
             const Exercise loading = generator.drawNumbers(1, true, {});
             if (loading.Loesung)
@@ -353,7 +353,7 @@ private slots:
         bool seen = false;
         for (int i = 0; i < ruleDraws && !seen; ++i) {
             const Exercise e = generator.drawNumbers(level, addition, {});
-            seen = e.Zahl1 == zahl1 && e.Zahl2 == zahl2;
+            seen = e.first == zahl1 && e.second == zahl2;
         }
         QVERIFY(seen);
     }
@@ -385,10 +385,10 @@ private slots:
         bool secondRepeatsFirstSeen = false;
         for (int i = 0; i < ruleDraws; ++i) {
             const Exercise e = generator.drawNumbers(level, addition, previous);
-            if (e.Zahl1 == previous.zahl1 || e.Zahl2 == previous.zahl2)
+            if (e.first == previous.zahl1 || e.second == previous.zahl2)
                 QFAIL(qPrintable(describe(e)));
-            firstRepeatsSecondSeen = firstRepeatsSecondSeen || e.Zahl1 == previous.zahl2;
-            secondRepeatsFirstSeen = secondRepeatsFirstSeen || e.Zahl2 == previous.zahl1;
+            firstRepeatsSecondSeen = firstRepeatsSecondSeen || e.first == previous.zahl2;
+            secondRepeatsFirstSeen = secondRepeatsFirstSeen || e.second == previous.zahl1;
             previous = previousOf(e);
         }
         QCOMPARE(firstRepeatsSecondSeen, crosswiseRepeatPossible);
@@ -458,7 +458,7 @@ private slots:
         for (int i = 0; i < 100; ++i) {
             const auto e = generator.draw(levelFlags({level}), sameOperations(allowAdd, allowSub), {});
             QVERIFY(e);
-            QCOMPARE(e->Addition, allowAdd);
+            QCOMPARE(e->addition, allowAdd);
         }
     }
 

@@ -85,15 +85,15 @@ private slots:
         Scene& scene = program.form->scene();
         GoalParade& goal = scene.goal();
         program.clock.advance(Scene::ArrivalMs + Scene::TickMs);
-        scene.Timer1Timer();
+        scene.arrivalTick();
         const QPoint grip(40, 27);
-        goal.IFroschSchlussGruenMouseDown(grip);
-        goal.IFroschSchlussGruenMouseMove(grip + QPoint(400, -40));
-        goal.IFroschSchlussGruenMouseUp();
+        goal.pressGreenFrog(grip);
+        goal.dragGreenFrog(grip + QPoint(400, -40));
+        goal.releaseGreenFrog();
         QVERIFY(goal.parading());
-        while (goal.Schlussphase() < 3 || goal.Takt() == 0) {
+        while (goal.phase() < 3 || goal.tick() == 0) {
             program.clock.advance(Scene::TickMs);
-            goal.Timer3Timer();
+            goal.paradeTick();
         }
         QCOMPARE(program.sound.played, played);
     }
@@ -150,7 +150,7 @@ private slots:
         QVERIFY(program.shown(QStringLiteral("PZiel")));
         QVERIFY(!program.shown(QStringLiteral("PFrosch")));
         Scene& scene = program.form->scene();
-        PictureWidget* frog = scene.objects().IFroschSchlussGruen;
+        PictureWidget* frog = scene.objects().greenFrog;
         QVERIFY(scene.arriving());
         QVERIFY(!frog->isHidden());
         const QPoint grip = frog->pos() + QPoint(40, 27);
@@ -166,9 +166,9 @@ private slots:
         QVERIFY(program.shown(QStringLiteral("BitBtn4")));
         QVERIFY(scene.goal().parading());
         pupil.waitFor(Scene::TickMs);
-        QVERIFY(scene.goal().Takt() > 0);
+        QVERIFY(scene.goal().tick() > 0);
         int hearts = 0;
-        for (const PictureWidget* heart : scene.objects().IHerz)
+        for (const PictureWidget* heart : scene.objects().hearts)
             hearts += heart->isHidden() ? 0 : 1;
         QCOMPARE(hearts, 1);
 

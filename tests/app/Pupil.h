@@ -21,7 +21,7 @@ struct Pupil
 
     QWindow* window() const { return program.form->windowHandle(); }
     QPoint inWindow(const QWidget* widget, QPoint at) const { return widget->mapTo(program.form.get(), at); }
-    QPoint inScene(QPoint at) const { return inWindow(program.form->scene().objects().PDarstellung, at); }
+    QPoint inScene(QPoint at) const { return inWindow(program.form->scene().objects().panel, at); }
 
     void click(const QString& button) const
     {

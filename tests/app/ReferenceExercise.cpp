@@ -35,30 +35,30 @@ int referenceTen(RandomGenerator& random)
 
 bool referenceFits(const Exercise& e)
 {
-    return e.Addition ? e.Zahl1 + e.Zahl2 <= 100 : e.Zahl1 - e.Zahl2 >= 0;
+    return e.addition ? e.first + e.second <= 100 : e.first - e.second >= 0;
 }
 
 void referenceNumbers(RandomGenerator& random, Exercise& e)
 {
     switch (e.level) {
     case 1: {
-        e.Zahl1 = random.next(90) + 10;
+        e.first = random.next(90) + 10;
         const int t = random.next(130) + 10;
-        e.Zahl2 = t <= 100 ? t : t % 100 + 10;
+        e.second = t <= 100 ? t : t % 100 + 10;
         return;
     }
     case 2: {
         const int a = referenceSmallDigit(random);
         const int b = random.next(9 - a) + 1;
         const int t = referenceTen(random);
-        e.Zahl1 = e.Addition ? t + a : t + a + b;
-        e.Zahl2 = b;
+        e.first = e.addition ? t + a : t + a + b;
+        e.second = b;
         return;
     }
     case 3:
-        e.Zahl1 = e.Addition ? random.next(90) + 1 : random.next(91) + 10;
+        e.first = e.addition ? random.next(90) + 1 : random.next(91) + 10;
         do {
-            e.Zahl2 = referenceTen(random);
+            e.second = referenceTen(random);
         } while (!referenceFits(e));
         return;
     case 4:
@@ -67,8 +67,8 @@ void referenceNumbers(RandomGenerator& random, Exercise& e)
             const int b = random.next(9 - a) + 1;
             const int t1 = referenceTen(random);
             const int t2 = referenceTen(random);
-            e.Zahl1 = e.Addition ? t1 + a : t1 + a + b;
-            e.Zahl2 = t2 + b;
+            e.first = e.addition ? t1 + a : t1 + a + b;
+            e.second = t2 + b;
         } while (!referenceFits(e));
         return;
     case 5:
@@ -76,18 +76,18 @@ void referenceNumbers(RandomGenerator& random, Exercise& e)
             const int p = referenceLargeDigit(random);
             const int q = referenceLargeDigit(random);
             const int t = referenceTen(random);
-            e.Zahl1 = e.Addition ? t + p : t + p + q;
-            e.Zahl2 = q;
+            e.first = e.addition ? t + p : t + p + q;
+            e.second = q;
         } while (!referenceFits(e));
         return;
     default:
         do {
             const int p = referenceLargeDigit(random);
             const int q = referenceLargeDigit(random);
-            const int t1 = e.Addition ? referenceTen(random) : 10 * random.next(9);
+            const int t1 = e.addition ? referenceTen(random) : 10 * random.next(9);
             const int t2 = referenceTen(random);
-            e.Zahl1 = e.Addition ? t1 + p : t1 + p + q;
-            e.Zahl2 = t2 + q;
+            e.first = e.addition ? t1 + p : t1 + p + q;
+            e.second = t2 + q;
         } while (!referenceFits(e));
         return;
     }
@@ -100,13 +100,13 @@ Exercise referenceExercise(RandomGenerator& random, const QList<int>& activeLeve
 {
     Exercise e;
     e.level = activeLevels.at(random.next(int(activeLevels.size())));
-    e.Addition = allowAdd && allowSub ? random.next(e.level == 1 ? 3 : 2) == 0 : allowAdd;
+    e.addition = allowAdd && allowSub ? random.next(e.level == 1 ? 3 : 2) == 0 : allowAdd;
     do {
         referenceNumbers(random, e);
-    } while (e.Zahl1 == previous.zahl1 || e.Zahl2 == previous.zahl2);
+    } while (e.first == previous.zahl1 || e.second == previous.zahl2);
     if (e.level != 1)
-        e.Loesung = e.Addition ? e.Zahl1 + e.Zahl2 : e.Zahl1 - e.Zahl2;
-    else if (!e.Addition)
-        e.Loesung = e.Zahl1;
+        e.Loesung = e.addition ? e.first + e.second : e.first - e.second;
+    else if (!e.addition)
+        e.Loesung = e.first;
     return e;
 }

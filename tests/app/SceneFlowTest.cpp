@@ -55,14 +55,14 @@ void type(Program& program, const QString& text)
 void arrive(Program& program)
 {
     program.clock.advance(Scene::ArrivalMs + Scene::TickMs);
-    program.form->scene().Timer1Timer();
+    program.form->scene().arrivalTick();
 }
 
 // Puts the blocks where a pupil with the crane would have put them.
 void moveBlocks(Program& program, int moved)
 {
     BlockCounts& counts = program.form->scene().counts();
-    counts.fill(Seite::Mauer, program.form->exercise().Addition ? KloetzeProSeite - moved : moved);
+    counts.fill(Side::Wall, program.form->exercise().addition ? BlocksPerSide - moved : moved);
 }
 
 // The pupil's hand on the crane: lifts the top block of the source side, one at a time, and
@@ -71,27 +71,27 @@ void moveWithTheCrane(Program& program, int blocks)
 {
     Scene& scene = program.form->scene();
     Crane& crane = scene.crane();
-    constexpr QPoint middle{SceneLayout::GriffMitte, SceneLayout::GriffMitte};
+    constexpr QPoint middle{SceneLayout::GripCentre, SceneLayout::GripCentre};
     constexpr int overWall = 150;
     constexpr int dropY = 250;
     for (int n = 0; n < blocks; ++n) {
         const BlockCounts& counts = scene.counts();
-        const Seite source = counts.QuellSeite();
-        ShapeWidget* top = scene.objects().Kloetze[source][static_cast<std::size_t>(counts.KlotzAnzahl(source) - 1)];
-        crane.OnKlotzMouseMove(*top, middle);
-        crane.PunktMouseDown(*scene.objects().SPunkt, middle);
-        QCOMPARE(crane.GriffAnzahl(), 1);
+        const Side source = counts.sourceSide();
+        ShapeWidget* top = scene.objects().blocks[source][static_cast<std::size_t>(counts.blockCount(source) - 1)];
+        crane.hoverBlock(*top, middle);
+        crane.pressHandle(*scene.objects().handle, middle);
+        QCOMPARE(crane.grabbedCount(), 1);
 
         int x = overWall;
-        if (source == Seite::Mauer) {
+        if (source == Side::Wall) {
             int wagon = 0;
-            while (!CraneRule::ladenErlaubt(counts, wagon, 1))
+            while (!CraneRule::mayLoad(counts, wagon, 1))
                 ++wagon;
-            x = scene.waggonLinks()[static_cast<std::size_t>(wagon)] + SceneLayout::KlotzImWaggon + SceneLayout::GriffMitte;
+            x = scene.wagonLefts()[static_cast<std::size_t>(wagon)] + SceneLayout::BlockInWagon + SceneLayout::GripCentre;
         }
-        const ShapeWidget* handle = scene.objects().SPunkt;
-        crane.NewPunktMouseMove({x - handle->x(), dropY - handle->y()});
-        crane.PunktMouseUp({x - handle->x(), dropY - handle->y()});
+        const ShapeWidget* handle = scene.objects().handle;
+        crane.dragHandle({x - handle->x(), dropY - handle->y()});
+        crane.releaseHandle({x - handle->x(), dropY - handle->y()});
     }
 }
 
@@ -99,8 +99,8 @@ void moveWithTheCrane(Program& program, int blocks)
 void unloadOneBlock(const Pupil& pupil)
 {
     Scene& scene = pupil.program.form->scene();
-    const ShapeWidget* top = scene.objects().Kloetze[Seite::Zug][static_cast<std::size_t>(scene.counts().KlotzAnzahl(Seite::Zug) - 1)];
-    const QPoint grip = top->pos() + QPoint(SceneLayout::GriffMitte, SceneLayout::GriffMitte);
+    const ShapeWidget* top = scene.objects().blocks[Side::Train][static_cast<std::size_t>(scene.counts().blockCount(Side::Train) - 1)];
+    const QPoint grip = top->pos() + QPoint(SceneLayout::GripCentre, SceneLayout::GripCentre);
     const QPoint wall(150, 250);
     QTest::mouseMove(pupil.window(), pupil.inScene({500, 100}));
     QTest::mouseMove(pupil.window(), pupil.inScene(grip + QPoint(3, -4)));
@@ -129,7 +129,7 @@ private slots:
         QVERIFY(!program.shown(QStringLiteral("PFrosch")));
         QVERIFY(program.shown(QStringLiteral("PMenuKlein")));
         QVERIFY(!program.shown(QStringLiteral("BitBtnDarstellung")));
-        QCOMPARE(program.form->scene().counts().KlotzAnzahl(Seite::Zug), program.form->exercise().Zahl1);
+        QCOMPARE(program.form->scene().counts().blockCount(Side::Train), program.form->exercise().first);
         QCOMPARE(program.find<QLabel>(QStringLiteral("LDarstellung"))->text(), QStringLiteral("Lade mit dem Kran Klötze auf den Zug!"));
         QCOMPARE(program.sound.played, QStringList{"./Lok1.WAV"});
 
@@ -157,13 +157,13 @@ private slots:
         createSoundFiles();
         program.startGame();
         program.form->BitBtnNeueAufgabeClick();
-        for (int i = 0; (program.form->exercise().Zahl2 == 1) != oneBlock; ++i) {
+        for (int i = 0; (program.form->exercise().second == 1) != oneBlock; ++i) {
             QVERIFY(i < 500);
             program.form->BitBtnNeueAufgabeClick();
         }
         program.form->BitBtnDarstellungClick();
         arrive(program);
-        const int zahl2 = program.form->exercise().Zahl2;
+        const int zahl2 = program.form->exercise().second;
         moveBlocks(program, zahl2);
         program.sound.played.clear();
         type(program, QString::number(program.form->exercise().Loesung.value()));
@@ -177,7 +177,7 @@ private slots:
         QVERIFY(program.shown(QStringLiteral("IRichtig")));
 
         program.clock.advance(Scene::DepartureMs + Scene::TickMs);
-        program.form->scene().Timer2Timer();
+        program.form->scene().departureTick();
         QVERIFY(!program.shown(QStringLiteral("PDarstellung")));
         QVERIFY(program.shown(QStringLiteral("PFrosch")));
         QVERIFY(!program.shown(QStringLiteral("PMenuKlein")));
@@ -193,7 +193,7 @@ private slots:
         program.form->BitBtnNeueAufgabeClick();
         program.form->BitBtnDarstellungClick();
         arrive(program);
-        moveBlocks(program, program.form->exercise().Zahl2 + 1);
+        moveBlocks(program, program.form->exercise().second + 1);
         type(program, QString::number(program.form->exercise().Loesung.value()));
 
         QVERIFY(!program.shown(QStringLiteral("PDarstellung")));
@@ -213,7 +213,7 @@ private slots:
         program.form->BitBtnNeueAufgabeClick();
         program.form->BitBtnDarstellungClick();
         arrive(program);
-        moveBlocks(program, program.form->exercise().Zahl2);
+        moveBlocks(program, program.form->exercise().second);
         program.sound.played.clear();
         type(program, QString::number(program.form->exercise().Loesung.value() + 1));
 
@@ -256,8 +256,8 @@ private slots:
 
         QVERIFY(program.shown(QStringLiteral("PDarstellung")));
         QVERIFY(!program.shown(QStringLiteral("BitBtnDarstellung")));
-        const int blocks = program.form->exercise().Zahl1;
-        QCOMPARE(program.form->scene().counts().KlotzAnzahl(Seite::Zug), blocks);
+        const int blocks = program.form->exercise().first;
+        QCOMPARE(program.form->scene().counts().blockCount(Side::Train), blocks);
         QCOMPARE(program.find<QLabel>(QStringLiteral("LDarstellung"))->text(), QString());
         arrive(program);
 
@@ -291,13 +291,13 @@ private slots:
         createSoundFiles();
         program.startGame();
         program.form->BitBtnNeueAufgabeClick();
-        while (program.form->exercise().Zahl1 > 100 || program.form->exercise().Zahl2 < 2)
+        while (program.form->exercise().first > 100 || program.form->exercise().second < 2)
             program.form->BitBtnNeueAufgabeClick(); // a first number the train can carry
         if (level != 1)
             program.find<QPushButton>(QStringLiteral("BitBtnDarstellung"))->click();
         arrive(program);
 
-        const int zahl2 = program.form->exercise().Zahl2;
+        const int zahl2 = program.form->exercise().second;
         moveWithTheCrane(program, zahl2);
         QCOMPARE(program.form->scene().movedBlocks(), zahl2);
         if (level == 1)
@@ -309,7 +309,7 @@ private slots:
                  QStringLiteral("RICHTIG! Du hast %1 Klötze %2!").arg(zahl2).arg(verb));
         QVERIFY(program.form->scene().departing());
         program.clock.advance(Scene::DepartureMs + Scene::TickMs);
-        program.form->scene().Timer2Timer();
+        program.form->scene().departureTick();
         QCOMPARE(program.form->score().value(), 1);
         QVERIFY(program.shown(QStringLiteral("PFrosch")));
         QVERIFY(program.dialogs.boxes.isEmpty()); // no "Fehler!!!" on the way
@@ -323,14 +323,14 @@ private slots:
         program.form->BitBtnNeueAufgabeClick();
         program.form->BitBtnDarstellungClick();
         arrive(program);
-        const int zahl1 = program.form->exercise().Zahl1;
-        moveWithTheCrane(program, program.form->exercise().Zahl2 + 1);
+        const int zahl1 = program.form->exercise().first;
+        moveWithTheCrane(program, program.form->exercise().second + 1);
 
         QVERIFY(program.form->scene().departing()); // the train leaves with the blocks it has
         program.clock.advance(Scene::DepartureMs + Scene::TickMs);
-        program.form->scene().Timer2Timer();
+        program.form->scene().departureTick();
         QVERIFY(program.form->scene().arriving()); // and brings the same exercise again
-        QCOMPARE(program.form->scene().counts().KlotzAnzahl(Seite::Zug), zahl1);
+        QCOMPARE(program.form->scene().counts().blockCount(Side::Train), zahl1);
         QCOMPARE(program.form->score().value(), 0);
     }
 
@@ -349,21 +349,21 @@ private slots:
         Scene& scene = program.form->scene();
 
         QTest::keyClick(pupil.window(), Qt::Key_Return); // "S T A R T"
-        while (program.form->exercise().Zahl1 % 10 <= program.form->exercise().Zahl2)
+        while (program.form->exercise().first % 10 <= program.form->exercise().second)
             program.form->BitBtnNeueAufgabeClick(); // every block to unload stands on the ones' wagon
         pupil.click(QStringLiteral("BitBtnDarstellung"));
         pupil.waitFor(Scene::ArrivalMs + Scene::TickMs);
         QVERIFY(!scene.arriving());
-        for (int n = 0; n <= program.form->exercise().Zahl2; ++n)
+        for (int n = 0; n <= program.form->exercise().second; ++n)
             unloadOneBlock(pupil);
         QVERIFY(scene.departing());
-        QVERIFY(scene.NachAbfahrtWiederholen());
+        QVERIFY(scene.repeatAfterDeparture());
 
         // A wrong result on the way does not start the ride again.
         pupil.waitFor(1000);
         pupil.type(QString::number(program.form->exercise().Loesung.value() + 1));
         pupil.waitFor(1000);
-        QCOMPARE(scene.objects().IZugVorne->x(), 132 - qRound((1 - std::cos(2.0 / 3.4 * M_PI / 2)) * 790));
+        QCOMPARE(scene.objects().locomotive->x(), 132 - qRound((1 - std::cos(2.0 / 3.4 * M_PI / 2)) * 790));
         QCOMPARE(program.sound.played.count(QStringLiteral("./Lok5.WAV")), 1);
 
         pupil.type(QString::number(program.form->exercise().Loesung.value()));
@@ -379,7 +379,7 @@ private slots:
         QTest::keyClick(pupil.window(), Qt::Key_Return);
         pupil.click(QStringLiteral("BitBtnDarstellung"));
         pupil.waitFor(Scene::ArrivalMs + Scene::TickMs);
-        QCOMPARE(scene.counts().KlotzAnzahl(Seite::Zug), program.form->exercise().Zahl1);
+        QCOMPARE(scene.counts().blockCount(Side::Train), program.form->exercise().first);
         QCOMPARE(scene.movedBlocks(), 0);
         QCOMPARE(program.form->score().value(), 1);
     }
@@ -390,9 +390,9 @@ private slots:
         program.startGame();
         program.form->BitBtnNeueAufgabeClick();
         QVERIFY(program.shown(QStringLiteral("PDarstellung")));
-        QCOMPARE(program.form->scene().counts().KlotzAnzahl(Seite::Zug), 0);
-        QCOMPARE(program.form->scene().counts().KlotzAnzahl(Seite::Mauer), 100);
-        QVERIFY(program.form->exercise().Zahl1 >= 10); // the drawn number stays the main window's
+        QCOMPARE(program.form->scene().counts().blockCount(Side::Train), 0);
+        QCOMPARE(program.form->scene().counts().blockCount(Side::Wall), 100);
+        QVERIFY(program.form->exercise().first >= 10); // the drawn number stays the main window's
     }
 };
 

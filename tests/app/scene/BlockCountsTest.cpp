@@ -13,7 +13,7 @@
 
 namespace {
 
-using Heights = std::array<int, StapelAnzahl>;
+using Heights = std::array<int, StackCount>;
 
 QList<int> asList(const Heights& heights)
 {
@@ -24,7 +24,7 @@ QList<int> asList(const Heights& heights)
 BlockCounts train(const Heights& heights)
 {
     BlockCounts counts;
-    counts.setStacks(Seite::Zug, heights);
+    counts.setStacks(Side::Train, heights);
     return counts;
 }
 
@@ -53,7 +53,7 @@ void BlockCountsTest::canonicalOrderStacksTensThenOnes_data()
 {
     QTest::addColumn<int>("n");
     QTest::addColumn<QList<int>>("stacks");
-    QTest::addColumn<int>("teilstapel");
+    QTest::addColumn<int>("partialStack");
     QTest::addColumn<int>("redBlocks");
     QTest::addColumn<QList<int>>("clamps");
 
@@ -71,43 +71,43 @@ void BlockCountsTest::canonicalOrderStacksTensThenOnes()
 {
     QFETCH(int, n);
     QFETCH(QList<int>, stacks);
-    QFETCH(int, teilstapel);
+    QFETCH(int, partialStack);
     QFETCH(int, redBlocks);
     QFETCH(QList<int>, clamps);
 
     // Start from a train out of order, as loading leaves it.
     BlockCounts counts = train({0, 0, 0, 0, 0, 0, 0, 4, 0, 10});
-    counts.fill(Seite::Zug, n);
+    counts.fill(Side::Train, n);
 
-    QCOMPARE(counts.KlotzAnzahl(Seite::Zug), n);
-    QCOMPARE(asList(counts.StapelHoehe(Seite::Zug)), stacks);
-    QCOMPARE(counts.Teilstapel(Seite::Zug), teilstapel);
+    QCOMPARE(counts.blockCount(Side::Train), n);
+    QCOMPARE(asList(counts.stackHeights(Side::Train)), stacks);
+    QCOMPARE(counts.partialStack(Side::Train), partialStack);
     int red = 0;
-    for (int i = 0; i < KloetzeProSeite; ++i)
-        red += BlockCounts::gehoertZuZehner(n, i) ? 1 : 0;
+    for (int i = 0; i < BlocksPerSide; ++i)
+        red += BlockCounts::belongsToTen(n, i) ? 1 : 0;
     QCOMPARE(red, redBlocks);
-    QVERIFY(!BlockCounts::gehoertZuZehner(n, redBlocks));
+    QVERIFY(!BlockCounts::belongsToTen(n, redBlocks));
     QList<int> shown;
-    for (int t = 0; t < StapelAnzahl; ++t) {
-        if (counts.klammerSichtbar(Seite::Zug, t))
+    for (int t = 0; t < StackCount; ++t) {
+        if (counts.clampShown(Side::Train, t))
             shown << t;
     }
     QCOMPARE(shown, clamps);
     // The wall is a side of its own.
-    QCOMPARE(asList(counts.StapelHoehe(Seite::Mauer)), QList<int>(10, 0));
+    QCOMPARE(asList(counts.stackHeights(Side::Wall)), QList<int>(10, 0));
 }
 
 void BlockCountsTest::cursorsTellWhichBlocksCanBeLifted_data()
 {
     QTest::addColumn<Heights>("heights");
-    QTest::addColumn<int>("teilstapel");
+    QTest::addColumn<int>("partialStack");
     QTest::addColumn<QList<int>>("hand");      // every other block of a filled stack: no entry
     QTest::addColumn<QList<int>>("unchanged"); // blocks that keep their cursor
 
-    QList<int> all(KloetzeProSeite);
+    QList<int> all(BlocksPerSide);
     std::iota(all.begin(), all.end(), 0);
     QList<int> above37;
-    for (int i = 37; i < KloetzeProSeite; ++i)
+    for (int i = 37; i < BlocksPerSide; ++i)
         above37 << i;
 
     QTest::newRow("100: any block") << Heights{10, 10, 10, 10, 10, 10, 10, 10, 10, 10} << -1 << all << QList<int>{};
@@ -120,12 +120,12 @@ void BlockCountsTest::cursorsTellWhichBlocksCanBeLifted_data()
     QList<int> openedUnchanged;
     for (int i = 13; i < 20; ++i)
         openedUnchanged << i;
-    for (int i = 30; i < KloetzeProSeite; ++i)
+    for (int i = 30; i < BlocksPerSide; ++i)
         openedUnchanged << i;
     QTest::newRow("30 after lifting 7 from the middle ten")
         << Heights{10, 3, 10, 0, 0, 0, 0, 0, 0, 0} << 1 << opened << openedUnchanged;
     QList<int> loadedUnchanged;
-    for (int i = 10; i < KloetzeProSeite; ++i) {
+    for (int i = 10; i < BlocksPerSide; ++i) {
         if (i < 70 || i > 73)
             loadedUnchanged << i;
     }
@@ -136,28 +136,28 @@ void BlockCountsTest::cursorsTellWhichBlocksCanBeLifted_data()
 void BlockCountsTest::cursorsTellWhichBlocksCanBeLifted()
 {
     QFETCH(Heights, heights);
-    QFETCH(int, teilstapel);
+    QFETCH(int, partialStack);
     QFETCH(QList<int>, hand);
     QFETCH(QList<int>, unchanged);
 
     const BlockCounts counts = train(heights);
-    QCOMPARE(counts.Teilstapel(Seite::Zug), teilstapel);
+    QCOMPARE(counts.partialStack(Side::Train), partialStack);
     const std::set<int> handSet(hand.begin(), hand.end());
     const std::set<int> unchangedSet(unchanged.begin(), unchanged.end());
-    for (int i = 0; i < KloetzeProSeite; ++i) {
-        KlotzCursor expected = KlotzCursor::Verboten;
+    for (int i = 0; i < BlocksPerSide; ++i) {
+        BlockCursor expected = BlockCursor::Forbidden;
         if (handSet.count(i))
-            expected = KlotzCursor::Hand;
+            expected = BlockCursor::Hand;
         else if (unchangedSet.count(i))
-            expected = KlotzCursor::Unveraendert;
-        QVERIFY2(counts.cursor(Seite::Zug, i) == expected, qPrintable(QStringLiteral("block %1").arg(i)));
+            expected = BlockCursor::Unchanged;
+        QVERIFY2(counts.cursor(Side::Train, i) == expected, qPrintable(QStringLiteral("block %1").arg(i)));
     }
 }
 
 void BlockCountsTest::movedBlocksCountFromTheSideTheyWentTo_data()
 {
     QTest::addColumn<bool>("addition");
-    QTest::addColumn<bool>("kranErlaubt");
+    QTest::addColumn<bool>("craneAllowed");
     QTest::addColumn<int>("train");
     QTest::addColumn<int>("wall");
     QTest::addColumn<int>("moved");
@@ -172,18 +172,18 @@ void BlockCountsTest::movedBlocksCountFromTheSideTheyWentTo_data()
 void BlockCountsTest::movedBlocksCountFromTheSideTheyWentTo()
 {
     QFETCH(bool, addition);
-    QFETCH(bool, kranErlaubt);
+    QFETCH(bool, craneAllowed);
     QFETCH(int, train);
     QFETCH(int, wall);
     QFETCH(int, moved);
 
     BlockCounts counts;
     counts.setDirection(addition);
-    QCOMPARE(counts.QuellSeite(), addition ? Seite::Mauer : Seite::Zug);
-    QCOMPARE(counts.AblageSeite(), addition ? Seite::Zug : Seite::Mauer);
-    counts.fill(Seite::Zug, train);
-    counts.fill(Seite::Mauer, wall);
-    QCOMPARE(counts.bewegt(addition, kranErlaubt), moved);
+    QCOMPARE(counts.sourceSide(), addition ? Side::Wall : Side::Train);
+    QCOMPARE(counts.targetSide(), addition ? Side::Train : Side::Wall);
+    counts.fill(Side::Train, train);
+    counts.fill(Side::Wall, wall);
+    QCOMPARE(counts.movedBlockCount(addition, craneAllowed), moved);
 }
 
 void BlockCountsTest::theWallStaysInCanonicalOrder_data()
@@ -192,7 +192,7 @@ void BlockCountsTest::theWallStaysInCanonicalOrder_data()
     QTest::addColumn<bool>("taking");
     QTest::addColumn<int>("k");
     QTest::addColumn<Heights>("stacks");
-    QTest::addColumn<int>("teilstapel");
+    QTest::addColumn<int>("partialStack");
 
     QTest::newRow("one block of the full wall") << 100 << true << 1 << Heights{10, 10, 10, 10, 10, 10, 10, 10, 10, 9} << 9;
     QTest::newRow("five from the middle of the full wall")
@@ -210,21 +210,21 @@ void BlockCountsTest::theWallStaysInCanonicalOrder()
     QFETCH(bool, taking);
     QFETCH(int, k);
     QFETCH(Heights, stacks);
-    QFETCH(int, teilstapel);
+    QFETCH(int, partialStack);
 
     BlockCounts counts = train({0, 4, 0, 10, 0, 0, 0, 0, 0, 0});
-    counts.fill(Seite::Mauer, wall);
+    counts.fill(Side::Wall, wall);
     if (taking)
         counts.takeFromWall(k);
     else
         counts.putOntoWall(k);
 
-    QCOMPARE(counts.KlotzAnzahl(Seite::Mauer), taking ? wall - k : wall + k);
-    QCOMPARE(asList(counts.StapelHoehe(Seite::Mauer)), asList(stacks));
-    QCOMPARE(counts.Teilstapel(Seite::Mauer), teilstapel);
+    QCOMPARE(counts.blockCount(Side::Wall), taking ? wall - k : wall + k);
+    QCOMPARE(asList(counts.stackHeights(Side::Wall)), asList(stacks));
+    QCOMPARE(counts.partialStack(Side::Wall), partialStack);
     // The train is a side of its own.
-    QCOMPARE(asList(counts.StapelHoehe(Seite::Zug)), (QList<int>{0, 4, 0, 10, 0, 0, 0, 0, 0, 0}));
-    QCOMPARE(counts.KlotzAnzahl(Seite::Zug), 14);
+    QCOMPARE(asList(counts.stackHeights(Side::Train)), (QList<int>{0, 4, 0, 10, 0, 0, 0, 0, 0, 0}));
+    QCOMPARE(counts.blockCount(Side::Train), 14);
 }
 
 void BlockCountsTest::loadingPutsBlocksOnTopOfTheWagon_data()
@@ -233,7 +233,7 @@ void BlockCountsTest::loadingPutsBlocksOnTopOfTheWagon_data()
     QTest::addColumn<int>("wagon");
     QTest::addColumn<int>("k");
     QTest::addColumn<Heights>("stacks");
-    QTest::addColumn<int>("teilstapel");
+    QTest::addColumn<int>("partialStack");
     QTest::addColumn<int>("blocks");
     QTest::addColumn<bool>("restacked");
 
@@ -262,18 +262,18 @@ void BlockCountsTest::loadingPutsBlocksOnTopOfTheWagon()
     QFETCH(int, wagon);
     QFETCH(int, k);
     QFETCH(Heights, stacks);
-    QFETCH(int, teilstapel);
+    QFETCH(int, partialStack);
     QFETCH(int, blocks);
     QFETCH(bool, restacked);
 
     BlockCounts counts = train(heights);
-    counts.fill(Seite::Mauer, 60);
+    counts.fill(Side::Wall, 60);
     QCOMPARE(counts.loadOntoWagon(wagon, k), restacked);
 
-    QCOMPARE(asList(counts.StapelHoehe(Seite::Zug)), asList(stacks));
-    QCOMPARE(counts.Teilstapel(Seite::Zug), teilstapel);
-    QCOMPARE(counts.KlotzAnzahl(Seite::Zug), blocks);
-    QCOMPARE(counts.KlotzAnzahl(Seite::Mauer), 60);
+    QCOMPARE(asList(counts.stackHeights(Side::Train)), asList(stacks));
+    QCOMPARE(counts.partialStack(Side::Train), partialStack);
+    QCOMPARE(counts.blockCount(Side::Train), blocks);
+    QCOMPARE(counts.blockCount(Side::Wall), 60);
 }
 
 void BlockCountsTest::unloadingLeavesTheRestOfTheWagon_data()
@@ -282,7 +282,7 @@ void BlockCountsTest::unloadingLeavesTheRestOfTheWagon_data()
     QTest::addColumn<int>("wagon");
     QTest::addColumn<int>("k");
     QTest::addColumn<Heights>("stacks");
-    QTest::addColumn<int>("teilstapel");
+    QTest::addColumn<int>("partialStack");
     QTest::addColumn<int>("blocks");
 
     const Heights train37{10, 10, 10, 7, 0, 0, 0, 0, 0, 0};
@@ -302,17 +302,17 @@ void BlockCountsTest::unloadingLeavesTheRestOfTheWagon()
     QFETCH(int, wagon);
     QFETCH(int, k);
     QFETCH(Heights, stacks);
-    QFETCH(int, teilstapel);
+    QFETCH(int, partialStack);
     QFETCH(int, blocks);
 
     BlockCounts counts = train(heights);
-    counts.fill(Seite::Mauer, 12);
+    counts.fill(Side::Wall, 12);
     counts.unloadFromWagon(wagon, k);
 
-    QCOMPARE(asList(counts.StapelHoehe(Seite::Zug)), asList(stacks));
-    QCOMPARE(counts.Teilstapel(Seite::Zug), teilstapel);
-    QCOMPARE(counts.KlotzAnzahl(Seite::Zug), blocks);
-    QCOMPARE(counts.KlotzAnzahl(Seite::Mauer), 12);
+    QCOMPARE(asList(counts.stackHeights(Side::Train)), asList(stacks));
+    QCOMPARE(counts.partialStack(Side::Train), partialStack);
+    QCOMPARE(counts.blockCount(Side::Train), blocks);
+    QCOMPARE(counts.blockCount(Side::Wall), 12);
 }
 
 int runBlockCountsTest(int argc, char** argv)

@@ -20,29 +20,29 @@ inline const QColor GreenLamp{0x00, 0xFF, 0x00};
 // grabbing the handle, dragging the rope end to a point of the panel and dropping there.
 struct CraneFixture : SceneFixture
 {
-    // Zahl2 large enough that no drop counts as too many blocks, unless a test says otherwise.
-    static constexpr int ReichlichZahl2 = 100;
+    // second large enough that no drop counts as too many blocks, unless a test says otherwise.
+    static constexpr int AmpleSecond = 100;
 
-    void prepare(int zahl1, bool addition, int zahl2 = ReichlichZahl2)
+    void prepare(int first, bool addition, int second = AmpleSecond)
     {
-        scene.Darstellung(exercise(zahl1, zahl2, addition, false, true));
+        scene.showExercise(exercise(first, second, addition, false, true));
         arrive();
     }
 
     Crane& crane() { return scene.crane(); }
     BlockCounts& counts() { return scene.counts(); }
-    Seite quelle() { return counts().QuellSeite(); }
-    Seite ablage() { return counts().AblageSeite(); }
+    Side source() { return counts().sourceSide(); }
+    Side target() { return counts().targetSide(); }
 
     // The pointer on block i of the source side, at the block's centre.
     void hover(int i)
     {
-        crane().OnKlotzMouseMove(*block(quelle(), i), {SceneLayout::GriffMitte, SceneLayout::GriffMitte});
+        crane().hoverBlock(*block(source(), i), {SceneLayout::GripCentre, SceneLayout::GripCentre});
     }
-    void grab() { crane().PunktMouseDown(*o().SPunkt, {SceneLayout::GriffMitte, SceneLayout::GriffMitte}); }
+    void grab() { crane().pressHandle(*o().handle, {SceneLayout::GripCentre, SceneLayout::GripCentre}); }
     // The rope end to (x, y) of the panel while carrying.
-    void dragTo(int x, int y) { crane().NewPunktMouseMove(onHandle(x, y)); }
-    void dropAt(int x, int y) { crane().PunktMouseUp(onHandle(x, y)); }
+    void dragTo(int x, int y) { crane().dragHandle(onHandle(x, y)); }
+    void dropAt(int x, int y) { crane().releaseHandle(onHandle(x, y)); }
     // Lifts block i (with what the rule takes along) and puts it down at x on the target side.
     void move(int i, int x)
     {
@@ -53,21 +53,21 @@ struct CraneFixture : SceneFixture
     }
 
     // The middle of a wagon's load space, and a point over the wall.
-    int overWagon(int w) { return wagonLeft(w) + SceneLayout::KlotzImWaggon + SceneLayout::GriffMitte; }
+    int overWagon(int w) { return wagonLeft(w) + SceneLayout::BlockInWagon + SceneLayout::GripCentre; }
     static constexpr int OverWall = 150;
     static constexpr int DropY = 250;
 
     QPoint onHandle(int x, int y)
     {
-        const ShapeWidget* griff = o().SPunkt;
-        return {x - griff->x(), y - griff->y()};
+        const ShapeWidget* grip = o().handle;
+        return {x - grip->x(), y - grip->y()};
     }
 
-    QList<int> stacks(Seite s)
+    QList<int> stacks(Side s)
     {
-        const auto& hoehe = counts().StapelHoehe(s);
-        return QList<int>(hoehe.begin(), hoehe.end());
+        const auto& height = counts().stackHeights(s);
+        return QList<int>(height.begin(), height.end());
     }
-    QColor color(Seite s, int i) { return block(s, i)->brushColor(); }
+    QColor color(Side s, int i) { return block(s, i)->brushColor(); }
     QColor lamp(ShapeWidget* shape) { return shape->brushColor(); }
 };

@@ -24,7 +24,7 @@ struct Hand
 {
     explicit Hand(CraneFixture& fixture) : f(fixture) {}
 
-    QPoint inWindow(QPoint inPanel) const { return inPanel + f.o().PDarstellung->pos(); }
+    QPoint inWindow(QPoint inPanel) const { return inPanel + f.o().panel->pos(); }
     QWindow* window() const { return f.window.windowHandle(); }
 
     // Through Qt's whole input path, as the platform would deliver it.
@@ -58,7 +58,7 @@ struct Hand
 
 QPoint centre(const QWidget* widget)
 {
-    return widget->pos() + QPoint(GriffMitte, GriffMitte);
+    return widget->pos() + QPoint(GripCentre, GripCentre);
 }
 
 // What must hold after every event while the train stands; empty when it does.
@@ -66,46 +66,46 @@ QString brokenRule(CraneFixture& f)
 {
     const BlockCounts& counts = f.counts();
     const Crane& crane = f.crane();
-    const bool carrying = crane.GriffKlotz() >= 0;
-    const bool loading = f.quelle() == Seite::Mauer;
-    const auto carried = [&](Seite s, int i) {
-        return carrying && s == f.quelle() && i >= crane.GriffKlotz() && i < crane.GriffKlotz() + crane.GriffAnzahl();
+    const bool carrying = crane.grabbedBlock() >= 0;
+    const bool loading = f.source() == Side::Wall;
+    const auto carried = [&](Side s, int i) {
+        return carrying && s == f.source() && i >= crane.grabbedBlock() && i < crane.grabbedBlock() + crane.grabbedCount();
     };
 
-    for (Seite s : {Seite::Zug, Seite::Mauer}) {
-        int teilstapel = -1;
-        int teile = 0;
-        int summe = 0;
-        for (int t = 0; t < StapelAnzahl; ++t) {
-            const int h = counts.StapelHoehe(s)[static_cast<std::size_t>(t)];
-            summe += h;
-            if (h > 0 && h < StapelGroesse) {
-                ++teile;
-                teilstapel = t;
+    for (Side s : {Side::Train, Side::Wall}) {
+        int partialStack = -1;
+        int parts = 0;
+        int sum = 0;
+        for (int t = 0; t < StackCount; ++t) {
+            const int h = counts.stackHeights(s)[static_cast<std::size_t>(t)];
+            sum += h;
+            if (h > 0 && h < StackSize) {
+                ++parts;
+                partialStack = t;
             }
-            const bool geoeffnet = carrying && crane.ZehnerAufgeloest() && s == Seite::Zug && t == crane.GriffStapel();
-            for (int j = 0; j < StapelGroesse; ++j) {
-                const int i = t * StapelGroesse + j;
-                const ShapeWidget* klotz = f.block(s, i);
-                if (klotz->isHidden() != (j >= h))
+            const bool opened = carrying && crane.tenOpened() && s == Side::Train && t == crane.grabbedStack();
+            for (int j = 0; j < StackSize; ++j) {
+                const int i = t * StackSize + j;
+                const ShapeWidget* block = f.block(s, i);
+                if (block->isHidden() != (j >= h))
                     return QStringLiteral("block %1 of side %2 shown against its stack").arg(i).arg(int(s));
                 if (j >= h)
                     continue;
-                QColor soll(s == Seite::Mauer ? MauerKlotzFarbe : (h == StapelGroesse && !geoeffnet ? ZehnerFarbe : EinerFarbe));
-                if (loading && carried(s, i) && f.lamp(f.o().SAmpelGruen) == GreenLamp)
-                    soll = QColor(crane.GriffAnzahl() == StapelGroesse ? ZehnerFarbe : EinerFarbe);
-                if (klotz->brushColor() != soll)
+                QColor expectedColour(s == Side::Wall ? WallBlockColour : (h == StackSize && !opened ? TensColour : OnesColour));
+                if (loading && carried(s, i) && f.lamp(f.o().greenLamp) == GreenLamp)
+                    expectedColour = QColor(crane.grabbedCount() == StackSize ? TensColour : OnesColour);
+                if (block->brushColor() != expectedColour)
                     return QStringLiteral("block %1 of side %2 has the wrong colour").arg(i).arg(int(s));
-                const QPoint heim = s == Seite::Zug ? QPoint(f.wagonLeft(t) + KlotzImWaggon, zugKlotzTop(j))
-                                                    : QPoint(mauerKlotzLinks(t), mauerKlotzTop(j));
-                if (!carried(s, i) && klotz->pos() != heim)
+                const QPoint home = s == Side::Train ? QPoint(f.wagonLeft(t) + BlockInWagon, trainBlockTop(j))
+                                                    : QPoint(wallBlockLeft(t), wallBlockTop(j));
+                if (!carried(s, i) && block->pos() != home)
                     return QStringLiteral("block %1 of side %2 is not at home").arg(i).arg(int(s));
             }
         }
-        if (teile > 1 || counts.Teilstapel(s) != teilstapel)
-            return QStringLiteral("side %1 has %2 partly filled stacks, Teilstapel %3").arg(int(s)).arg(teile).arg(counts.Teilstapel(s));
-        if (summe != counts.KlotzAnzahl(s))
-            return QStringLiteral("side %1 counts %2 blocks in its stacks, KlotzAnzahl %3").arg(int(s)).arg(summe).arg(counts.KlotzAnzahl(s));
+        if (parts > 1 || counts.partialStack(s) != partialStack)
+            return QStringLiteral("side %1 has %2 partly filled stacks, Teilstapel %3").arg(int(s)).arg(parts).arg(counts.partialStack(s));
+        if (sum != counts.blockCount(s))
+            return QStringLiteral("side %1 counts %2 blocks in its stacks, KlotzAnzahl %3").arg(int(s)).arg(sum).arg(counts.blockCount(s));
     }
     if (!f.host.fakeDialogs.boxes.isEmpty())
         return f.host.fakeDialogs.boxes.last().text;
@@ -153,33 +153,33 @@ void CraneMouseTest::realEventsLoadAndUnload()
 
     // The pointer comes over the block: the rope follows, the handle appears on it.
     hand.moveTo({500, 100});
-    QCOMPARE(f.o().SSeil->geometry().bottom() + 1, 100);
-    const ShapeWidget* klotz = f.block(f.quelle(), block);
-    hand.moveTo(centre(klotz) + QPoint(3, -4));
-    QVERIFY(!f.o().SPunkt->isHidden());
-    QCOMPARE(f.o().SPunkt->pos(), klotz->pos());
-    QCOMPARE(f.o().PDarstellung->childAt(centre(klotz)), f.o().SPunkt);
+    QCOMPARE(f.o().rope->geometry().bottom() + 1, 100);
+    const ShapeWidget* grabbed = f.block(f.source(), block);
+    hand.moveTo(centre(grabbed) + QPoint(3, -4));
+    QVERIFY(!f.o().handle->isHidden());
+    QCOMPARE(f.o().handle->pos(), grabbed->pos());
+    QCOMPARE(f.o().panel->childAt(centre(grabbed)), f.o().handle);
 
     // Press on the handle and drag far in one step: the held handle still gets every move.
-    hand.press(centre(klotz));
-    QCOMPARE(f.crane().GriffKlotz(), block);
-    QCOMPARE(f.crane().GriffAnzahl(), moved);
-    const QPoint ziel(addition ? f.overWagon(2) : CraneFixture::OverWall, CraneFixture::DropY);
-    hand.moveTo((centre(klotz) + ziel) / 2);
-    hand.moveTo(ziel);
-    QCOMPARE(f.o().SPunkt->pos(), ziel - QPoint(GriffMitte, GriffMitte));
-    QCOMPARE(f.block(f.quelle(), block)->pos(), ziel - QPoint(GriffMitte, GriffMitte));
-    QCOMPARE(f.lamp(f.o().SAmpelGruen), GreenLamp);
-    hand.release(ziel);
+    hand.press(centre(grabbed));
+    QCOMPARE(f.crane().grabbedBlock(), block);
+    QCOMPARE(f.crane().grabbedCount(), moved);
+    const QPoint target(addition ? f.overWagon(2) : CraneFixture::OverWall, CraneFixture::DropY);
+    hand.moveTo((centre(grabbed) + target) / 2);
+    hand.moveTo(target);
+    QCOMPARE(f.o().handle->pos(), target - QPoint(GripCentre, GripCentre));
+    QCOMPARE(f.block(f.source(), block)->pos(), target - QPoint(GripCentre, GripCentre));
+    QCOMPARE(f.lamp(f.o().greenLamp), GreenLamp);
+    hand.release(target);
 
-    QCOMPARE(f.crane().GriffKlotz(), Crane::KeinGriff);
+    QCOMPARE(f.crane().grabbedBlock(), Crane::NoGrab);
     QCOMPARE(f.scene.movedBlocks(), moved);
-    QCOMPARE(f.stacks(Seite::Zug), train);
+    QCOMPARE(f.stacks(Side::Train), train);
     QCOMPARE(brokenRule(f), QString());
 
     // Released, the handle no longer follows the pointer.
     hand.moveTo({500, 120});
-    QCOMPARE(f.o().SSeil->geometry().bottom() + 1, 120);
+    QCOMPARE(f.o().rope->geometry().bottom() + 1, 120);
     QCOMPARE(f.scene.movedBlocks(), moved);
 }
 
@@ -195,8 +195,8 @@ void CraneMouseTest::randomHandKeepsTheBlocksInOrder()
 {
     QFETCH(bool, addition);
     QFETCH(quint32, seed);
-    constexpr int Schritte = 4000;
-    constexpr int Aufgaben = 8;
+    constexpr int Steps = 4000;
+    constexpr int exercises = 8;
 
     RandomGenerator random(seed);
     CraneFixture f;
@@ -204,71 +204,71 @@ void CraneMouseTest::randomHandKeepsTheBlocksInOrder()
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
     Hand hand(f);
     const QRect panel(QPoint(0, 0), PanelGeometry.size());
-    const auto irgendwo = [&] { return QPoint(random.next(panel.width()), random.next(panel.height())); };
+    const auto anywhere = [&] { return QPoint(random.next(panel.width()), random.next(panel.height())); };
     // Mostly where something happens: over the partly filled wagon, any wagon or the wall.
-    const auto ziel = [&] {
-        const int teilstapel = f.counts().Teilstapel(Seite::Zug);
-        const int wahl = random.next(3);
-        const int waggon = wahl == 0 && teilstapel >= 0 ? teilstapel : random.next(StapelAnzahl);
-        const int x = wahl < 2 ? f.overWagon(waggon) + random.next(31) - 15 : random.next(MauerGeometrie.right());
+    const auto target = [&] {
+        const int partialStack = f.counts().partialStack(Side::Train);
+        const int choice = random.next(3);
+        const int wagon = choice == 0 && partialStack >= 0 ? partialStack : random.next(StackCount);
+        const int x = choice < 2 ? f.overWagon(wagon) + random.next(31) - 15 : random.next(WallGeometry.right());
         return QPoint(x, random.next(panel.height()));
     };
 
     // Checked after every single event while the train stands.
-    QString fehler;
+    QString error;
     hand.afterEvent = [&] {
-        if (fehler.isEmpty() && !f.scene.departing())
-            fehler = brokenRule(f);
+        if (error.isEmpty() && !f.scene.departing())
+            error = brokenRule(f);
     };
-    int abfahrten = 0;
-    int ablagen = 0;
-    for (int aufgabe = 0; aufgabe < Aufgaben && fehler.isEmpty(); ++aufgabe) {
-        const int zahl1 = addition ? random.next(KloetzeProSeite) : 1 + random.next(KloetzeProSeite);
-        f.prepare(zahl1, addition, random.next(KloetzeProSeite + 1));
-        for (int schritt = 0; schritt < Schritte / Aufgaben && fehler.isEmpty(); ++schritt) {
-            const int vorher = f.scene.movedBlocks();
-            const int wurf = random.next(10);
-            if (wurf < 3) {
-                hand.send(QEvent::MouseMove, irgendwo());
-            } else if (wurf == 3) {
-                hand.send(hand.held ? QEvent::MouseButtonRelease : QEvent::MouseButtonPress, irgendwo());
+    int departures = 0;
+    int targets = 0;
+    for (int exercise = 0; exercise < exercises && error.isEmpty(); ++exercise) {
+        const int first = addition ? random.next(BlocksPerSide) : 1 + random.next(BlocksPerSide);
+        f.prepare(first, addition, random.next(BlocksPerSide + 1));
+        for (int step = 0; step < Steps / exercises && error.isEmpty(); ++step) {
+            const int before = f.scene.movedBlocks();
+            const int toss = random.next(10);
+            if (toss < 3) {
+                hand.send(QEvent::MouseMove, anywhere());
+            } else if (toss == 3) {
+                hand.send(hand.held ? QEvent::MouseButtonRelease : QEvent::MouseButtonPress, anywhere());
             } else if (!hand.held) {
                 // Aim at a block of the source side, then press on the handle that shows.
-                const ShapeWidget* klotz = f.block(f.quelle(), random.next(KloetzeProSeite));
-                if (!klotz->isHidden())
-                    hand.send(QEvent::MouseMove, klotz->pos() + QPoint(random.next(KlotzSeite), random.next(KlotzSeite)));
-                if (!f.o().SPunkt->isHidden() && wurf >= 6) {
-                    const QPoint griff = f.o().SPunkt->pos() + QPoint(random.next(PunktGroesse), random.next(PunktGroesse));
-                    hand.send(QEvent::MouseMove, griff);
-                    hand.send(QEvent::MouseButtonPress, griff);
+                const ShapeWidget* block = f.block(f.source(), random.next(BlocksPerSide));
+                if (!block->isHidden())
+                    hand.send(QEvent::MouseMove, block->pos() + QPoint(random.next(BlockSide), random.next(BlockSide)));
+                if (!f.o().handle->isHidden() && toss >= 6) {
+                    const QPoint grip = f.o().handle->pos() + QPoint(random.next(HandleSize), random.next(HandleSize));
+                    hand.send(QEvent::MouseMove, grip);
+                    hand.send(QEvent::MouseButtonPress, grip);
                 }
             } else {
-                const QPoint z = ziel();
+                const QPoint z = target();
                 hand.send(QEvent::MouseMove, z);
-                if (wurf >= 7) // released where the last move left the pointer, or a little beside it
-                    hand.send(QEvent::MouseButtonRelease, wurf == 7 ? z + QPoint(random.next(9) - 4, 0) : z);
+                if (toss >= 7) // released where the last move left the pointer, or a little beside it
+                    hand.send(QEvent::MouseButtonRelease, toss == 7 ? z + QPoint(random.next(9) - 4, 0) : z);
             }
-            ablagen += f.scene.movedBlocks() != vorher ? 1 : 0;
+            targets += f.scene.movedBlocks() != before ? 1 : 0;
 
             if (f.scene.departing()) {
                 // Too many blocks: the train comes back with the same exercise.
-                ++abfahrten;
+                ++departures;
                 if (hand.held)
                     hand.send(QEvent::MouseButtonRelease, hand.pointer);
                 f.depart();
                 f.arrive();
                 if (f.scene.movedBlocks() != 0)
-                    fehler = QStringLiteral("the train came back with blocks moved");
+                    error = QStringLiteral("the train came back with blocks moved");
                 hand.afterEvent();
             }
         }
         if (hand.held)
             hand.send(QEvent::MouseButtonRelease, hand.pointer);
     }
-    QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+    QVERIFY2(error.isEmpty(), qPrintable(error));
     // The hand did get things done.
-    QVERIFY(ablagen > Schritte / 100);
-    QVERIFY(abfahrten > 0);
+    QVERIFY(targets > Steps / 100);
+    QVERIFY(departures > 0);
 }
 
 void CraneMouseTest::renderedDragShowsTheLightOnTheTrolley_data()
@@ -279,8 +279,8 @@ void CraneMouseTest::renderedDragShowsTheLightOnTheTrolley_data()
 
     // A train of 23: a ten fits onto wagon 3, eight ones do not. Carried low enough that the
     // wheels show above the blocks.
-    QTest::newRow("green: a ten over an empty wagon") << 0 << GreenLamp << ZehnerFarbe;
-    QTest::newRow("red: eight ones over an empty wagon") << 2 << RedLamp << MauerKlotzFarbe;
+    QTest::newRow("green: a ten over an empty wagon") << 0 << GreenLamp << TensColour;
+    QTest::newRow("red: eight ones over an empty wagon") << 2 << RedLamp << WallBlockColour;
 }
 
 void CraneMouseTest::renderedDragShowsTheLightOnTheTrolley()
@@ -293,21 +293,21 @@ void CraneMouseTest::renderedDragShowsTheLightOnTheTrolley()
     f.prepare(23, true);
     f.hover(wallBlock);
     f.grab();
-    const QPoint ende(f.overWagon(3), 300);
-    f.dragTo(ende.x(), ende.y());
-    const QImage image = f.o().PDarstellung->grab().toImage();
+    const QPoint end(f.overWagon(3), 300);
+    f.dragTo(end.x(), end.y());
+    const QImage image = f.o().panel->grab().toImage();
 
-    constexpr int SeilUeberLast = 40;
-    const std::array<QColor, 3> lampen{RedLamp, YellowLamp, GreenLamp};
-    for (std::size_t l = 0; l < lampen.size(); ++l) {
-        const QPoint mitte = f.o().PAmpel->pos() + QPoint(LampenLinks[l], LampenTop) + QPoint(LampenGroesse, LampenGroesse) / 2;
-        QCOMPARE(image.pixelColor(mitte), lampen[l] == lamp ? lamp : LampOff);
+    constexpr int RopeAboveLoad = 40;
+    const std::array<QColor, 3> lampShapes{RedLamp, YellowLamp, GreenLamp};
+    for (std::size_t l = 0; l < lampShapes.size(); ++l) {
+        const QPoint centre = f.o().trafficLight->pos() + QPoint(LampLefts[l], LampTop) + QPoint(LampSize, LampSize) / 2;
+        QCOMPARE(image.pixelColor(centre), lampShapes[l] == lamp ? lamp : LampOff);
     }
     // The light hangs left of the wheels; the rope ends in the lowest carried block.
-    QCOMPARE(image.pixelColor(f.o().SKreis1->pos() + QPoint(8, 8)), QColor(KranFarbe));
-    QCOMPARE(image.pixelColor(ende + QPoint(GriffMitte / 2, -KlotzSeite)), QColor(carried));
-    QCOMPARE(image.pixelColor(QPoint(ende.x(), SeilUeberLast)), QColor(SeilFarbe));
-    QCOMPARE(image.pixelColor(ende), QColor(KranFarbe)); // the handle on the lowest block
+    QCOMPARE(image.pixelColor(f.o().leftWheel->pos() + QPoint(8, 8)), QColor(CraneColour));
+    QCOMPARE(image.pixelColor(end + QPoint(GripCentre / 2, -BlockSide)), QColor(carried));
+    QCOMPARE(image.pixelColor(QPoint(end.x(), RopeAboveLoad)), QColor(RopeColour));
+    QCOMPARE(image.pixelColor(end), QColor(CraneColour)); // the handle on the lowest block
 }
 
 int runCraneMouseTest(int argc, char** argv)

@@ -18,8 +18,8 @@ BlockCounts sides(const QList<int>& train, const QList<int>& wall, bool loading)
 {
     BlockCounts counts;
     counts.setDirection(loading);
-    for (const auto& [s, heights] : {std::pair{Seite::Zug, train}, std::pair{Seite::Mauer, wall}}) {
-        std::array<int, StapelAnzahl> stacks{};
+    for (const auto& [s, heights] : {std::pair{Side::Train, train}, std::pair{Side::Wall, wall}}) {
+        std::array<int, StackCount> stacks{};
         std::copy(heights.begin(), heights.end(), stacks.begin());
         counts.setStacks(s, stacks);
     }
@@ -77,12 +77,12 @@ void CraneRuleTest::loadingAcceptsByPlaceValue()
     QFETCH(QList<int>, greenWagons);
 
     const BlockCounts counts = sides(train, FullWall, true);
-    for (int w = 0; w < StapelAnzahl; ++w) {
+    for (int w = 0; w < StackCount; ++w) {
         const bool green = greenWagons.contains(w);
-        QCOMPARE(CraneRule::ladenErlaubt(counts, w, carried), green);
-        QCOMPARE(CraneRule::ampelLaden(counts, w, carried), green ? Ampelstand::Gruen : Ampelstand::Rot);
+        QCOMPARE(CraneRule::mayLoad(counts, w, carried), green);
+        QCOMPARE(CraneRule::loadingLight(counts, w, carried), green ? LampState::Green : LampState::Red);
     }
-    QCOMPARE(CraneRule::ampelLaden(counts, CraneRule::KeinWaggon, carried), Ampelstand::Gelb);
+    QCOMPARE(CraneRule::loadingLight(counts, CraneRule::NoWagon, carried), LampState::Yellow);
 }
 
 void CraneRuleTest::handleAndLiftFollowTheSourceStacks_data()
@@ -118,9 +118,9 @@ void CraneRuleTest::handleAndLiftFollowTheSourceStacks()
     QFETCH(bool, opensTen);
 
     const BlockCounts counts = loading ? sides({}, source, true) : sides(source, {}, false);
-    QCOMPARE(CraneRule::griffKlotz(counts, hovered), handle);
-    QCOMPARE(CraneRule::griffAnzahl(counts, handle), lifted);
-    QCOMPARE(CraneRule::oeffnetZehner(counts, handle), opensTen);
+    QCOMPARE(CraneRule::grabbedBlock(counts, hovered), handle);
+    QCOMPARE(CraneRule::grabbedCount(counts, handle), lifted);
+    QCOMPARE(CraneRule::opensTen(counts, handle), opensTen);
 }
 
 void CraneRuleTest::wagonUnderTheRopeEnd_data()
@@ -129,41 +129,41 @@ void CraneRuleTest::wagonUnderTheRopeEnd_data()
     QTest::addColumn<int>("wagon");
 
     // The standing train: wagons at 323, 367, ..., 499, 553 (after the coupling), ..., 729.
-    QTest::newRow("left of the first load space") << 332 << CraneRule::KeinWaggon;
+    QTest::newRow("left of the first load space") << 332 << CraneRule::NoWagon;
     QTest::newRow("first wagon, left end") << 333 << 0;
     QTest::newRow("first wagon, right end") << 358 << 0;
-    QTest::newRow("between wagons 0 and 1") << 359 << CraneRule::KeinWaggon;
+    QTest::newRow("between wagons 0 and 1") << 359 << CraneRule::NoWagon;
     QTest::newRow("wagon 4") << 520 << 4;
-    QTest::newRow("over the coupling") << 545 << CraneRule::KeinWaggon;
+    QTest::newRow("over the coupling") << 545 << CraneRule::NoWagon;
     QTest::newRow("wagon 5 after the coupling") << 563 << 5;
     QTest::newRow("last wagon, right end") << 764 << 9;
-    QTest::newRow("over the wall") << 150 << CraneRule::KeinWaggon;
+    QTest::newRow("over the wall") << 150 << CraneRule::NoWagon;
 }
 
 void CraneRuleTest::wagonUnderTheRopeEnd()
 {
     QFETCH(int, x);
     QFETCH(int, wagon);
-    QCOMPARE(CraneRule::waggonUnter(x, SceneLayout::zugAb(SceneLayout::ZugStehend).waggons), wagon);
+    QCOMPARE(CraneRule::wagonUnder(x, SceneLayout::trainPartsAt(SceneLayout::TrainStanding).wagons), wagon);
 }
 
 void CraneRuleTest::unloadingIsGreenOverTheWall_data()
 {
     QTest::addColumn<int>("x");
-    QTest::addColumn<Ampelstand>("light");
+    QTest::addColumn<LampState>("light");
 
-    const int mauerRechts = SceneLayout::MauerGeometrie.x() + SceneLayout::MauerGeometrie.width();
-    QTest::newRow("over the wall") << 100 << Ampelstand::Gruen;
-    QTest::newRow("last pixel of the wall") << mauerRechts - 1 << Ampelstand::Gruen;
-    QTest::newRow("right edge of the wall") << mauerRechts << Ampelstand::Gelb;
-    QTest::newRow("over the train") << 500 << Ampelstand::Gelb;
+    const int wallRightEdge = SceneLayout::WallGeometry.x() + SceneLayout::WallGeometry.width();
+    QTest::newRow("over the wall") << 100 << LampState::Green;
+    QTest::newRow("last pixel of the wall") << wallRightEdge - 1 << LampState::Green;
+    QTest::newRow("right edge of the wall") << wallRightEdge << LampState::Yellow;
+    QTest::newRow("over the train") << 500 << LampState::Yellow;
 }
 
 void CraneRuleTest::unloadingIsGreenOverTheWall()
 {
     QFETCH(int, x);
-    QFETCH(Ampelstand, light);
-    QCOMPARE(CraneRule::ampelAbladen(x, SceneLayout::MauerGeometrie.x() + SceneLayout::MauerGeometrie.width()), light);
+    QFETCH(LampState, light);
+    QCOMPARE(CraneRule::unloadingLight(x, SceneLayout::WallGeometry.x() + SceneLayout::WallGeometry.width()), light);
 }
 
 int runCraneRuleTest(int argc, char** argv)

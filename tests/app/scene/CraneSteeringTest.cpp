@@ -19,7 +19,7 @@ private slots:
     void steeringMovesRopeAndWheels();
     void ropeStepsOffThePointerWithTheLastCursor();
     void craneRestsWhileNotUsable();
-    void unreachableStatesShowAFehlerBox();
+    void unreachableStatesShowAnErrorBox();
     void leavingDuringACarryPutsTheBlocksBack();
 };
 
@@ -27,93 +27,93 @@ void CraneSteeringTest::steeringMovesRopeAndWheels()
 {
     CraneFixture f;
     f.prepare(30, true);
-    f.crane().PDarstellungMouseMove({400, 200});
-    QCOMPARE(f.o().SSeil->geometry(), QRect(400 - SeilVorEnde, 200 - SeilGroesse.height(), SeilGroesse.width(), SeilGroesse.height()));
-    QCOMPARE(f.o().SKreis1->pos(), QPoint(400 - Rad1VorEnde, 0));
-    QCOMPARE(f.o().SKreis2->pos(), QPoint(400 + Rad2NachEnde, 0));
+    f.crane().hoverPanel({400, 200});
+    QCOMPARE(f.o().rope->geometry(), QRect(400 - RopeBeforeEnd, 200 - RopeSize.height(), RopeSize.width(), RopeSize.height()));
+    QCOMPARE(f.o().leftWheel->pos(), QPoint(400 - LeftWheelBeforeEnd, 0));
+    QCOMPARE(f.o().rightWheel->pos(), QPoint(400 + RightWheelAfterEnd, 0));
 
     f.hover(5);
-    QVERIFY(!f.o().SPunkt->isHidden());
-    f.crane().OhneMouseMove(*f.o().Waggons[2], {4, 5});
-    QVERIFY(f.o().SPunkt->isHidden());
-    QCOMPARE(f.o().SSeil->geometry().bottomLeft() + QPoint(SeilVorEnde, 1), f.o().Waggons[2]->pos() + QPoint(4, 5));
+    QVERIFY(!f.o().handle->isHidden());
+    f.crane().ignoreMove(*f.o().wagons[2], {4, 5});
+    QVERIFY(f.o().handle->isHidden());
+    QCOMPARE(f.o().rope->geometry().bottomLeft() + QPoint(RopeBeforeEnd, 1), f.o().wagons[2]->pos() + QPoint(4, 5));
 }
 
 void CraneSteeringTest::ropeStepsOffThePointerWithTheLastCursor()
 {
     CraneFixture f;
     f.prepare(30, true);
-    f.crane().OnKlotzMouseMove(*f.block(Seite::Mauer, 3), {2, 2});
-    QCOMPARE(f.crane().LetzterCursor().shape(), Qt::PointingHandCursor);
-    f.crane().PDarstellungMouseMove({200, 150});
+    f.crane().hoverBlock(*f.block(Side::Wall, 3), {2, 2});
+    QCOMPARE(f.crane().LastCursor().shape(), Qt::PointingHandCursor);
+    f.crane().hoverPanel({200, 150});
     const QPoint onRope(1, 400);
-    const QPoint pointer = f.o().SSeil->pos() + onRope;
-    f.crane().SSeilMouseMove(onRope);
-    QCOMPARE(f.o().SSeil->x(), pointer.x() - SeilVorEnde);
-    QCOMPARE(f.o().SSeil->geometry().bottom() + 1, pointer.y() - SeilAusweichen);
-    QCOMPARE(f.o().SSeil->cursor().shape(), f.o().PDarstellung->cursor().shape());
+    const QPoint pointer = f.o().rope->pos() + onRope;
+    f.crane().hoverRope(onRope);
+    QCOMPARE(f.o().rope->x(), pointer.x() - RopeBeforeEnd);
+    QCOMPARE(f.o().rope->geometry().bottom() + 1, pointer.y() - RopeStepUp);
+    QCOMPARE(f.o().rope->cursor().shape(), f.o().panel->cursor().shape());
 
-    f.crane().OhneMouseMove(*f.o().Rahmen[0], {1, 1});
-    f.crane().SSeilMouseMove(onRope);
-    QCOMPARE(f.o().SSeil->cursor().shape(), Qt::ForbiddenCursor);
+    f.crane().ignoreMove(*f.o().frames[0], {1, 1});
+    f.crane().hoverRope(onRope);
+    QCOMPARE(f.o().rope->cursor().shape(), Qt::ForbiddenCursor);
 }
 
 void CraneSteeringTest::craneRestsWhileNotUsable()
 {
     CraneFixture f;
-    f.scene.Darstellung(SceneFixture::exercise(30, 5, false, false, true));
+    f.scene.showExercise(SceneFixture::exercise(30, 5, false, false, true));
     // Still arriving: the rope is hidden and no handle appears.
     f.hover(5);
-    QVERIFY(f.o().SPunkt->isHidden());
+    QVERIFY(f.o().handle->isHidden());
 
-    CraneFixture ohne;
-    ohne.scene.Darstellung(SceneFixture::exercise(30, 5, true, false, false));
-    ohne.arrive();
-    const QPoint rope = ohne.o().SSeil->pos();
-    ohne.crane().PDarstellungMouseMove({300, 300});
-    ohne.crane().OhneMouseMove(*ohne.o().IMauer, {10, 10});
-    ohne.crane().OnKlotzMouseMove(*ohne.block(Seite::Zug, 3), {10, 10});
-    QCOMPARE(ohne.o().SSeil->pos(), rope);
-    QVERIFY(ohne.o().SPunkt->isHidden());
+    CraneFixture without;
+    without.scene.showExercise(SceneFixture::exercise(30, 5, true, false, false));
+    without.arrive();
+    const QPoint rope = without.o().rope->pos();
+    without.crane().hoverPanel({300, 300});
+    without.crane().ignoreMove(*without.o().wall, {10, 10});
+    without.crane().hoverBlock(*without.block(Side::Train, 3), {10, 10});
+    QCOMPARE(without.o().rope->pos(), rope);
+    QVERIFY(without.o().handle->isHidden());
 }
 
-void CraneSteeringTest::unreachableStatesShowAFehlerBox()
+void CraneSteeringTest::unreachableStatesShowAnErrorBox()
 {
     CraneFixture f;
     f.prepare(37, false);
     const auto lastBox = [&f] { return f.host.fakeDialogs.boxes.last(); };
 
     // A block whose tag does not name it.
-    f.block(Seite::Zug, 5)->setProperty(SceneObjects::TagProperty, SceneObjects::TagBase + 6);
+    f.block(Side::Train, 5)->setProperty(SceneObjects::TagProperty, SceneObjects::TagBase + 6);
     f.hover(5);
     QCOMPARE(f.host.fakeDialogs.boxes.size(), 1);
     QCOMPARE(lastBox().kind, MessageKind::Plain);
     QCOMPARE(lastBox().title, QStringLiteral("Fehler!!!"));
     QCOMPARE(lastBox().text, QStringLiteral("OnKlotzMouseMove(): Klotz konnte nicht identifiziert werden!"));
-    QVERIFY(f.o().SPunkt->isHidden());
+    QVERIFY(f.o().handle->isHidden());
 
     // A handle that lies on no block.
-    f.o().SPunkt->move(200, 100);
-    f.o().SPunkt->show();
+    f.o().handle->move(200, 100);
+    f.o().handle->show();
     f.grab();
     QCOMPARE(lastBox().text, QStringLiteral("PunktMouseDown(): Klotz2 konnte nicht erkannt werden!"));
-    QCOMPARE(f.crane().GriffKlotz(), Crane::KeinGriff);
-    QVERIFY(f.o().PAmpel->isHidden());
+    QCOMPARE(f.crane().grabbedBlock(), Crane::NoGrab);
+    QVERIFY(f.o().trafficLight->isHidden());
 
     // A green lamp without a wagon under the rope end: the drop is abandoned.
-    CraneFixture laden;
-    laden.prepare(23, true);
-    laden.hover(5);
-    laden.grab();
-    laden.dragTo(CraneFixture::OverWall, CraneFixture::DropY);
-    laden.crane().setAmpel(Ampelstand::Gruen);
-    laden.dropAt(CraneFixture::OverWall, CraneFixture::DropY);
-    QCOMPARE(laden.host.fakeDialogs.boxes.size(), 1);
-    QCOMPARE(laden.host.fakeDialogs.boxes.last().text, QStringLiteral("PunktMouseUp(): Shape konnte nicht erkannt werden!"));
-    QCOMPARE(laden.crane().GriffKlotz(), Crane::KeinGriff);
-    QCOMPARE(laden.counts().KlotzAnzahl(Seite::Mauer), 100);
-    QCOMPARE(laden.block(Seite::Mauer, 9)->pos(), QPoint(mauerKlotzLinks(0), mauerKlotzTop(9)));
-    QVERIFY(!laden.o().Klammern[Seite::Mauer][0]->isHidden());
+    CraneFixture loading;
+    loading.prepare(23, true);
+    loading.hover(5);
+    loading.grab();
+    loading.dragTo(CraneFixture::OverWall, CraneFixture::DropY);
+    loading.crane().setLight(LampState::Green);
+    loading.dropAt(CraneFixture::OverWall, CraneFixture::DropY);
+    QCOMPARE(loading.host.fakeDialogs.boxes.size(), 1);
+    QCOMPARE(loading.host.fakeDialogs.boxes.last().text, QStringLiteral("PunktMouseUp(): Shape konnte nicht erkannt werden!"));
+    QCOMPARE(loading.crane().grabbedBlock(), Crane::NoGrab);
+    QCOMPARE(loading.counts().blockCount(Side::Wall), 100);
+    QCOMPARE(loading.block(Side::Wall, 9)->pos(), QPoint(wallBlockLeft(0), wallBlockTop(9)));
+    QVERIFY(!loading.o().clamps[Side::Wall][0]->isHidden());
 }
 
 void CraneSteeringTest::leavingDuringACarryPutsTheBlocksBack()
@@ -126,15 +126,15 @@ void CraneSteeringTest::leavingDuringACarryPutsTheBlocksBack()
 
     // The answer check sends the train off while the pupil still holds the blocks.
     f.scene.departAfterRightResult();
-    QCOMPARE(f.crane().GriffKlotz(), Crane::KeinGriff);
-    QVERIFY(f.o().SPunkt->isHidden());
-    QVERIFY(f.o().PAmpel->isHidden());
-    QCOMPARE(f.stacks(Seite::Zug), (QList<int>{10, 10, 10, 0, 0, 0, 0, 0, 0, 0}));
+    QCOMPARE(f.crane().grabbedBlock(), Crane::NoGrab);
+    QVERIFY(f.o().handle->isHidden());
+    QVERIFY(f.o().trafficLight->isHidden());
+    QCOMPARE(f.stacks(Side::Train), (QList<int>{10, 10, 10, 0, 0, 0, 0, 0, 0, 0}));
     for (int i = 0; i < 30; ++i) {
-        QCOMPARE(f.block(Seite::Zug, i)->pos(), QPoint(f.wagonLeft(i / 10) + KlotzImWaggon, zugKlotzTop(i % 10)));
-        QCOMPARE(f.color(Seite::Zug, i), QColor(ZehnerFarbe));
+        QCOMPARE(f.block(Side::Train, i)->pos(), QPoint(f.wagonLeft(i / 10) + BlockInWagon, trainBlockTop(i % 10)));
+        QCOMPARE(f.color(Side::Train, i), QColor(TensColour));
     }
-    f.crane().PunktMouseUp({GriffMitte, GriffMitte});
+    f.crane().releaseHandle({GripCentre, GripCentre});
     QCOMPARE(f.scene.movedBlocks(), 0);
 }
 

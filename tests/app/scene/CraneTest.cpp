@@ -13,17 +13,17 @@ using namespace SceneLayout;
 
 namespace {
 
-const QColor Rot(ZehnerFarbe);
-const QColor Blau(EinerFarbe);
-const QColor Weiss(MauerKlotzFarbe);
+const QColor Red(TensColour);
+const QColor Blue(OnesColour);
+const QColor White(WallBlockColour);
 
 // Colours of the train blocks stack by stack: red for a full ten, blue for ones.
 void verifyTrainColours(CraneFixture& f)
 {
-    for (int t = 0; t < StapelAnzahl; ++t) {
-        const int h = f.counts().StapelHoehe(Seite::Zug)[static_cast<std::size_t>(t)];
+    for (int t = 0; t < StackCount; ++t) {
+        const int h = f.counts().stackHeights(Side::Train)[static_cast<std::size_t>(t)];
         for (int j = 0; j < h; ++j)
-            QCOMPARE(f.color(Seite::Zug, t * StapelGroesse + j), h == StapelGroesse ? Rot : Blau);
+            QCOMPARE(f.color(Side::Train, t * StackSize + j), h == StackSize ? Red : Blue);
     }
 }
 
@@ -45,12 +45,12 @@ private slots:
     void grabIsJudgedWhereItIsNotOnTheLastDragsLamps();
     void tooManyBlocksSendTheTrainAwayAndBack_data();
     void tooManyBlocksSendTheTrainAwayAndBack();
-    void darstellungFalschWithNothingMovedDoesNothing();
+    void sendingBackWithNothingMovedDoesNothing();
 };
 
 void CraneTest::lampsShowWhereBlocksMayGo_data()
 {
-    QTest::addColumn<int>("zahl1");
+    QTest::addColumn<int>("first");
     QTest::addColumn<int>("wallBlock");
     QTest::addColumn<int>("carried");
     QTest::addColumn<QList<int>>("greenWagons");
@@ -64,44 +64,44 @@ void CraneTest::lampsShowWhereBlocksMayGo_data()
 
 void CraneTest::lampsShowWhereBlocksMayGo()
 {
-    QFETCH(int, zahl1);
+    QFETCH(int, first);
     QFETCH(int, wallBlock);
     QFETCH(int, carried);
     QFETCH(QList<int>, greenWagons);
 
     CraneFixture f;
-    f.prepare(zahl1, true);
+    f.prepare(first, true);
     f.hover(wallBlock);
     f.grab();
-    QCOMPARE(f.crane().GriffAnzahl(), carried);
-    QVERIFY(!f.o().PAmpel->isHidden());
+    QCOMPARE(f.crane().grabbedCount(), carried);
+    QVERIFY(!f.o().trafficLight->isHidden());
 
-    for (int w = 0; w < StapelAnzahl; ++w) {
+    for (int w = 0; w < StackCount; ++w) {
         f.dragTo(f.overWagon(w), CraneFixture::DropY);
         const bool green = greenWagons.contains(w);
-        QCOMPARE(f.lamp(f.o().SAmpelGruen), green ? GreenLamp : LampOff);
-        QCOMPARE(f.lamp(f.o().SAmpelRot), green ? LampOff : RedLamp);
-        QCOMPARE(f.lamp(f.o().SAmpelGelb), LampOff);
-        const QColor traegt = green ? (carried == StapelGroesse ? Rot : Blau) : Weiss;
+        QCOMPARE(f.lamp(f.o().greenLamp), green ? GreenLamp : LampOff);
+        QCOMPARE(f.lamp(f.o().redLamp), green ? LampOff : RedLamp);
+        QCOMPARE(f.lamp(f.o().yellowLamp), LampOff);
+        const QColor carriedColour = green ? (carried == StackSize ? Red : Blue) : White;
         for (int j = 0; j < carried; ++j)
-            QCOMPARE(f.color(Seite::Mauer, wallBlock + j), traegt);
+            QCOMPARE(f.color(Side::Wall, wallBlock + j), carriedColour);
     }
     f.dragTo(CraneFixture::OverWall, CraneFixture::DropY);
-    QCOMPARE(f.lamp(f.o().SAmpelGelb), YellowLamp);
-    QCOMPARE(f.lamp(f.o().SAmpelGruen), LampOff);
-    QCOMPARE(f.lamp(f.o().SAmpelRot), LampOff);
+    QCOMPARE(f.lamp(f.o().yellowLamp), YellowLamp);
+    QCOMPARE(f.lamp(f.o().greenLamp), LampOff);
+    QCOMPARE(f.lamp(f.o().redLamp), LampOff);
     // The light rides on the trolley, its right edge at the left wheel.
-    QCOMPARE(f.o().PAmpel->geometry().right() + 1, f.o().SKreis1->x());
-    QCOMPARE(f.o().SKreis1->x(), CraneFixture::OverWall - Rad1VorEnde);
+    QCOMPARE(f.o().trafficLight->geometry().right() + 1, f.o().leftWheel->x());
+    QCOMPARE(f.o().leftWheel->x(), CraneFixture::OverWall - LeftWheelBeforeEnd);
 }
 
 void CraneTest::loadingDropsByPlaceValue_data()
 {
-    QTest::addColumn<int>("zahl1");
+    QTest::addColumn<int>("first");
     QTest::addColumn<int>("wallBlock");
     QTest::addColumn<int>("wagon");
     QTest::addColumn<QList<int>>("stacks");
-    QTest::addColumn<int>("teilstapel");
+    QTest::addColumn<int>("partialStack");
     QTest::addColumn<int>("wall");
 
     QTest::newRow("a ten onto the partly filled wagon: 33 in canonical order")
@@ -122,38 +122,38 @@ void CraneTest::loadingDropsByPlaceValue_data()
 
 void CraneTest::loadingDropsByPlaceValue()
 {
-    QFETCH(int, zahl1);
+    QFETCH(int, first);
     QFETCH(int, wallBlock);
     QFETCH(int, wagon);
     QFETCH(QList<int>, stacks);
-    QFETCH(int, teilstapel);
+    QFETCH(int, partialStack);
     QFETCH(int, wall);
 
     CraneFixture f;
-    f.prepare(zahl1, true);
+    f.prepare(first, true);
     f.move(wallBlock, f.overWagon(wagon));
 
-    QCOMPARE(f.stacks(Seite::Zug), stacks);
-    QCOMPARE(f.counts().Teilstapel(Seite::Zug), teilstapel);
-    QCOMPARE(f.counts().KlotzAnzahl(Seite::Zug), zahl1 + 100 - wall);
-    QCOMPARE(f.counts().KlotzAnzahl(Seite::Mauer), wall);
-    QCOMPARE(f.visibleBlocks(Seite::Zug), zahl1 + 100 - wall);
-    for (int t = 0; t < StapelAnzahl; ++t) {
+    QCOMPARE(f.stacks(Side::Train), stacks);
+    QCOMPARE(f.counts().partialStack(Side::Train), partialStack);
+    QCOMPARE(f.counts().blockCount(Side::Train), first + 100 - wall);
+    QCOMPARE(f.counts().blockCount(Side::Wall), wall);
+    QCOMPARE(f.visibleBlocks(Side::Train), first + 100 - wall);
+    for (int t = 0; t < StackCount; ++t) {
         const int h = stacks[t];
-        for (int j = 0; j < StapelGroesse; ++j)
-            QCOMPARE(!f.block(Seite::Zug, t * StapelGroesse + j)->isHidden(), j < h);
-        QCOMPARE(!f.o().Klammern[Seite::Zug][static_cast<std::size_t>(t)]->isHidden(), h > KlammerAb);
+        for (int j = 0; j < StackSize; ++j)
+            QCOMPARE(!f.block(Side::Train, t * StackSize + j)->isHidden(), j < h);
+        QCOMPARE(!f.o().clamps[Side::Train][static_cast<std::size_t>(t)]->isHidden(), h > ClampAbove);
     }
     verifyTrainColours(f);
     // The wall stands in canonical order, white and at home.
-    for (int i = 0; i < KloetzeProSeite; ++i) {
-        QCOMPARE(!f.block(Seite::Mauer, i)->isHidden(), i < wall);
-        QCOMPARE(f.block(Seite::Mauer, i)->pos(), QPoint(mauerKlotzLinks(i / 10), mauerKlotzTop(i % 10)));
-        QCOMPARE(f.color(Seite::Mauer, i), Weiss);
+    for (int i = 0; i < BlocksPerSide; ++i) {
+        QCOMPARE(!f.block(Side::Wall, i)->isHidden(), i < wall);
+        QCOMPARE(f.block(Side::Wall, i)->pos(), QPoint(wallBlockLeft(i / 10), wallBlockTop(i % 10)));
+        QCOMPARE(f.color(Side::Wall, i), White);
     }
-    QCOMPARE(f.crane().GriffKlotz(), Crane::KeinGriff);
-    QVERIFY(f.o().PAmpel->isHidden());
-    QVERIFY(f.o().SPunkt->isHidden());
+    QCOMPARE(f.crane().grabbedBlock(), Crane::NoGrab);
+    QVERIFY(f.o().trafficLight->isHidden());
+    QVERIFY(f.o().handle->isHidden());
     QVERIFY(f.host.fakeDialogs.boxes.isEmpty());
 }
 
@@ -162,39 +162,39 @@ void CraneTest::theWallGivesOneBlockOrAWholeTen()
     CraneFixture f;
     f.prepare(0, true);
     f.hover(49);
-    QCOMPARE(f.o().SPunkt->pos(), f.block(Seite::Mauer, 49)->pos());
-    QCOMPARE(f.o().SSeil->geometry().bottom() + 1, f.block(Seite::Mauer, 49)->y() + GriffMitte);
+    QCOMPARE(f.o().handle->pos(), f.block(Side::Wall, 49)->pos());
+    QCOMPARE(f.o().rope->geometry().bottom() + 1, f.block(Side::Wall, 49)->y() + GripCentre);
     f.hover(40);
     f.grab();
-    QCOMPARE(f.crane().GriffAnzahl(), 10);
+    QCOMPARE(f.crane().grabbedCount(), 10);
     f.dropAt(CraneFixture::OverWall, CraneFixture::DropY); // refused: the ten goes home
-    QCOMPARE(f.counts().KlotzAnzahl(Seite::Mauer), 100);
-    QVERIFY(!f.o().Klammern[Seite::Mauer][4]->isHidden());
+    QCOMPARE(f.counts().blockCount(Side::Wall), 100);
+    QVERIFY(!f.o().clamps[Side::Wall][4]->isHidden());
 
     f.move(49, f.overWagon(0));
-    QCOMPARE(f.counts().KlotzAnzahl(Seite::Mauer), 99);
-    QCOMPARE(f.stacks(Seite::Mauer), (QList<int>{10, 10, 10, 10, 10, 10, 10, 10, 10, 9}));
-    QCOMPARE(f.counts().Teilstapel(Seite::Mauer), 9);
+    QCOMPARE(f.counts().blockCount(Side::Wall), 99);
+    QCOMPARE(f.stacks(Side::Wall), (QList<int>{10, 10, 10, 10, 10, 10, 10, 10, 10, 9}));
+    QCOMPARE(f.counts().partialStack(Side::Wall), 9);
     // Only the last stack can be taken apart now; a full ten waits on its bottom block.
     const QPoint pointer(7, 3);
-    f.crane().OnKlotzMouseMove(*f.block(Seite::Mauer, 45), pointer);
-    QCOMPARE(f.o().SPunkt->pos(), f.block(Seite::Mauer, 40)->pos());
-    QCOMPARE(f.o().SSeil->geometry().bottom() + 1, f.block(Seite::Mauer, 45)->y() + pointer.y());
-    QCOMPARE(f.block(Seite::Mauer, 45)->cursor().shape(), Qt::ForbiddenCursor);
+    f.crane().hoverBlock(*f.block(Side::Wall, 45), pointer);
+    QCOMPARE(f.o().handle->pos(), f.block(Side::Wall, 40)->pos());
+    QCOMPARE(f.o().rope->geometry().bottom() + 1, f.block(Side::Wall, 45)->y() + pointer.y());
+    QCOMPARE(f.block(Side::Wall, 45)->cursor().shape(), Qt::ForbiddenCursor);
     f.hover(93);
-    QCOMPARE(f.o().SPunkt->pos(), f.block(Seite::Mauer, 93)->pos());
-    QCOMPARE(f.block(Seite::Mauer, 93)->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(f.o().handle->pos(), f.block(Side::Wall, 93)->pos());
+    QCOMPARE(f.block(Side::Wall, 93)->cursor().shape(), Qt::PointingHandCursor);
 }
 
 void CraneTest::unloadingOpensTensAndReturnsRefusedBlocks_data()
 {
-    QTest::addColumn<int>("zahl1");
+    QTest::addColumn<int>("first");
     QTest::addColumn<int>("hovered");
     QTest::addColumn<int>("lifted");
     QTest::addColumn<bool>("opened");
     QTest::addColumn<int>("dropX");
     QTest::addColumn<QList<int>>("stacks");
-    QTest::addColumn<int>("teilstapel");
+    QTest::addColumn<int>("partialStack");
 
     QTest::newRow("30: seven of a ten over the wall") << 30 << 13 << 7 << true << CraneFixture::OverWall
                                                        << QList<int>{10, 3, 10, 0, 0, 0, 0, 0, 0, 0} << 1;
@@ -208,46 +208,46 @@ void CraneTest::unloadingOpensTensAndReturnsRefusedBlocks_data()
 
 void CraneTest::unloadingOpensTensAndReturnsRefusedBlocks()
 {
-    QFETCH(int, zahl1);
+    QFETCH(int, first);
     QFETCH(int, hovered);
     QFETCH(int, lifted);
     QFETCH(bool, opened);
     QFETCH(int, dropX);
     QFETCH(QList<int>, stacks);
-    QFETCH(int, teilstapel);
+    QFETCH(int, partialStack);
 
     CraneFixture f;
-    f.prepare(zahl1, false);
-    const int stapel = hovered / StapelGroesse;
+    f.prepare(first, false);
+    const int stack = hovered / StackSize;
     f.hover(hovered);
     f.grab();
-    QCOMPARE(f.crane().GriffAnzahl(), lifted);
-    QCOMPARE(f.crane().ZehnerAufgeloest(), opened);
+    QCOMPARE(f.crane().grabbedCount(), lifted);
+    QCOMPARE(f.crane().tenOpened(), opened);
     if (opened) {
-        for (int j = 0; j < StapelGroesse; ++j)
-            QCOMPARE(f.color(Seite::Zug, stapel * StapelGroesse + j), Blau);
+        for (int j = 0; j < StackSize; ++j)
+            QCOMPARE(f.color(Side::Train, stack * StackSize + j), Blue);
     }
     f.dragTo(dropX, CraneFixture::DropY);
-    const bool accepted = dropX < MauerGeometrie.x() + MauerGeometrie.width();
-    QCOMPARE(f.lamp(f.o().SAmpelGruen), accepted ? GreenLamp : LampOff);
-    QCOMPARE(f.lamp(f.o().SAmpelGelb), accepted ? LampOff : YellowLamp);
-    QCOMPARE(f.lamp(f.o().SAmpelRot), LampOff);
+    const bool accepted = dropX < WallGeometry.x() + WallGeometry.width();
+    QCOMPARE(f.lamp(f.o().greenLamp), accepted ? GreenLamp : LampOff);
+    QCOMPARE(f.lamp(f.o().yellowLamp), accepted ? LampOff : YellowLamp);
+    QCOMPARE(f.lamp(f.o().redLamp), LampOff);
     f.dropAt(dropX, CraneFixture::DropY);
 
-    QCOMPARE(f.stacks(Seite::Zug), stacks);
-    QCOMPARE(f.counts().Teilstapel(Seite::Zug), teilstapel);
+    QCOMPARE(f.stacks(Side::Train), stacks);
+    QCOMPARE(f.counts().partialStack(Side::Train), partialStack);
     const int unloaded = accepted ? lifted : 0;
-    QCOMPARE(f.counts().KlotzAnzahl(Seite::Mauer), unloaded);
-    QCOMPARE(f.visibleBlocks(Seite::Mauer), unloaded);
-    QCOMPARE(f.visibleBlocks(Seite::Zug), zahl1 - unloaded);
+    QCOMPARE(f.counts().blockCount(Side::Wall), unloaded);
+    QCOMPARE(f.visibleBlocks(Side::Wall), unloaded);
+    QCOMPARE(f.visibleBlocks(Side::Train), first - unloaded);
     QCOMPARE(f.scene.movedBlocks(), unloaded);
     verifyTrainColours(f);
-    for (int t = 0; t < StapelAnzahl; ++t) {
+    for (int t = 0; t < StackCount; ++t) {
         const auto h = stacks[t];
-        QCOMPARE(!f.o().Klammern[Seite::Zug][static_cast<std::size_t>(t)]->isHidden(), h > KlammerAb);
+        QCOMPARE(!f.o().clamps[Side::Train][static_cast<std::size_t>(t)]->isHidden(), h > ClampAbove);
         for (int j = 0; j < h; ++j)
-            QCOMPARE(f.block(Seite::Zug, t * StapelGroesse + j)->pos(),
-                     QPoint(f.wagonLeft(t) + KlotzImWaggon, zugKlotzTop(j)));
+            QCOMPARE(f.block(Side::Train, t * StackSize + j)->pos(),
+                     QPoint(f.wagonLeft(t) + BlockInWagon, trainBlockTop(j)));
     }
 }
 
@@ -268,25 +268,25 @@ void CraneTest::grabIsJudgedWhereItIsNotOnTheLastDragsLamps()
     f.move(addition ? 9 : 29, addition ? f.overWagon(3) : CraneFixture::OverWall);
     const int moved = f.scene.movedBlocks();
     QCOMPARE(moved, 1);
-    QCOMPARE(f.lamp(f.o().SAmpelGruen), GreenLamp);
+    QCOMPARE(f.lamp(f.o().greenLamp), GreenLamp);
 
     f.hover(addition ? 98 : 19);
     f.grab();
-    QCOMPARE(f.lamp(f.o().SAmpelGruen), LampOff);
-    QCOMPARE(f.lamp(f.o().SAmpelGelb), YellowLamp);
-    f.crane().PunktMouseUp({GriffMitte, GriffMitte});
+    QCOMPARE(f.lamp(f.o().greenLamp), LampOff);
+    QCOMPARE(f.lamp(f.o().yellowLamp), YellowLamp);
+    f.crane().releaseHandle({GripCentre, GripCentre});
     QCOMPARE(f.scene.movedBlocks(), moved);
-    QCOMPARE(f.crane().GriffKlotz(), Crane::KeinGriff);
-    QVERIFY(f.o().PAmpel->isHidden());
+    QCOMPARE(f.crane().grabbedBlock(), Crane::NoGrab);
+    QVERIFY(f.o().trafficLight->isHidden());
     QVERIFY(f.host.fakeDialogs.boxes.isEmpty());
 }
 
 void CraneTest::tooManyBlocksSendTheTrainAwayAndBack_data()
 {
     QTest::addColumn<bool>("addition");
-    QTest::addColumn<int>("zahl2");
+    QTest::addColumn<int>("second");
     QTest::addColumn<int>("sourceBlock");
-    QTest::addColumn<bool>("lok4");
+    QTest::addColumn<bool>("wrongDrop");
     QTest::addColumn<QString>("caption");
 
     QTest::newRow("loading one more, Lok4 plays") << true << 4 << 5 << true
@@ -304,40 +304,40 @@ void CraneTest::tooManyBlocksSendTheTrainAwayAndBack_data()
 void CraneTest::tooManyBlocksSendTheTrainAwayAndBack()
 {
     QFETCH(bool, addition);
-    QFETCH(int, zahl2);
+    QFETCH(int, second);
     QFETCH(int, sourceBlock);
-    QFETCH(bool, lok4);
+    QFETCH(bool, wrongDrop);
     QFETCH(QString, caption);
 
     CraneFixture f;
     f.host.available << QStringLiteral("Lok5.WAV");
-    if (lok4)
+    if (wrongDrop)
         f.host.available << QStringLiteral("Lok4.WAV");
-    f.prepare(30, addition, zahl2);
+    f.prepare(30, addition, second);
     f.host.played.clear();
     bool departingDuringWait = true;
     QString captionDuringWait;
     f.host.fakeClock.onWait = [&](int) {
         departingDuringWait = f.scene.departing();
-        captionDuringWait = f.o().LDarstellung->text();
+        captionDuringWait = f.o().caption->text();
     };
 
     const int dropX = addition ? f.overWagon(4) : CraneFixture::OverWall;
     f.hover(sourceBlock);
     f.grab();
     f.dragTo(dropX, CraneFixture::DropY);
-    const QPoint rope = f.o().SSeil->pos();
+    const QPoint rope = f.o().rope->pos();
     f.dropAt(dropX, CraneFixture::DropY);
 
-    QCOMPARE(f.o().LDarstellung->text(), caption);
-    QCOMPARE(f.o().LDarstellung->palette().color(QPalette::WindowText), QColor(FehlerFarbe));
+    QCOMPARE(f.o().caption->text(), caption);
+    QCOMPARE(f.o().caption->palette().color(QPalette::WindowText), QColor(ErrorColour));
     QVERIFY(f.scene.departing());
-    QVERIFY(f.scene.NachAbfahrtWiederholen());
-    for (QWidget* kran : std::initializer_list<QWidget*>{f.o().SSeil, f.o().SKreis1, f.o().SKreis2, f.o().SKran,
-                                                         f.o().IMauer, f.o().SPunkt, f.o().PAmpel})
-        QVERIFY(kran->isHidden());
+    QVERIFY(f.scene.repeatAfterDeparture());
+    for (QWidget* crane : std::initializer_list<QWidget*>{f.o().rope, f.o().leftWheel, f.o().rightWheel, f.o().craneBeam,
+                                                         f.o().wall, f.o().handle, f.o().trafficLight})
+        QVERIFY(crane->isHidden());
     QStringList sounds{QStringLiteral("Lok5.WAV")};
-    if (lok4) {
+    if (wrongDrop) {
         sounds.prepend(QStringLiteral("Lok4.WAV"));
         QCOMPARE(f.host.fakeClock.waits(), QList<int>{1300});
         QVERIFY(!departingDuringWait);
@@ -352,35 +352,35 @@ void CraneTest::tooManyBlocksSendTheTrainAwayAndBack()
     QVERIFY(f.scene.arriving());
     QVERIFY(!f.host.calls.contains(QStringLiteral("departureEnded")));
     QCOMPARE(f.scene.movedBlocks(), 0);
-    QCOMPARE(f.scene.exercise().Zahl2, zahl2);
-    QCOMPARE(f.o().SSeil->pos(), rope);
+    QCOMPARE(f.scene.exercise().second, second);
+    QCOMPARE(f.o().rope->pos(), rope);
     f.arrive();
-    QCOMPARE(f.visibleBlocks(Seite::Zug), 30);
-    QVERIFY(!f.o().SSeil->isHidden());
+    QCOMPARE(f.visibleBlocks(Side::Train), 30);
+    QVERIFY(!f.o().rope->isHidden());
     // The drop lit the green lamp; the exercise starts again with none lit.
-    QCOMPARE(f.crane().ampel(), Ampelstand::Aus);
-    for (ShapeWidget* lampe : {f.o().SAmpelRot, f.o().SAmpelGelb, f.o().SAmpelGruen})
-        QCOMPARE(f.lamp(lampe), LampOff);
+    QCOMPARE(f.crane().light(), LampState::Off);
+    for (ShapeWidget* lampShape : {f.o().redLamp, f.o().yellowLamp, f.o().greenLamp})
+        QCOMPARE(f.lamp(lampShape), LampOff);
 }
 
-void CraneTest::darstellungFalschWithNothingMovedDoesNothing()
+void CraneTest::sendingBackWithNothingMovedDoesNothing()
 {
     CraneFixture f;
     f.host.available << QStringLiteral("Lok4.WAV") << QStringLiteral("Lok5.WAV");
     f.prepare(30, true, 5);
-    const QString caption = f.o().LDarstellung->text();
+    const QString caption = f.o().caption->text();
     f.host.played.clear();
-    f.scene.DarstellungFalsch();
-    QCOMPARE(f.o().LDarstellung->text(), caption);
+    f.scene.sendTrainBackAndRepeat();
+    QCOMPARE(f.o().caption->text(), caption);
     QVERIFY(!f.scene.departing());
     QVERIFY(f.host.played.isEmpty());
-    QVERIFY(!f.o().SSeil->isHidden());
+    QVERIFY(!f.o().rope->isHidden());
 
-    // Exactly Zahl2 moved is no error either.
+    // Exactly second moved is no error either.
     f.move(5, f.overWagon(3));
     QCOMPARE(f.scene.movedBlocks(), 5);
     QVERIFY(!f.scene.departing());
-    QCOMPARE(f.o().LDarstellung->text(), caption);
+    QCOMPARE(f.o().caption->text(), caption);
 }
 
 int runCraneTest(int argc, char** argv)

@@ -38,7 +38,7 @@ struct GoalFixture : SceneFixture
     static constexpr QPoint OverWagon2{420, 200};
 
     GoalParade& goal() { return scene.goal(); }
-    PictureWidget* frog() { return o().IFroschSchlussGruen; }
+    PictureWidget* frog() { return o().greenFrog; }
 
     void send(QWidget* widget, QEvent::Type type, QPoint inPanel)
     {
@@ -57,7 +57,7 @@ struct GoalFixture : SceneFixture
 
     GoalFixture() { host.available = QSet<QString>(AllSounds.begin(), AllSounds.end()); }
 
-    void start() { goal().ZielErreicht(); }
+    void start() { goal().goalReached(); }
     void standing()
     {
         start();
@@ -73,12 +73,12 @@ struct GoalFixture : SceneFixture
     void tick(int ms = Scene::TickMs)
     {
         host.fakeClock.advance(ms);
-        goal().Timer3Timer();
+        goal().paradeTick();
     }
     // Ticks until the phase has had its first tick.
     void tickInto(int phase, int ms = Scene::TickMs)
     {
-        for (int n = 0; n < 1'000'000 && !(goal().Schlussphase() == phase && goal().Takt() > 0); ++n)
+        for (int n = 0; n < 1'000'000 && !(goal().phase() == phase && goal().tick() > 0); ++n)
             tick(ms);
     }
     qint64 sinceLoading() const { return loadedAt.msecsTo(host.fakeClock.now()); }
@@ -104,53 +104,53 @@ class GoalParadeTest : public QObject
 
 private slots:
     // After a subtraction with the crane, the goal train comes in on a cleared scene.
-    void zielErreichtClearsTheSceneForTheGoalTrain()
+    void goalReachedClearsTheSceneForTheGoalTrain()
     {
         GoalFixture f;
-        f.scene.Darstellung(SceneFixture::exercise(37, 12, false, false, true));
+        f.scene.showExercise(SceneFixture::exercise(37, 12, false, false, true));
         f.arrive();
         f.host.calls.clear();
         f.host.played.clear();
         f.start();
 
-        for (int i = 0; i < KloetzeProSeite; ++i) {
-            QVERIFY(f.block(Seite::Mauer, i)->isHidden());
-            QVERIFY(f.block(Seite::Zug, i)->isHidden());
-            QCOMPARE(f.block(Seite::Zug, i)->x(), 810); // on its parked wagon
+        for (int i = 0; i < BlocksPerSide; ++i) {
+            QVERIFY(f.block(Side::Wall, i)->isHidden());
+            QVERIFY(f.block(Side::Train, i)->isHidden());
+            QCOMPARE(f.block(Side::Train, i)->x(), 810); // on its parked wagon
         }
-        for (int t = 0; t < StapelAnzahl; ++t) {
+        for (int t = 0; t < StackCount; ++t) {
             const auto i = static_cast<std::size_t>(t);
-            QCOMPARE(f.wagonLeft(t), Geparkt);
-            QVERIFY(f.o().Rahmen[i]->isHidden());
-            QVERIFY(f.o().Sockel[i]->isHidden());
-            QVERIFY(f.o().Klammern[Seite::Mauer][i]->isHidden());
-            QVERIFY(f.o().Klammern[Seite::Zug][i]->isHidden());
-            QCOMPARE(f.scene.counts().StapelHoehe(Seite::Zug)[i], 0);
+            QCOMPARE(f.wagonLeft(t), Parked);
+            QVERIFY(f.o().frames[i]->isHidden());
+            QVERIFY(f.o().bases[i]->isHidden());
+            QVERIFY(f.o().clamps[Side::Wall][i]->isHidden());
+            QVERIFY(f.o().clamps[Side::Train][i]->isHidden());
+            QCOMPARE(f.scene.counts().stackHeights(Side::Train)[i], 0);
         }
-        QCOMPARE(f.o().IZugVorne->x(), Geparkt);
-        QCOMPARE(f.o().IKette->x(), Geparkt);
-        QCOMPARE(f.scene.counts().KlotzAnzahl(Seite::Zug), 0);
-        QCOMPARE(f.scene.counts().KlotzAnzahl(Seite::Mauer), 0);
-        for (QWidget* kran : std::initializer_list<QWidget*>{f.o().SSeil, f.o().SKreis1, f.o().SKreis2, f.o().SKran, f.o().PAmpel})
-            QVERIFY2(kran->isHidden(), qPrintable(kran->objectName()));
-        for (QWidget* parked : std::initializer_list<QWidget*>{f.o().SSeil, f.o().SKreis1, f.o().SKreis2})
-            QCOMPARE(parked->x(), Geparkt);
-        for (ShapeWidget* lampe : {f.o().SAmpelRot, f.o().SAmpelGelb, f.o().SAmpelGruen})
-            QCOMPARE(lampe->brushColor(), QColor(Qt::white));
-        QVERIFY(!f.o().IMauer->isHidden());
-        QCOMPARE(f.o().LDarstellung->text(), QStringLiteral("Lade den grünen Frosch auf den Zug!"));
-        QCOMPARE(f.o().LDarstellung->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0x80));
+        QCOMPARE(f.o().locomotive->x(), Parked);
+        QCOMPARE(f.o().coupling->x(), Parked);
+        QCOMPARE(f.scene.counts().blockCount(Side::Train), 0);
+        QCOMPARE(f.scene.counts().blockCount(Side::Wall), 0);
+        for (QWidget* crane : std::initializer_list<QWidget*>{f.o().rope, f.o().leftWheel, f.o().rightWheel, f.o().craneBeam, f.o().trafficLight})
+            QVERIFY2(crane->isHidden(), qPrintable(crane->objectName()));
+        for (QWidget* parked : std::initializer_list<QWidget*>{f.o().rope, f.o().leftWheel, f.o().rightWheel})
+            QCOMPARE(parked->x(), Parked);
+        for (ShapeWidget* lampShape : {f.o().redLamp, f.o().yellowLamp, f.o().greenLamp})
+            QCOMPARE(lampShape->brushColor(), QColor(Qt::white));
+        QVERIFY(!f.o().wall->isHidden());
+        QCOMPARE(f.o().caption->text(), QStringLiteral("Lade den grünen Frosch auf den Zug!"));
+        QCOMPARE(f.o().caption->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0x80));
         QCOMPARE(f.host.calls, (QStringList{"hideSymbolicButton", "showLadders(false)", "showSmallMenu(false)"}));
 
-        QVERIFY(!f.o().PDarstellung->isHidden());
-        QVERIFY(!f.o().IFroschSchlussGelb->isHidden());
+        QVERIFY(!f.o().panel->isHidden());
+        QVERIFY(!f.o().yellowFrog->isHidden());
         QVERIFY(!f.frog()->isHidden());
         QCOMPARE(f.frog()->geometry(), QRect(10, 250, 79, 54));
-        QCOMPARE(f.scene.mouse().handlers(*f.frog()).down, MouseHandler::Keiner);
-        QVERIFY(f.o().BitBtn4->isHidden());
-        QVERIFY(f.scene.exercise().KranErlaubt);
-        QVERIFY(f.scene.Schlussmodus());
-        QVERIFY(!f.goal().FroschZiehen());
+        QCOMPARE(f.scene.mouse().handlers(*f.frog()).down, MouseHandler::None);
+        QVERIFY(f.o().quitButton->isHidden());
+        QVERIFY(f.scene.exercise().craneAllowed);
+        QVERIFY(f.scene.goalMode());
+        QVERIFY(!f.goal().draggingFrog());
         QVERIFY(f.scene.arriving());
         QCOMPARE(f.host.played, QStringList{"Lok1.WAV"});
     }
@@ -159,11 +159,11 @@ private slots:
     {
         GoalFixture f;
         f.standing();
-        QCOMPARE(f.o().IFroschSchlussGelb->geometry(), QRect(328, 315, 79, 54));
+        QCOMPARE(f.o().yellowFrog->geometry(), QRect(328, 315, 79, 54));
         QCOMPARE(f.wagonLeft(2), 411);
-        for (QWidget* kran : std::initializer_list<QWidget*>{f.o().SSeil, f.o().SKreis1, f.o().SKreis2, f.o().SKran})
-            QVERIFY2(!kran->isHidden(), qPrintable(kran->objectName()));
-        QCOMPARE(f.scene.mouse().handlers(*f.frog()).down, MouseHandler::IFroschSchlussGruenMouseDown);
+        for (QWidget* crane : std::initializer_list<QWidget*>{f.o().rope, f.o().leftWheel, f.o().rightWheel, f.o().craneBeam})
+            QVERIFY2(!crane->isHidden(), qPrintable(crane->objectName()));
+        QCOMPARE(f.scene.mouse().handlers(*f.frog()).down, MouseHandler::GreenFrogPress);
         QCOMPARE(f.host.played, (QStringList{"Lok1.WAV", "Lok2.WAV"}));
         QVERIFY(!f.goal().parading());
     }
@@ -191,24 +191,24 @@ private slots:
         f.standing();
 
         f.send(f.frog(), QEvent::MouseButtonPress, f.frog()->pos() + GoalFixture::Grip);
-        QVERIFY(f.goal().FroschZiehen());
+        QVERIFY(f.goal().draggingFrog());
         f.send(f.frog(), QEvent::MouseMove, to + GoalFixture::Grip);
         QCOMPARE(f.frog()->pos(), to); // the frog hangs where the pupil holds it
         const QPoint pointer = to + GoalFixture::Grip;
-        QCOMPARE(f.o().SSeil->geometry(), QRect(pointer.x() - 1, pointer.y() - 420, 3, 420)); // rope end at the pointer
+        QCOMPARE(f.o().rope->geometry(), QRect(pointer.x() - 1, pointer.y() - 420, 3, 420)); // rope end at the pointer
         f.send(f.frog(), QEvent::MouseButtonRelease, pointer);
 
-        QVERIFY(!f.goal().FroschZiehen());
+        QVERIFY(!f.goal().draggingFrog());
         QCOMPARE(f.frog()->pos(), loaded ? QPoint(416, 315) : QPoint(10, 250));
         QCOMPARE(f.goal().parading(), loaded);
-        QCOMPARE(f.o().BitBtn4->isHidden(), !loaded);
-        for (QWidget* gone : std::initializer_list<QWidget*>{f.o().SSeil, f.o().SKreis1, f.o().SKreis2, f.o().SKran,
-                                                             f.o().IMauer, f.o().LDarstellung})
+        QCOMPARE(f.o().quitButton->isHidden(), !loaded);
+        for (QWidget* gone : std::initializer_list<QWidget*>{f.o().rope, f.o().leftWheel, f.o().rightWheel, f.o().craneBeam,
+                                                             f.o().wall, f.o().caption})
             QVERIFY2(gone->isHidden() == loaded, qPrintable(gone->objectName()));
         const MouseWiring::Handlers handlers = f.scene.mouse().handlers(*f.frog());
-        QCOMPARE(handlers.down, loaded ? MouseHandler::Keiner : MouseHandler::IFroschSchlussGruenMouseDown);
-        QCOMPARE(handlers.move, loaded ? MouseHandler::Keiner : MouseHandler::IFroschSchlussGruenMouseMove);
-        QCOMPARE(handlers.up, loaded ? MouseHandler::Keiner : MouseHandler::IFroschSchlussGruenMouseUp);
+        QCOMPARE(handlers.down, loaded ? MouseHandler::None : MouseHandler::GreenFrogPress);
+        QCOMPARE(handlers.move, loaded ? MouseHandler::None : MouseHandler::GreenFrogDrag);
+        QCOMPARE(handlers.up, loaded ? MouseHandler::None : MouseHandler::GreenFrogRelease);
     }
 
     // While the train comes in, a press on the frog does not take hold of it; moving only steers
@@ -221,10 +221,10 @@ private slots:
         const QPoint pointer(300, 120);
         f.send(f.frog(), QEvent::MouseButtonPress, f.frog()->pos() + GoalFixture::Grip);
         f.send(f.frog(), QEvent::MouseMove, pointer);
-        QVERIFY(!f.goal().FroschZiehen());
+        QVERIFY(!f.goal().draggingFrog());
         QCOMPARE(f.frog()->pos(), QPoint(10, 250));
-        QVERIFY(f.o().SSeil->isHidden());
-        QCOMPARE(f.o().SSeil->geometry(), QRect(pointer.x() - 1, pointer.y() - 420, 3, 420));
+        QVERIFY(f.o().rope->isHidden());
+        QCOMPARE(f.o().rope->geometry(), QRect(pointer.x() - 1, pointer.y() - 420, 3, 420));
         f.send(f.frog(), QEvent::MouseButtonRelease, pointer);
         QCOMPARE(f.frog()->pos(), QPoint(10, 250));
         QVERIFY(!f.goal().parading());
@@ -241,8 +241,8 @@ private slots:
         f.tickInto(1);
         f.tick();
         const QPoint frog = f.frog()->pos();
-        const QRect rope = f.o().SSeil->geometry();
-        const int takt = f.goal().Takt();
+        const QRect rope = f.o().rope->geometry();
+        const int tick = f.goal().tick();
 
         for (const QPoint at : {QPoint(5, 5), QPoint(40, 27)}) {
             f.send(f.frog(), QEvent::MouseButtonPress, f.frog()->pos() + at);
@@ -251,12 +251,12 @@ private slots:
             f.send(f.frog(), QEvent::MouseButtonDblClick, f.frog()->pos() + at);
         }
         QCOMPARE(f.frog()->pos(), frog);
-        QCOMPARE(f.o().SSeil->geometry(), rope);
-        QVERIFY(!f.goal().FroschZiehen());
-        QCOMPARE(f.goal().Takt(), takt);
-        QCOMPARE(f.goal().Schlussphase(), 1);
+        QCOMPARE(f.o().rope->geometry(), rope);
+        QVERIFY(!f.goal().draggingFrog());
+        QCOMPARE(f.goal().tick(), tick);
+        QCOMPARE(f.goal().phase(), 1);
         QVERIFY(f.goal().parading());
-        QVERIFY(f.o().IMauer->isHidden());
+        QVERIFY(f.o().wall->isHidden());
     }
 
     // Ticks every 40 ms from the loading: a phase ends at the first tick after its length, and
@@ -289,7 +289,7 @@ private slots:
         f.tickInto(phase);
         QCOMPARE(f.sinceLoading(), startMs);
         QVERIFY(f.goal().parading());
-        while (f.goal().Schlussphase() == phase)
+        while (f.goal().phase() == phase)
             f.tick();
         QCOMPARE(f.sinceLoading(), endMs);
         QCOMPARE(f.host.fakeClock.waits(), phase >= 2 ? QList<int>{475} : QList<int>{});
@@ -303,48 +303,48 @@ private slots:
         GoalFixture f;
         f.loaded();
         f.tickInto(1); // the first tick of phase 1 starts its clock
-        QCOMPARE(f.o().IZugVorne->x(), 132);
+        QCOMPARE(f.o().locomotive->x(), 132);
         int elapsed = 0;
         for (const int ms : {280, 700, 1400, 2100, 2520, 2800}) {
             f.tick(ms - elapsed);
             elapsed = ms;
             const double share = ms / 2800.0;
             const int expected = 132 + static_cast<int>(std::lround((1 - std::cos(share * std::numbers::pi / 2)) * (777 - 132)));
-            QCOMPARE(f.goal().Schlussphase(), 1);
-            QCOMPARE(f.o().IZugVorne->x(), expected);
-            QCOMPARE(f.o().IFroschSchlussGelb->x(), f.wagonLeft(0) + 5);
+            QCOMPARE(f.goal().phase(), 1);
+            QCOMPARE(f.o().locomotive->x(), expected);
+            QCOMPARE(f.o().yellowFrog->x(), f.wagonLeft(0) + 5);
             QCOMPARE(f.frog()->x(), f.wagonLeft(2) + 5);
         }
         f.tick();
-        QCOMPARE(f.o().IZugVorne->x(), 777);
-        QCOMPARE(f.goal().Schlussphase(), 2);
+        QCOMPARE(f.o().locomotive->x(), 777);
+        QCOMPARE(f.goal().phase(), 2);
     }
 
     // The standing train: a new heart every five ticks, centred on wagon 2's left edge.
     void heartOfEachTickOfACycle_data()
     {
-        QTest::addColumn<int>("takt");
+        QTest::addColumn<int>("tick");
         QTest::addColumn<QString>("heart");
 
         const std::initializer_list<std::pair<int, const char*>> rows = {
             {1, "IHerz6"},  {5, "IHerz6"},  {6, "IHerz5"},  {10, "IHerz5"}, {11, "IHerz4"}, {16, "IHerz3"},
             {21, "IHerz2"}, {25, "IHerz2"}, {26, "IHerz1"}, {30, "IHerz1"}, {31, "IHerz6"}, {36, "IHerz5"},
         };
-        for (const auto& [takt, heart] : rows)
-            QTest::addRow("tick %d", takt) << takt << QString::fromLatin1(heart);
+        for (const auto& [tick, heart] : rows)
+            QTest::addRow("tick %d", tick) << tick << QString::fromLatin1(heart);
     }
 
     void heartOfEachTickOfACycle()
     {
-        QFETCH(int, takt);
+        QFETCH(int, tick);
         QFETCH(QString, heart);
         GoalFixture f;
         f.loaded();
-        while (f.goal().Takt() < takt)
+        while (f.goal().tick() < tick)
             f.tick();
-        QCOMPARE(f.goal().Schlussphase(), 0);
-        QCOMPARE(f.shown(f.o().IHerz), QStringList{heart});
-        QCOMPARE(f.o().PDarstellung->findChild<QWidget*>(heart)->geometry(), Hearts[heart].standing);
+        QCOMPARE(f.goal().phase(), 0);
+        QCOMPARE(f.shown(f.o().hearts), QStringList{heart});
+        QCOMPARE(f.o().panel->findChild<QWidget*>(heart)->geometry(), Hearts[heart].standing);
     }
 
     // On every tick of every phase one heart is seen, and it rides with wagon 2.
@@ -353,12 +353,12 @@ private slots:
         GoalFixture f;
         f.loaded();
         int ticks = 0;
-        while (f.goal().Schlussphase() < 4) {
+        while (f.goal().phase() < 4) {
             f.tick();
             ++ticks;
-            const QStringList shown = f.shown(f.o().IHerz);
+            const QStringList shown = f.shown(f.o().hearts);
             QCOMPARE(shown.size(), 1);
-            const QWidget* heart = f.o().PDarstellung->findChild<QWidget*>(shown.first());
+            const QWidget* heart = f.o().panel->findChild<QWidget*>(shown.first());
             QCOMPARE(heart->x(), f.wagonLeft(2) + Hearts[shown.first()].offset);
             QCOMPARE(heart->y(), Hearts[shown.first()].standing.y());
         }
@@ -371,10 +371,10 @@ private slots:
     {
         GoalFixture f;
         f.loaded();
-        while (f.goal().Takt() < 26)
+        while (f.goal().tick() < 26)
             f.tick();
         f.window.show();
-        const QImage seen = f.o().PDarstellung->grab().toImage();
+        const QImage seen = f.o().panel->grab().toImage();
         const QColor heart = seen.pixelColor(QPoint(355 + 56, 128 + 60));
         QVERIFY2(heart.red() > 200 && heart.green() < 80 && heart.blue() < 100, qPrintable(heart.name()));
         const QColor frog = seen.pixelColor(QPoint(416 + 40, 315 + 30));
@@ -406,11 +406,11 @@ private slots:
         f.tickInto(phase);
         for (int i = 0; i < 6; ++i)
             f.tick(); // the train is well on its way
-        QCOMPARE(f.shown(f.o().IFroschKind), children);
+        QCOMPARE(f.shown(f.o().frogChildren), children);
         for (int k = 0; k < children.size(); ++k)
-            QCOMPARE(f.o().IFroschKind[static_cast<std::size_t>(k)]->geometry(), QRect(f.wagonLeft(4 + k) + 4, 342, 40, 27));
+            QCOMPARE(f.o().frogChildren[static_cast<std::size_t>(k)]->geometry(), QRect(f.wagonLeft(4 + k) + 4, 342, 40, 27));
         if (phase >= 1) {
-            QCOMPARE(f.o().IFroschSchlussGelb->pos(), QPoint(f.wagonLeft(0) + 5, 315));
+            QCOMPARE(f.o().yellowFrog->pos(), QPoint(f.wagonLeft(0) + 5, 315));
             QCOMPARE(f.frog()->pos(), QPoint(f.wagonLeft(2) + 5, 315));
         } else {
             QCOMPARE(f.wagonLeft(0), 323); // the train stands
@@ -436,10 +436,10 @@ private slots:
         QFETCH(qint64, shownAfterMs);
         GoalFixture f;
         f.loaded();
-        PictureWidget* sixth = f.o().IFroschKind[5];
-        while (sixth->isHidden() && f.goal().Schlussphase() <= 7)
+        PictureWidget* sixth = f.o().frogChildren[5];
+        while (sixth->isHidden() && f.goal().phase() <= 7)
             f.tick(tickMs);
-        QCOMPARE(f.goal().Schlussphase(), 7);
+        QCOMPARE(f.goal().phase(), 7);
         QCOMPARE(f.sinceLoading(), shownAfterMs);
         QVERIFY(f.sinceLoading() >= 36915);
     }

@@ -52,22 +52,22 @@ private slots:
     // Six hearts of five ticks each, from the smallest IHerz6 to the largest IHerz1, over and over.
     void eachHeartStaysFiveTicks_data()
     {
-        QTest::addColumn<int>("takt");
-        QTest::addColumn<int>("herz"); // 1 for IHerz1
+        QTest::addColumn<int>("tick");
+        QTest::addColumn<int>("heart"); // 1 for IHerz1
 
         const std::initializer_list<std::pair<int, int>> rows = {
             {1, 6}, {2, 6}, {5, 6}, {6, 5}, {10, 5}, {11, 4}, {15, 4}, {16, 3}, {20, 3},
             {21, 2}, {25, 2}, {26, 1}, {30, 1}, {31, 6}, {35, 6}, {36, 5}, {60, 1}, {61, 6}, {151, 6},
         };
-        for (const auto& [takt, herz] : rows)
-            QTest::addRow("tick %d", takt) << takt << herz;
+        for (const auto& [tick, heart] : rows)
+            QTest::addRow("tick %d", tick) << tick << heart;
     }
 
     void eachHeartStaysFiveTicks()
     {
-        QFETCH(int, takt);
-        QFETCH(int, herz);
-        QCOMPARE(ParadeRules::shownHeart(takt) + 1, herz);
+        QFETCH(int, tick);
+        QFETCH(int, heart);
+        QCOMPARE(ParadeRules::shownHeart(tick) + 1, heart);
     }
 
     void oneMoreChildEachPass_data()

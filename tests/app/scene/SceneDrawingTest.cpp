@@ -47,7 +47,7 @@ class SceneDrawingTest : public QObject
 private slots:
     void madeObjectsLieInCreationOrder();
     void fixedComponentsLieWhereTheyBelong();
-    void zugpositionPlacesTheWholeTrain();
+    void placeTrainPlacesTheWholeTrain();
     void renderedSceneShowsBlocksClampsAndFrames_data();
     void renderedSceneShowsBlocksClampsAndFrames();
     void departurePaintsTheUOverOnEachWagon();
@@ -61,50 +61,50 @@ void SceneDrawingTest::madeObjectsLieInCreationOrder()
 
     QStringList made;
     const QSet<QString> wanted(expected.begin(), expected.end());
-    for (QObject* child : f.o().PDarstellung->children()) {
+    for (QObject* child : f.o().panel->children()) {
         if (wanted.contains(child->objectName()))
             made << child->objectName();
     }
     QCOMPARE(made, expected);
 
-    for (Seite s : {Seite::Zug, Seite::Mauer}) {
-        for (int i = 0; i < KloetzeProSeite; ++i) {
-            ShapeWidget* klotz = f.block(s, i);
-            QCOMPARE(klotz->property(SceneObjects::TagProperty).toInt(), 1000 + i);
-            QCOMPARE(klotz->cursor().shape(), Qt::ForbiddenCursor);
-            QCOMPARE(f.scene.mouse().handlers(*klotz).move, MouseHandler::OnKlotzMouseMove);
-            QCOMPARE(klotz->size(), QSize(KlotzSeite, KlotzSeite));
+    for (Side s : {Side::Train, Side::Wall}) {
+        for (int i = 0; i < BlocksPerSide; ++i) {
+            ShapeWidget* block = f.block(s, i);
+            QCOMPARE(block->property(SceneObjects::TagProperty).toInt(), 1000 + i);
+            QCOMPARE(block->cursor().shape(), Qt::ForbiddenCursor);
+            QCOMPARE(f.scene.mouse().handlers(*block).move, MouseHandler::BlockHover);
+            QCOMPARE(block->size(), QSize(BlockSide, BlockSide));
         }
     }
-    for (ShapeWidget* other : {f.o().Bodenstreifen[6], f.o().Schienenpunkte[200], f.o().Rahmen[0], f.o().Sockel[9],
-                          f.o().Klammern[Seite::Mauer][4]})
-        QCOMPARE(f.scene.mouse().handlers(*other).move, MouseHandler::OhneMouseMove);
+    for (ShapeWidget* other : {f.o().groundStripes[6], f.o().railDots[200], f.o().frames[0], f.o().bases[9],
+                          f.o().clamps[Side::Wall][4]})
+        QCOMPARE(f.scene.mouse().handlers(*other).move, MouseHandler::IgnoreMove);
 
-    QCOMPARE(f.o().Bodenstreifen[0]->geometry(), QRect(0, 389, 777, 4));
-    QCOMPARE(f.o().Bodenstreifen[6]->geometry(), QRect(0, 403, 777, 2));
-    QCOMPARE(f.o().Schienenpunkte[200]->geometry(), QRect(801, 389, 2, 2));
-    QCOMPARE(f.o().Klammern[Seite::Mauer][9]->pos(), QPoint(283, 168));
-    QCOMPARE(f.block(Seite::Mauer, 95)->pos(), QPoint(280, 147));
-    QCOMPARE(f.o().Sockel[9]->pos(), QPoint(279, 299));
+    QCOMPARE(f.o().groundStripes[0]->geometry(), QRect(0, 389, 777, 4));
+    QCOMPARE(f.o().groundStripes[6]->geometry(), QRect(0, 403, 777, 2));
+    QCOMPARE(f.o().railDots[200]->geometry(), QRect(801, 389, 2, 2));
+    QCOMPARE(f.o().clamps[Side::Wall][9]->pos(), QPoint(283, 168));
+    QCOMPARE(f.block(Side::Wall, 95)->pos(), QPoint(280, 147));
+    QCOMPARE(f.o().bases[9]->pos(), QPoint(279, 299));
     // Each wagon draws on its own picture, not on the template's.
-    QVERIFY(f.o().Waggons[0]->picture().constBits() != f.o().Waggons[1]->picture().constBits());
-    QVERIFY(f.o().Waggons[0]->picture().constBits() != f.o().Image8->picture().constBits());
+    QVERIFY(f.o().wagons[0]->picture().constBits() != f.o().wagons[1]->picture().constBits());
+    QVERIFY(f.o().wagons[0]->picture().constBits() != f.o().wagonTemplate->picture().constBits());
 }
 
 void SceneDrawingTest::fixedComponentsLieWhereTheyBelong()
 {
     SceneFixture f;
-    QFrame* panel = f.o().PDarstellung;
+    QFrame* panel = f.o().panel;
     QCOMPARE(panel->parentWidget(), &f.window);
     QCOMPARE(panel->geometry(), QRect(8, 162, 777, 407));
     QVERIFY(panel->isHidden());
     QCOMPARE(panel->palette().color(QPalette::Window), QColor(0x6B, 0xAA, 0xFF));
-    QCOMPARE(f.scene.mouse().handlers(*panel).move, MouseHandler::PDarstellungMouseMove);
-    QCOMPARE(f.scene.mouse().handlers(*f.o().SSeil).move, MouseHandler::SSeilMouseMove);
-    QCOMPARE(f.scene.mouse().handlers(*f.o().SPunkt).down, MouseHandler::PunktMouseDown);
-    QCOMPARE(f.scene.mouse().handlers(*f.o().SPunkt).up, MouseHandler::PunktMouseUp);
-    QCOMPARE(f.scene.mouse().handlers(*f.o().SPunkt).move, MouseHandler::Keiner);
-    QVERIFY(f.o().Image8->isHidden());
+    QCOMPARE(f.scene.mouse().handlers(*panel).move, MouseHandler::PanelHover);
+    QCOMPARE(f.scene.mouse().handlers(*f.o().rope).move, MouseHandler::RopeHover);
+    QCOMPARE(f.scene.mouse().handlers(*f.o().handle).down, MouseHandler::HandlePress);
+    QCOMPARE(f.scene.mouse().handlers(*f.o().handle).up, MouseHandler::HandleRelease);
+    QCOMPARE(f.scene.mouse().handlers(*f.o().handle).move, MouseHandler::None);
+    QVERIFY(f.o().wagonTemplate->isHidden());
 
     // Above every made object, in this order; the window controls on top.
     const QObjectList& children = panel->children();
@@ -119,17 +119,17 @@ void SceneDrawingTest::fixedComponentsLieWhereTheyBelong()
         QVERIFY2(panel->findChild<QWidget*>(QLatin1String(name)), name);
 }
 
-void SceneDrawingTest::zugpositionPlacesTheWholeTrain()
+void SceneDrawingTest::placeTrainPlacesTheWholeTrain()
 {
     SceneFixture f;
-    f.scene.Zugposition(ZugStehend);
+    f.scene.placeTrain(TrainStanding);
     QList<int> lefts;
-    for (PictureWidget* waggon : f.o().Waggons)
-        lefts << waggon->x();
+    for (PictureWidget* wagon : f.o().wagons)
+        lefts << wagon->x();
     QCOMPARE(lefts, (QList<int>{323, 367, 411, 455, 499, 553, 597, 641, 685, 729}));
-    QCOMPARE(f.o().IKette->x(), 543);
-    QCOMPARE(f.o().Waggons[9]->geometry().right(), 772);
-    QCOMPARE(f.o().Waggons[9]->geometry().right() - f.o().IZugVorne->x() + 1, 641);
+    QCOMPARE(f.o().coupling->x(), 543);
+    QCOMPARE(f.o().wagons[9]->geometry().right(), 772);
+    QCOMPARE(f.o().wagons[9]->geometry().right() - f.o().locomotive->x() + 1, 641);
 }
 
 void SceneDrawingTest::renderedSceneShowsBlocksClampsAndFrames_data()
@@ -144,9 +144,9 @@ void SceneDrawingTest::renderedSceneShowsBlocksClampsAndFrames()
     QFETCH(bool, addition);
 
     SceneFixture f;
-    f.scene.Darstellung(SceneFixture::exercise(37, 12, addition, false, true));
+    f.scene.showExercise(SceneFixture::exercise(37, 12, addition, false, true));
     f.arrive();
-    const QImage image = f.o().PDarstellung->grab().toImage();
+    const QImage image = f.o().panel->grab().toImage();
 
     const QColor sky(0x6B, 0xAA, 0xFF);
     const QColor red(Qt::red);
@@ -179,31 +179,31 @@ void SceneDrawingTest::renderedSceneShowsBlocksClampsAndFrames()
 void SceneDrawingTest::departurePaintsTheUOverOnEachWagon()
 {
     SceneFixture f;
-    f.scene.Darstellung(SceneFixture::exercise(37, 12, false, false, true));
+    f.scene.showExercise(SceneFixture::exercise(37, 12, false, false, true));
     f.arrive();
     const QColor white(Qt::white);
     const QColor sky(0x6B, 0xAA, 0xFF);
     const QColor floor(0xA5, 0x00, 0x00);
-    for (std::size_t t = 0; t < StapelAnzahl; ++t) {
-        const QImage& canvas = f.o().Waggons[t]->picture();
+    for (std::size_t t = 0; t < StackCount; ++t) {
+        const QImage& canvas = f.o().wagons[t]->picture();
         const bool framed = t < 4;
-        QCOMPARE(canvas.pixelColor(LadeLinks, 0), framed ? white : sky);
-        QCOMPARE(canvas.pixelColor(LadeRechts, LadeBoden - 1), framed ? white : sky);
-        QCOMPARE(canvas.pixelColor(20, LadeBoden), framed ? white : floor);
+        QCOMPARE(canvas.pixelColor(LoadSpaceLeft, 0), framed ? white : sky);
+        QCOMPARE(canvas.pixelColor(LoadSpaceRight, LoadSpaceFloor - 1), framed ? white : sky);
+        QCOMPARE(canvas.pixelColor(20, LoadSpaceFloor), framed ? white : floor);
         QCOMPARE(canvas.pixelColor(20, 3), sky); // the load space stays open
     }
-    QCOMPARE(f.o().Image8->picture().pixelColor(LadeLinks, 0), sky);
+    QCOMPARE(f.o().wagonTemplate->picture().pixelColor(LoadSpaceLeft, 0), sky);
 
     f.scene.departAfterRightResult();
-    for (std::size_t t = 0; t < StapelAnzahl; ++t) {
-        const QImage& canvas = f.o().Waggons[t]->picture();
-        QCOMPARE(canvas.pixelColor(LadeLinks, 0), sky);
-        QCOMPARE(canvas.pixelColor(LadeRechts, LadeBoden - 1), sky);
-        QCOMPARE(canvas.pixelColor(LadeLinks, LadeBoden), floor);
-        QCOMPARE(canvas.pixelColor(20, LadeBoden), floor);
+    for (std::size_t t = 0; t < StackCount; ++t) {
+        const QImage& canvas = f.o().wagons[t]->picture();
+        QCOMPARE(canvas.pixelColor(LoadSpaceLeft, 0), sky);
+        QCOMPARE(canvas.pixelColor(LoadSpaceRight, LoadSpaceFloor - 1), sky);
+        QCOMPARE(canvas.pixelColor(LoadSpaceLeft, LoadSpaceFloor), floor);
+        QCOMPARE(canvas.pixelColor(20, LoadSpaceFloor), floor);
     }
     QCOMPARE(f.shownFrames(), 0);
-    const QImage image = f.o().PDarstellung->grab().toImage();
+    const QImage image = f.o().panel->grab().toImage();
     QCOMPARE(image.pixelColor(345, 369), floor);
 }
 

@@ -20,20 +20,20 @@ struct SceneFixture
 {
     SceneFixture() { window.resize(792, 573); }
 
-    static SceneExercise exercise(int zahl1, int zahl2, bool addition, bool stufe1, bool kranErlaubt)
+    static SceneExercise exercise(int first, int second, bool addition, bool levelOne, bool craneAllowed)
     {
-        return SceneExercise{zahl1, zahl2, addition, stufe1, kranErlaubt};
+        return SceneExercise{first, second, addition, levelOne, craneAllowed};
     }
 
     void arrivalTick(int ms)
     {
         host.fakeClock.advance(ms);
-        scene.Timer1Timer();
+        scene.arrivalTick();
     }
     void departureTick(int ms)
     {
         host.fakeClock.advance(ms);
-        scene.Timer2Timer();
+        scene.departureTick();
     }
     void arrive()
     {
@@ -47,24 +47,24 @@ struct SceneFixture
     }
 
     SceneObjects& o() { return scene.objects(); }
-    ShapeWidget* block(Seite s, int i) { return o().Kloetze[s][static_cast<std::size_t>(i)]; }
-    int wagonLeft(int t) { return o().Waggons[static_cast<std::size_t>(t)]->x(); }
-    int visibleBlocks(Seite s)
+    ShapeWidget* block(Side s, int i) { return o().blocks[s][static_cast<std::size_t>(i)]; }
+    int wagonLeft(int t) { return o().wagons[static_cast<std::size_t>(t)]->x(); }
+    int visibleBlocks(Side s)
     {
         int n = 0;
-        for (ShapeWidget* klotz : o().Kloetze[s])
-            n += klotz->isHidden() ? 0 : 1;
+        for (ShapeWidget* block : o().blocks[s])
+            n += block->isHidden() ? 0 : 1;
         return n;
     }
     int shownFrames()
     {
         int n = 0;
-        for (ShapeWidget* rahmen : o().Rahmen)
-            n += rahmen->isHidden() ? 0 : 1;
+        for (ShapeWidget* frame : o().frames)
+            n += frame->isHidden() ? 0 : 1;
         return n;
     }
     // Position in the panel's stacking order, 0 at the back.
-    int zOrder(const QWidget* widget) { return static_cast<int>(o().PDarstellung->children().indexOf(widget)); }
+    int zOrder(const QWidget* widget) { return static_cast<int>(o().panel->children().indexOf(widget)); }
 
     FakeSceneHost host;
     QWidget window;
