@@ -4,9 +4,10 @@
 
 #include "app/scene/Crane.h"
 
-#include "app/scene/Scene.h"
+#include "app/scene/CraneScene.h"
 #include "app/scene/SceneGeometry.h"
 #include "app/scene/SceneLayout.h"
+#include "app/scene/SceneObjects.h"
 #include "platform/Dialogs.h"
 #include "platform/ShapeWidget.h"
 

@@ -10,7 +10,7 @@
 #include <QCursor>
 #include <QPoint>
 
-class Scene;
+class CraneScene;
 class SceneHost;
 
 // The crane: the pupil steers the rope end with the mouse, grabs the handle shown over a
@@ -21,7 +21,7 @@ class Crane final : public SceneMouseReceiver
 public:
     static constexpr int NoGrab = -1;
 
-    Crane(Scene& scene, SceneHost& host) : m_scene(scene), m_host(host) {}
+    Crane(CraneScene& scene, SceneHost& host) : m_scene(scene), m_host(host) {}
 
     // The crane's mouse handlers, as MouseWiring delivers them; the green frog's go to the goal
     // parade.
@@ -64,7 +64,7 @@ private:
     void error(const QString& text);
     bool craneUsable() const;
 
-    Scene& m_scene;
+    CraneScene& m_scene;
     SceneHost& m_host;
     int m_grabbedBlock = NoGrab;
     int m_grabbedStack = 0;

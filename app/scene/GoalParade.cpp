@@ -4,10 +4,13 @@
 
 #include "app/scene/GoalParade.h"
 
+#include "app/scene/Animation.h"
+#include "app/scene/Crane.h"
 #include "app/scene/ParadeRules.h"
-#include "app/scene/Scene.h"
+#include "app/scene/ParadeScene.h"
 #include "app/scene/SceneGeometry.h"
 #include "app/scene/SceneLayout.h"
+#include "app/scene/SceneObjects.h"
 #include "platform/Clock.h"
 #include "platform/PictureWidget.h"
 #include "platform/ShapeWidget.h"
@@ -26,7 +29,8 @@ const QString loadTheFrog = QStringLiteral("Lade den grünen Frosch auf den Zug!
 
 } // namespace
 
-GoalParade::GoalParade(Scene& scene, SceneHost& host) : m_scene(scene), m_host(host)
+GoalParade::GoalParade(ParadeScene& scene, Crane& crane, SceneHost& host)
+    : m_scene(scene), m_crane(crane), m_host(host)
 {
     m_paradeTimer.setInterval(TickMs);
     QObject::connect(&m_paradeTimer, &QTimer::timeout, &m_paradeTimer, [this] { paradeTick(); });
@@ -58,7 +62,7 @@ void GoalParade::goalReached()
     m_host.showSmallMenu(false);
     for (QWidget* crane : std::initializer_list<QWidget*>{o.trafficLight, o.rope, o.leftWheel, o.rightWheel, o.craneBeam})
         crane->hide();
-    m_scene.crane().reset(); // lamps off, nothing carried
+    m_crane.reset(); // lamps off, nothing carried
     m_scene.setCaption(loadTheFrog, QColor(InstructionColour));
 
     m_scene.counts().fill(Side::Train, 0);

@@ -9,7 +9,8 @@
 #include <QPoint>
 #include <QTimer>
 
-class Scene;
+class Crane;
+class ParadeScene;
 class SceneHost;
 
 // The goal sequence in the scene: the train brings the yellow frog, the pupil lifts the green
@@ -20,7 +21,7 @@ class GoalParade final : public SceneMouseReceiver
 public:
     static constexpr int TickMs = 40;
 
-    GoalParade(Scene& scene, SceneHost& host);
+    GoalParade(ParadeScene& scene, Crane& crane, SceneHost& host);
 
     // Sets the scene up for the goal and starts the train's arrival with the yellow frog.
     void goalReached();
@@ -44,7 +45,8 @@ private:
     void moveTrain();
     void showHeart();
 
-    Scene& m_scene;
+    ParadeScene& m_scene;
+    Crane& m_crane;
     SceneHost& m_host;
     QTimer m_paradeTimer;
     bool m_draggingFrog = false;

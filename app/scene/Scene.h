@@ -7,8 +7,10 @@
 #include "app/scene/Animation.h"
 #include "app/scene/BlockCounts.h"
 #include "app/scene/Crane.h"
+#include "app/scene/CraneScene.h"
 #include "app/scene/GoalParade.h"
 #include "app/scene/MouseWiring.h"
+#include "app/scene/ParadeScene.h"
 #include "app/scene/SceneHost.h"
 #include "app/scene/SceneObjects.h"
 
@@ -27,7 +29,7 @@ QString movedBlocksText(int n, bool loaded);
 // The train-and-crane scene of the main window: its panel and objects, the blocks of both
 // sides, the train's arrival and departure, the crane and the goal parade. It reaches the main
 // window only through SceneHost.
-class Scene
+class Scene final : public CraneScene, public ParadeScene
 {
 public:
     static constexpr int ArrivalMs = 2800;
@@ -41,13 +43,13 @@ public:
     // Sets the scene up for the exercise, shows it and starts the train's arrival.
     void showExercise(const SceneExercise& exercise);
     // Lays out all blocks, clamps and cursors of one side from its counts in canonical order.
-    void layOutBlocks(Side s);
+    void layOutBlocks(Side s) override;
     // Gives the blocks of a side the cursors that say which blocks can be lifted.
-    void setBlockCursors(Side s);
+    void setBlockCursors(Side s) override;
     // Places the whole train from the locomotive's left edge x.
-    void placeTrain(int x);
+    void placeTrain(int x) override;
 
-    void startArrival();
+    void startArrival() override;
     void startDeparture();
     // Clears the scene down to the train before it leaves.
     void prepareDeparture();
@@ -60,7 +62,7 @@ public:
     // exercise. The crane calls it after a drop of too many blocks, the answer check after a
     // wrong result; nothing happens while no block was moved or while the train is already
     // leaving.
-    void sendTrainBackAndRepeat();
+    void sendTrainBackAndRepeat() override;
 
     // For the answer check: a right crane result sends the train off with the blocks; the
     // point follows when the departure has ended.
@@ -69,44 +71,44 @@ public:
     // leaving stops and does not come back, and carried blocks go home.
     void closeWithoutDeparture();
     bool isShown() const;
-    int movedBlocks() const;
-    void setCaption(const QString& text, const QColor& color);
+    int movedBlocks() const override;
+    void setCaption(const QString& text, const QColor& color) override;
 
     // For the crane: the widgets it moves, shows and colours.
-    ShapeWidget* block(Side s, int i) const;
-    ShapeWidget* clamp(Side s, int stack) const;
-    ShapeWidget* handle() const { return m_objects.handle; }
-    ShapeWidget* rope() const { return m_objects.rope; }
-    QFrame* trafficLight() const { return m_objects.trafficLight; }
+    ShapeWidget* block(Side s, int i) const override;
+    ShapeWidget* clamp(Side s, int stack) const override;
+    ShapeWidget* handle() const override { return m_objects.handle; }
+    ShapeWidget* rope() const override { return m_objects.rope; }
+    QFrame* trafficLight() const override { return m_objects.trafficLight; }
     // The rope end to (x, y): the rope, and the trolley wheels on the beam.
-    void moveRope(int x, int y);
-    // Lights the lamp of the stand on the traffic light, the others off.
-    void lightLamps(LampState stand);
+    void moveRope(int x, int y) override;
+    // Lights the lamp of the state on the traffic light, the others off.
+    void lightLamps(LampState state) override;
     // The first x right of the wall: blocks put down left of it land on the wall.
-    int wallRight() const;
+    int wallRight() const override;
     // How the pointer looks over the bare panel.
-    QCursor panelCursor() const;
+    QCursor panelCursor() const override;
 
     // The panel and all objects in it, for the goal sequence.
-    SceneObjects& objects() { return m_objects; }
+    SceneObjects& objects() override { return m_objects; }
 
     // For the crane and the goal sequence.
-    BlockCounts& counts() { return m_counts; }
+    BlockCounts& counts() override { return m_counts; }
     const BlockCounts& counts() const { return m_counts; }
     // The exercise as the scene shows it: no first number when loading in level 1, no crane
     // when counting.
-    SceneExercise& exercise() { return m_exercise; }
-    const SceneExercise& exercise() const { return m_exercise; }
-    MouseWiring& mouse() { return m_mouse; }
+    SceneExercise& exercise() override { return m_exercise; }
+    const SceneExercise& exercise() const override { return m_exercise; }
+    MouseWiring& mouse() override { return m_mouse; }
     Crane& crane() { return m_crane; }
     GoalParade& goal() { return m_goal; }
     // The left edges of the ten wagons, where the train stands now.
-    std::array<int, StackCount> wagonLefts() const;
-    Animation& animation() { return m_animation; }
+    std::array<int, StackCount> wagonLefts() const override;
+    Animation& animation() override { return m_animation; }
     bool repeatAfterDeparture() const { return m_repeatAfterDeparture; }
-    void setRepeatAfterDeparture(bool repeat) { m_repeatAfterDeparture = repeat; }
+    void setRepeatAfterDeparture(bool repeat) override { m_repeatAfterDeparture = repeat; }
     bool goalMode() const { return m_goalMode; }
-    void setGoalMode(bool on) { m_goalMode = on; }
+    void setGoalMode(bool on) override { m_goalMode = on; }
     bool arriving() const { return m_arrivalTimer.isActive(); }
     bool departing() const { return m_departureTimer.isActive(); }
 
@@ -129,5 +131,5 @@ private:
     bool m_repeatAfterDeparture = false;
     bool m_goalMode = false;
     Crane m_crane{*this, m_host};
-    GoalParade m_goal{*this, m_host};
+    GoalParade m_goal{*this, m_crane, m_host};
 };
