@@ -17,7 +17,7 @@ struct Exercise
     int first = 0;
     int second = 0;
     // Empty for level-1 loading: the train alone judges it.
-    std::optional<int> Loesung;
+    std::optional<int> solution;
 
     bool levelOne() const { return level == countingLevel; }
     bool loading() const { return levelOne() && addition; }
@@ -29,6 +29,6 @@ struct PreviousNumbers
 {
     static constexpr int none = -1;
 
-    int zahl1 = none;
-    int zahl2 = none;
+    int first = none;
+    int second = none;
 };

@@ -67,8 +67,8 @@ Exercise ExerciseGenerator::drawNumbers(int level, bool addition, PreviousNumber
     Numbers numbers;
     do {
         numbers = drawOnce(level, addition);
-    } while (numbers.zahl1 == previous.zahl1 || numbers.zahl2 == previous.zahl2);
-    return Exercise{level, addition, numbers.zahl1, numbers.zahl2, expectedResult(level, addition, numbers)};
+    } while (numbers.first == previous.first || numbers.second == previous.second);
+    return Exercise{level, addition, numbers.first, numbers.second, expectedResult(level, addition, numbers)};
 }
 
 std::vector<int> ExerciseGenerator::activeLevels(const LevelFlags& active)
@@ -111,9 +111,9 @@ ExerciseGenerator::Numbers ExerciseGenerator::drawOnce(int level, bool addition)
 ExerciseGenerator::Numbers ExerciseGenerator::drawCounting()
 {
     Numbers numbers;
-    numbers.zahl1 = m_random.next(countingFirstSpan) + countingFirstBase;
+    numbers.first = m_random.next(countingFirstSpan) + countingFirstBase;
     const int load = m_random.next(countingSecondSpan) + countingSecondBase;
-    numbers.zahl2 = load <= hundred ? load : load % hundred + countingSecondFoldBase;
+    numbers.second = load <= hundred ? load : load % hundred + countingSecondFoldBase;
     return numbers;
 }
 
@@ -130,10 +130,10 @@ ExerciseGenerator::Numbers ExerciseGenerator::drawOneDigit(bool addition)
 ExerciseGenerator::Numbers ExerciseGenerator::drawWholeTens(bool addition)
 {
     Numbers numbers;
-    numbers.zahl1 = addition ? m_random.next(wholeTensAdditionSpan) + wholeTensAdditionBase
+    numbers.first = addition ? m_random.next(wholeTensAdditionSpan) + wholeTensAdditionBase
                              : m_random.next(wholeTensSubtractionSpan) + wholeTensSubtractionBase;
     do {
-        numbers.zahl2 = DigitRules::ten(m_random);
+        numbers.second = DigitRules::ten(m_random);
     } while (!withinRange(numbers, addition));
     return numbers;
 }
@@ -179,13 +179,13 @@ ExerciseGenerator::Numbers ExerciseGenerator::drawAny(bool addition)
 
 bool ExerciseGenerator::withinRange(const Numbers& numbers, bool addition)
 {
-    return addition ? numbers.zahl1 + numbers.zahl2 <= largestResult
-                    : numbers.zahl1 - numbers.zahl2 >= smallestResult;
+    return addition ? numbers.first + numbers.second <= largestResult
+                    : numbers.first - numbers.second >= smallestResult;
 }
 
 std::optional<int> ExerciseGenerator::expectedResult(int level, bool addition, const Numbers& numbers)
 {
     if (level == countingLevel)
-        return addition ? std::nullopt : std::optional<int>(numbers.zahl1);
-    return addition ? numbers.zahl1 + numbers.zahl2 : numbers.zahl1 - numbers.zahl2;
+        return addition ? std::nullopt : std::optional<int>(numbers.first);
+    return addition ? numbers.first + numbers.second : numbers.first - numbers.second;
 }

@@ -59,8 +59,8 @@ public:
 private:
     struct Numbers
     {
-        int zahl1 = 0;
-        int zahl2 = 0;
+        int first = 0;
+        int second = 0;
     };
 
     Numbers drawCounting();

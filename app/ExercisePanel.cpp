@@ -71,33 +71,33 @@ ExercisePanel::ExercisePanel(QWidget* parent) : QFrame(parent)
     card->setBrushColor(PanelColor);
     card->setPenWidth(OutlineWidth);
 
-    LAufgabe1 = makeText(this, QStringLiteral("LAufgabe1"), {16, 10});
-    LAufgabe2 = makeText(this, QStringLiteral("LAufgabe2"), {16, 50});
-    LIstGleich = makeText(this, QStringLiteral("LIstGleich"), {460, 4}, QStringLiteral("="));
+    firstLine = makeText(this, QStringLiteral("LAufgabe1"), {16, 10});
+    secondLine = makeText(this, QStringLiteral("LAufgabe2"), {16, 50});
+    equals = makeText(this, QStringLiteral("LIstGleich"), {460, 4}, QStringLiteral("="));
 
-    IPlus = new PictureWidget(this);
-    IPlus->setObjectName(QStringLiteral("IPlus"));
-    IMinus = new PictureWidget(this);
-    IMinus->setObjectName(QStringLiteral("IMinus"));
+    plus = new PictureWidget(this);
+    plus->setObjectName(QStringLiteral("IPlus"));
+    minus = new PictureWidget(this);
+    minus->setObjectName(QStringLiteral("IMinus"));
     drawOperatorPictures();
 
-    EErgebnis = new QLineEdit(this);
-    EErgebnis->setObjectName(QStringLiteral("EErgebnis"));
-    EErgebnis->setGeometry(250, 48, 62, 39);
-    EErgebnis->setFont(uiFont(FontSize::Pt24));
-    EErgebnis->setMaxLength(AnswerLength);
+    answer = new QLineEdit(this);
+    answer->setObjectName(QStringLiteral("EErgebnis"));
+    answer->setGeometry(250, 48, 62, 39);
+    answer->setFont(uiFont(FontSize::Pt24));
+    answer->setMaxLength(AnswerLength);
 
-    BitBtnFertig = makeButton(this, QStringLiteral("BitBtnFertig"), {384, 48, 89, 39}, QStringLiteral("Fertig"),
+    doneButton = makeButton(this, QStringLiteral("BitBtnFertig"), {384, 48, 89, 39}, QStringLiteral("Fertig"),
                               Pictures::DoneButton, {20, 20});
 
-    IRichtig = new PictureWidget(this);
-    IRichtig->setObjectName(QStringLiteral("IRichtig"));
-    IRichtig->loadPicture(QString::fromLatin1(Pictures::Tick), {61, 62});
-    IRichtig->move(400, 17);
-    IFalsch = new PictureWidget(this);
-    IFalsch->setObjectName(QStringLiteral("IFalsch"));
-    IFalsch->loadPicture(QString::fromLatin1(Pictures::Cross), {28, 50});
-    IFalsch->move(424, 23);
+    tick = new PictureWidget(this);
+    tick->setObjectName(QStringLiteral("IRichtig"));
+    tick->loadPicture(QString::fromLatin1(Pictures::Tick), {61, 62});
+    tick->move(400, 17);
+    cross = new PictureWidget(this);
+    cross->setObjectName(QStringLiteral("IFalsch"));
+    cross->loadPicture(QString::fromLatin1(Pictures::Cross), {28, 50});
+    cross->move(424, 23);
 
     for (int row = 0; row < Rows; ++row) {
         for (int place = 0; place < Places; ++place) {
@@ -106,7 +106,7 @@ ExercisePanel::ExercisePanel(QWidget* parent) : QFrame(parent)
             digit->resize(DigitStartSize);
             digit->setAlignment(Qt::AlignCenter);
             digit->setFont(uiFont(FontSize::Pt24, true));
-            Ziffern[static_cast<std::size_t>(row)][static_cast<std::size_t>(place)] = digit;
+            digits[static_cast<std::size_t>(row)][static_cast<std::size_t>(place)] = digit;
         }
     }
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -118,14 +118,14 @@ ExercisePanel::ExercisePanel(QWidget* parent) : QFrame(parent)
 
 void ExercisePanel::drawOperatorPictures()
 {
-    for (PictureWidget* picture : {IPlus, IMinus}) {
+    for (PictureWidget* picture : {plus, minus}) {
         QImage image(OperatorPictureSize, OperatorPictureSize, QImage::Format_RGB32);
         image.fill(PanelColor);
         QPainter painter(&image);
         painter.setPen(QPen(Qt::black, OperatorPenWidth, Qt::SolidLine, Qt::FlatCap));
         constexpr int middle = OperatorPictureSize / 2;
         painter.drawLine(0, middle, OperatorPictureSize, middle);
-        if (picture == IPlus)
+        if (picture == plus)
             painter.drawLine(middle, 0, middle, OperatorPictureSize);
         painter.end();
         picture->resize(OperatorPictureSize, OperatorPictureSize);
@@ -133,16 +133,16 @@ void ExercisePanel::drawOperatorPictures()
     }
 }
 
-int ExercisePanel::DrawZahl(int value, int row, int top, int left, bool farbigeZiffern)
+int ExercisePanel::drawNumber(int value, int row, int top, int left, bool colouredDigits)
 {
-    auto& digits = Ziffern.at(static_cast<std::size_t>(row));
-    const std::array<QColor, Places> colors = farbigeZiffern
+    auto& rowDigits = digits.at(static_cast<std::size_t>(row));
+    const std::array<QColor, Places> colors = colouredDigits
         ? std::array<QColor, Places>{HundredsColor, TensColor, OnesColor}
         : std::array<QColor, Places>{Qt::black, Qt::black, Qt::black};
     const std::array<int, Places> values = {value / 100, (value % 100) / 10, value % 10};
 
     for (int place = Hundreds; place <= Ones; ++place) {
-        QLabel* digit = digits[static_cast<std::size_t>(place)];
+        QLabel* digit = rowDigits[static_cast<std::size_t>(place)];
         setTextColor(digit, colors[static_cast<std::size_t>(place)]);
         digit->setText(QString::number(values[static_cast<std::size_t>(place)]));
         digit->adjustSize();
@@ -150,60 +150,60 @@ int ExercisePanel::DrawZahl(int value, int row, int top, int left, bool farbigeZ
         digit->show();
     }
     // Leading zeros vanish: the tens only once the hundreds have.
-    for (QLabel* digit : {digits[Hundreds], digits[Tens]}) {
+    for (QLabel* digit : {rowDigits[Hundreds], rowDigits[Tens]}) {
         if (digit->text() != QLatin1String("0"))
             break;
         digit->clear();
         digit->resize(1, digit->height());
     }
-    digits[Hundreds]->move(left, top);
-    digits[Tens]->move(digits[Hundreds]->x() + digits[Hundreds]->width() - 1, top);
-    digits[Ones]->move(digits[Tens]->x() + digits[Tens]->width() - 1, top);
-    return digits[Ones]->x() + digits[Ones]->width() - left;
+    rowDigits[Hundreds]->move(left, top);
+    rowDigits[Tens]->move(rowDigits[Hundreds]->x() + rowDigits[Hundreds]->width() - 1, top);
+    rowDigits[Ones]->move(rowDigits[Tens]->x() + rowDigits[Tens]->width() - 1, top);
+    return rowDigits[Ones]->x() + rowDigits[Ones]->width() - left;
 }
 
 void ExercisePanel::hideDigits()
 {
-    for (const auto& row : Ziffern) {
+    for (const auto& row : digits) {
         for (QLabel* digit : row)
             digit->hide();
     }
 }
 
-void ExercisePanel::showLevel1(bool loading, int zahl2)
+void ExercisePanel::showLevel1(bool loading, int second)
 {
     if (loading) {
-        LAufgabe1->setText(QStringLiteral("Lade mit dem Kran %1").arg(zahl2));
-        LAufgabe2->setText(QStringLiteral("Klötze auf den Zug!"));
-        EErgebnis->hide();
+        firstLine->setText(QStringLiteral("Lade mit dem Kran %1").arg(second));
+        secondLine->setText(QStringLiteral("Klötze auf den Zug!"));
+        answer->hide();
     } else {
-        LAufgabe1->setText(QStringLiteral("Wie viele Klötze sind"));
-        LAufgabe2->setText(QStringLiteral("auf dem Zug?"));
-        EErgebnis->move(CountingAnswer);
+        firstLine->setText(QStringLiteral("Wie viele Klötze sind"));
+        secondLine->setText(QStringLiteral("auf dem Zug?"));
+        answer->move(CountingAnswer);
     }
-    BitBtnFertig->move(BitBtnFertig->x(), Level1ButtonTop);
-    for (QLabel* line : {LAufgabe1, LAufgabe2}) {
+    doneButton->move(doneButton->x(), Level1ButtonTop);
+    for (QLabel* line : {firstLine, secondLine}) {
         line->adjustSize();
         line->show();
     }
-    IPlus->hide();
-    IMinus->hide();
-    LIstGleich->hide();
+    plus->hide();
+    minus->hide();
+    equals->hide();
 }
 
-void ExercisePanel::showArithmetic(int zahl1, int zahl2, bool addition, bool farbigeZiffern)
+void ExercisePanel::showArithmetic(int first, int second, bool addition, bool colouredDigits)
 {
-    const int w1 = DrawZahl(zahl1, 0, NumbersTop, FirstNumberLeft, farbigeZiffern);
-    IPlus->move(w1 + OperatorGap, OperatorTop);
-    IMinus->move(w1 + OperatorGap, OperatorTop);
-    const int operatorLeft = IPlus->x();
-    const int w2 = DrawZahl(zahl2, 1, NumbersTop, operatorLeft + SecondNumberGap, farbigeZiffern);
-    LIstGleich->move(w2 + operatorLeft + EqualsGap, NumbersTop);
-    EErgebnis->move(LIstGleich->x() + AnswerGap, AnswerTop);
-    BitBtnFertig->move(BitBtnFertig->x(), AnswerTop);
-    IPlus->setVisible(addition);
-    IMinus->setVisible(!addition);
-    LAufgabe1->hide();
-    LAufgabe2->hide();
-    LIstGleich->show();
+    const int w1 = drawNumber(first, 0, NumbersTop, FirstNumberLeft, colouredDigits);
+    plus->move(w1 + OperatorGap, OperatorTop);
+    minus->move(w1 + OperatorGap, OperatorTop);
+    const int operatorLeft = plus->x();
+    const int w2 = drawNumber(second, 1, NumbersTop, operatorLeft + SecondNumberGap, colouredDigits);
+    equals->move(w2 + operatorLeft + EqualsGap, NumbersTop);
+    answer->move(equals->x() + AnswerGap, AnswerTop);
+    doneButton->move(doneButton->x(), AnswerTop);
+    plus->setVisible(addition);
+    minus->setVisible(!addition);
+    firstLine->hide();
+    secondLine->hide();
+    equals->show();
 }

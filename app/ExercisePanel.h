@@ -13,7 +13,7 @@ class QLineEdit;
 class QPushButton;
 class PictureWidget;
 
-// The exercise panel PAufgabe: the two numbers as place-value digits with the operator, the
+// The exercise panel m_exercisePanel: the two numbers as place-value digits with the operator, the
 // answer field with "Fertig", the level-1 texts, and the tick or the cross.
 class ExercisePanel : public QFrame
 {
@@ -27,23 +27,23 @@ public:
 
     // Shows value (0..999) in the digit labels of row with their tops at top and the first
     // label's left edge at left; returns the width the digits take.
-    int DrawZahl(int value, int row, int top, int left, bool farbigeZiffern);
+    int drawNumber(int value, int row, int top, int left, bool colouredDigits);
     void hideDigits();
-    // A level-1 exercise in words: loading zahl2 blocks, or counting the blocks on the train.
-    void showLevel1(bool loading, int zahl2);
-    // zahl1 + zahl2 = or zahl1 - zahl2 = with the answer field after it.
-    void showArithmetic(int zahl1, int zahl2, bool addition, bool farbigeZiffern);
+    // A level-1 exercise in words: loading second blocks, or counting the blocks on the train.
+    void showLevel1(bool loading, int second);
+    // first + second = or first - second = with the answer field after it.
+    void showArithmetic(int first, int second, bool addition, bool colouredDigits);
 
-    QLabel* LAufgabe1 = nullptr;
-    QLabel* LAufgabe2 = nullptr;
-    PictureWidget* IPlus = nullptr;
-    PictureWidget* IMinus = nullptr;
-    QLabel* LIstGleich = nullptr;
-    QLineEdit* EErgebnis = nullptr;
-    QPushButton* BitBtnFertig = nullptr;
-    PictureWidget* IRichtig = nullptr;
-    PictureWidget* IFalsch = nullptr;
-    std::array<std::array<QLabel*, Places>, Rows> Ziffern{};
+    QLabel* firstLine = nullptr;
+    QLabel* secondLine = nullptr;
+    PictureWidget* plus = nullptr;
+    PictureWidget* minus = nullptr;
+    QLabel* equals = nullptr;
+    QLineEdit* answer = nullptr;
+    QPushButton* doneButton = nullptr;
+    PictureWidget* tick = nullptr;
+    PictureWidget* cross = nullptr;
+    std::array<std::array<QLabel*, Places>, Rows> digits{};
 
 private:
     void drawOperatorPictures();

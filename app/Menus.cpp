@@ -12,22 +12,22 @@
 
 Menus::Menus(QWidget& window) : QObject(&window)
 {
-    PMenu = makePanel(&window, QStringLiteral("PMenu"), {296, 440, 489, 129}, Bevel::Sunken);
-    m_settings = makeButton(PMenu, QStringLiteral("BitBtn1"), {16, 16, 153, 41}, QStringLiteral("Einstellungen"),
+    menu = makePanel(&window, QStringLiteral("PMenu"), {296, 440, 489, 129}, Bevel::Sunken);
+    m_settings = makeButton(menu, QStringLiteral("BitBtn1"), {16, 16, 153, 41}, QStringLiteral("Einstellungen"),
                             Pictures::SettingsButton);
-    m_info = makeButton(PMenu, QStringLiteral("BitBtn10"), {184, 16, 73, 41}, QStringLiteral("Info"), Pictures::InfoButton);
-    QPushButton* quit = makeButton(PMenu, QStringLiteral("BitBtnBeenden"), {272, 16, 201, 41},
+    m_info = makeButton(menu, QStringLiteral("BitBtn10"), {184, 16, 73, 41}, QStringLiteral("Info"), Pictures::InfoButton);
+    QPushButton* quit = makeButton(menu, QStringLiteral("BitBtnBeenden"), {272, 16, 201, 41},
                                    QStringLiteral("Programm Beenden"), Pictures::QuitButton);
-    m_save = makeButton(PMenu, QStringLiteral("BitBtn2"), {16, 72, 281, 41}, QStringLiteral("Punktestand Speichern"),
+    m_save = makeButton(menu, QStringLiteral("BitBtn2"), {16, 72, 281, 41}, QStringLiteral("Punktestand Speichern"),
                         Pictures::SaveButton);
-    m_load = makeButton(PMenu, QStringLiteral("BitBtn3"), {312, 72, 161, 41}, QStringLiteral("Laden"), Pictures::OpenButton);
+    m_load = makeButton(menu, QStringLiteral("BitBtn3"), {312, 72, 161, 41}, QStringLiteral("Laden"), Pictures::OpenButton);
 
-    PMenuKlein = makePanel(&window, QStringLiteral("PMenuKlein"), {7, 8, 274, 129}, Bevel::Sunken);
-    QPushButton* settingsSmall = makeButton(PMenuKlein, QStringLiteral("BitBtn5"), {16, 16, 153, 41},
+    smallMenu = makePanel(&window, QStringLiteral("PMenuKlein"), {7, 8, 274, 129}, Bevel::Sunken);
+    QPushButton* settingsSmall = makeButton(smallMenu, QStringLiteral("BitBtn5"), {16, 16, 153, 41},
                                             QStringLiteral("Einstellungen"), Pictures::SettingsButton);
-    QPushButton* infoSmall = makeButton(PMenuKlein, QStringLiteral("BitBtn8"), {184, 16, 73, 41}, QStringLiteral("Info"),
+    QPushButton* infoSmall = makeButton(smallMenu, QStringLiteral("BitBtn8"), {184, 16, 73, 41}, QStringLiteral("Info"),
                                         Pictures::InfoButton);
-    QPushButton* quitSmall = makeButton(PMenuKlein, QStringLiteral("BitBtn7"), {36, 72, 201, 41},
+    QPushButton* quitSmall = makeButton(smallMenu, QStringLiteral("BitBtn7"), {36, 72, 201, 41},
                                         QStringLiteral("Programm Beenden"), Pictures::QuitButton);
 
     for (QPushButton* button : {quit, quitSmall})

@@ -10,7 +10,7 @@ class QFrame;
 class QPushButton;
 class QWidget;
 
-// The main window's two menus: PMenu below the exercise, and PMenuKlein, which stands over the
+// The main window's two menus: menu below the exercise, and smallMenu, which stands over the
 // ladders while the scene is shown. The window connects to their buttons.
 class Menus : public QObject
 {
@@ -19,8 +19,8 @@ class Menus : public QObject
 public:
     explicit Menus(QWidget& window);
 
-    QFrame* PMenu = nullptr;
-    QFrame* PMenuKlein = nullptr;
+    QFrame* menu = nullptr;
+    QFrame* smallMenu = nullptr;
 
     // At the goal only quitting is left.
     void offerOnlyQuitting();

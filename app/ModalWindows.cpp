@@ -15,30 +15,30 @@ ModalWindows::ModalWindows(QWidget& owner, SettingsModel& settings, SettingsFile
 {
 }
 
-SettingsDialog& ModalWindows::FormEinstellungen()
+SettingsDialog& ModalWindows::settingsDialog()
 {
-    if (!m_formEinstellungen)
-        m_formEinstellungen = new SettingsDialog(m_settings, m_settingsFile, m_dialogs, &m_owner);
-    return *m_formEinstellungen;
+    if (!m_settingsDialog)
+        m_settingsDialog = new SettingsDialog(m_settings, m_settingsFile, m_dialogs, &m_owner);
+    return *m_settingsDialog;
 }
 
-PasswordDialog& ModalWindows::Kennworteingabe()
+PasswordDialog& ModalWindows::passwordDialog()
 {
-    if (!m_kennworteingabe)
-        m_kennworteingabe = new PasswordDialog(m_settings, m_dialogs, &m_owner);
-    return *m_kennworteingabe;
+    if (!m_passwordDialog)
+        m_passwordDialog = new PasswordDialog(m_settings, m_dialogs, &m_owner);
+    return *m_passwordDialog;
 }
 
-IntroWindow& ModalWindows::Intro()
+IntroWindow& ModalWindows::intro()
 {
     if (!m_intro)
         m_intro = new IntroWindow(m_clock, m_settings.startCount, &m_owner);
     return *m_intro;
 }
 
-InfoWindow& ModalWindows::Info()
+InfoWindow& ModalWindows::info()
 {
     if (!m_info)
-        m_info = new InfoWindow(m_dialogs, Intro(), &m_owner);
+        m_info = new InfoWindow(m_dialogs, intro(), &m_owner);
     return *m_info;
 }

@@ -21,11 +21,11 @@ class ModalWindows
 public:
     ModalWindows(QWidget& owner, SettingsModel& settings, SettingsFile& settingsFile, Dialogs& dialogs, Clock& clock);
 
-    SettingsDialog& FormEinstellungen();
-    PasswordDialog& Kennworteingabe();
+    SettingsDialog& settingsDialog();
+    PasswordDialog& passwordDialog();
     // Its version label shows the start count as it is when the intro is made.
-    IntroWindow& Intro();
-    InfoWindow& Info();
+    IntroWindow& intro();
+    InfoWindow& info();
 
 private:
     QWidget& m_owner;
@@ -33,8 +33,8 @@ private:
     SettingsFile& m_settingsFile;
     Dialogs& m_dialogs;
     Clock& m_clock;
-    SettingsDialog* m_formEinstellungen = nullptr;
-    PasswordDialog* m_kennworteingabe = nullptr;
+    SettingsDialog* m_settingsDialog = nullptr;
+    PasswordDialog* m_passwordDialog = nullptr;
     IntroWindow* m_intro = nullptr;
     InfoWindow* m_info = nullptr;
 };

@@ -4,13 +4,13 @@
 
 #pragma once
 
-// The pupil's score as two digits: score = 10 x PunkteZehner + PunkteEiner, 0..100.
+// The pupil's score as two digits: score = 10 x tens + ones, 0..100.
 struct Score
 {
     static constexpr int Goal = 100;
 
-    unsigned char PunkteZehner = 0;
-    unsigned char PunkteEiner = 0;
+    unsigned char tens = 0;
+    unsigned char ones = 0;
 
     static constexpr int Ten = 10;
 
@@ -19,19 +19,19 @@ struct Score
     {
         return {static_cast<unsigned char>(value / Ten), static_cast<unsigned char>(value % Ten)};
     }
-    int value() const { return Ten * PunkteZehner + PunkteEiner; }
+    int value() const { return Ten * tens + ones; }
     // The next point carries the ones into a new ten.
-    bool completesTen() const { return PunkteEiner == 9; }
+    bool completesTen() const { return ones == 9; }
     // Taking a point away breaks a ten.
-    bool breaksTen() const { return PunkteEiner == 0; }
+    bool breaksTen() const { return ones == 0; }
 
     void addPoint()
     {
         if (completesTen()) {
-            ++PunkteZehner;
-            PunkteEiner = 0;
+            ++tens;
+            ones = 0;
         } else {
-            ++PunkteEiner;
+            ++ones;
         }
     }
 
@@ -41,10 +41,10 @@ struct Score
         if (value() == 0)
             return;
         if (breaksTen()) {
-            --PunkteZehner;
-            PunkteEiner = 9;
+            --tens;
+            ones = 9;
         } else {
-            --PunkteEiner;
+            --ones;
         }
     }
 

@@ -4,7 +4,7 @@
 
 #include "InstalledLayout.h"
 #include "app/Startup.h"
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -32,7 +32,7 @@ int main(int argc, char** argv)
     if (InstalledLayout::FilesInUserDataFolder)
         settingsFile.sealEachSave();
     QtSoundOutput soundOutput;
-    TForm1 form({settings, settingsFile, dialogs, Clock::system(), soundOutput});
+    MainWindow form({settings, settingsFile, dialogs, Clock::system(), soundOutput});
     dialogs.setParent(&form);
 
     if (!loadSettingsAtStart(settingsFile, dialogs))

@@ -6,7 +6,7 @@
 // Start-up is measured in child processes, from their launch to the window's first paint, on
 // the X server of DISPLAY (run it under xvfb-run) or, without one, offscreen.
 #include "app/Startup.h"
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "settings/Presets.h"
@@ -119,7 +119,7 @@ int startupChild(int argc, char** argv, StartupWindow kind)
     if (kind == StartupWindow::Main) {
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); // as the program
         settingsFile = std::make_unique<SettingsFile>(settings, dialogs);
-        window = std::make_unique<TForm1>(TForm1Services{settings, *settingsFile, dialogs, Clock::system(), sound});
+        window = std::make_unique<MainWindow>(MainWindowServices{settings, *settingsFile, dialogs, Clock::system(), sound});
         if (!loadSettingsAtStart(*settingsFile, dialogs))
             return 1;
     } else {

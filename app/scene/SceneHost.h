@@ -27,10 +27,10 @@ public:
     virtual Clock& clock() = 0;                           // animation clock and blocking wait
     virtual Dialogs& dialogs() = 0;                       // the crane's "Fehler!!!" boxes
     virtual bool playSound(const QString& file) = 0;      // plays when Sound is on and the file exists; true if it played
-    virtual void hideSymbolicButton() = 0;                // hides "Symbolisch Rechnen" (BitBtnDarstellung)
-    virtual void focusAnswer(bool loading) = 0;           // loading: "Fertig" if shown; else the answer field EErgebnis
-    virtual void showLadders(bool shown) = 0;             // shows or hides the frog ladders PFrosch
-    virtual void showSmallMenu(bool shown) = 0;           // shows or hides the small menu PMenuKlein
-    virtual void departureEnded() = 0;                    // the point is gained: IncFrosch, then AufgabeFertig below 100
+    virtual void hideSymbolicButton() = 0;                // hides "Symbolisch Rechnen" (m_symbolicButton)
+    virtual void focusAnswer(bool loading) = 0;           // loading: "Fertig" if shown; else the answer field answer
+    virtual void showLadders(bool shown) = 0;             // shows or hides the frog ladders m_ladders
+    virtual void showSmallMenu(bool shown) = 0;           // shows or hides the small menu smallMenu
+    virtual void departureEnded() = 0;                    // the point is gained: gainPoint, then finishExercise below 100
     virtual void quitProgram() = 0;                // "Programm Beenden" in the scene
 };

@@ -56,7 +56,7 @@ class ExerciseFlowTest : public QObject
     Q_OBJECT
 
 private slots:
-    void drawZahlShowsPlaceValueDigits_data()
+    void drawNumberShowsPlaceValueDigits_data()
     {
         QTest::addColumn<int>("value");
         QTest::addColumn<QStringList>("texts");
@@ -67,15 +67,15 @@ private slots:
         QTest::newRow("105") << 105 << QStringList{"1", "0", "5"};
     }
 
-    void drawZahlShowsPlaceValueDigits()
+    void drawNumberShowsPlaceValueDigits()
     {
         QFETCH(int, value);
         QFETCH(QStringList, texts);
         QWidget window;
         ExercisePanel panel(&window);
-        const int width = panel.DrawZahl(value, 1, 30, 100, true);
+        const int width = panel.drawNumber(value, 1, 30, 100, true);
 
-        const auto& row = panel.Ziffern[1];
+        const auto& row = panel.digits[1];
         for (int place = 0; place < ExercisePanel::Places; ++place) {
             QCOMPARE(row[static_cast<std::size_t>(place)]->text(), texts[place]);
             QCOMPARE(row[static_cast<std::size_t>(place)]->y(), 30);
@@ -97,8 +97,8 @@ private slots:
     {
         QWidget window;
         ExercisePanel panel(&window);
-        panel.DrawZahl(64, 0, 30, 100, false);
-        for (const QLabel* digit : panel.Ziffern[0])
+        panel.drawNumber(64, 0, 30, 100, false);
+        for (const QLabel* digit : panel.digits[0])
             QCOMPARE(digit->palette().color(QPalette::WindowText), QColor(Qt::black));
     }
 
@@ -110,7 +110,7 @@ private slots:
 
         const ExerciseState& exercise = program.form->exercise();
         QVERIFY(!exercise.addition);
-        QCOMPARE(exercise.Loesung, exercise.first - exercise.second);
+        QCOMPARE(exercise.solution, exercise.first - exercise.second);
         QCOMPARE(digits(program, 0), QString::number(exercise.first));
         QCOMPARE(digits(program, 1), QString::number(exercise.second));
         QVERIFY(program.shown(QStringLiteral("IMinus")) && !program.shown(QStringLiteral("IPlus")));
@@ -137,7 +137,7 @@ private slots:
                 model.levelRow(level).points[0] = level == 2 || level == 5;
         });
         program.startGame();
-        program.form->BitBtnNeueAufgabeClick();
+        program.form->nextExercise();
         QCOMPARE(program.find<QLabel>(QStringLiteral("LSchwierigkeitsgrad"))->text(), QStringLiteral("Schwierigkeitsstufe: 2/5"));
     }
 
@@ -145,7 +145,7 @@ private slots:
     {
         Program program(Preset::SimpleExercises, onlyLevel(4, true, true, false));
         program.startGame();
-        program.form->BitBtnNeueAufgabeClick();
+        program.form->nextExercise();
         QVERIFY(!program.find<QPushButton>(QStringLiteral("BitBtnDarstellung"))->isEnabled());
         QVERIFY(program.shown(QStringLiteral("LKopfrechnen")));
         QCOMPARE(program.find<QLabel>(QStringLiteral("Ziffern01"))->palette().color(QPalette::WindowText), QColor(Qt::black));
@@ -157,14 +157,14 @@ private slots:
         program.startGame();
         int above100 = 0;
         for (int i = 0; i < 300 && above100 < 3; ++i) {
-            program.form->BitBtnNeueAufgabeClick();
+            program.form->nextExercise();
             const bool tooMany = program.form->exercise().first > 100;
             above100 += tooMany ? 1 : 0;
             QCOMPARE(program.find<QPushButton>(QStringLiteral("BitBtnDarstellung"))->isEnabled(), !tooMany);
             QCOMPARE(program.shown(QStringLiteral("LKopfrechnen")), tooMany);
             if (tooMany)
                 QCOMPARE(digits(program, 0), QString::number(program.form->exercise().first)); // three digits
-            program.form->NeuesSpiel(); // the score stays 0, so every press draws at point 1
+            program.form->newGame(); // the score stays 0, so every press draws at point 1
         }
         QVERIFY(above100 > 0);
     }
@@ -181,7 +181,7 @@ private slots:
         QFETCH(bool, loading);
         Program program(Preset::FirstAcquaintance, onlyLevel(1, loading, !loading));
         program.startGame();
-        program.form->BitBtnNeueAufgabeClick();
+        program.form->nextExercise();
         const ExerciseState& exercise = program.form->exercise();
         QVERIFY(exercise.levelOne());
         QVERIFY(exercise.first >= 10 && exercise.first <= 99);
@@ -195,7 +195,7 @@ private slots:
         } else {
             QCOMPARE(first, QStringLiteral("Wie viele Klötze sind"));
             QCOMPARE(second, QStringLiteral("auf dem Zug?"));
-            QCOMPARE(exercise.Loesung, exercise.first);
+            QCOMPARE(exercise.solution, exercise.first);
             QCOMPARE(program.find<QWidget>(QStringLiteral("EErgebnis"))->pos(), QPoint(266, 48));
             QVERIFY(!program.shown(QStringLiteral("BitBtnFertig")));
         }
@@ -214,20 +214,20 @@ private slots:
         QFile(QStringLiteral("F1.WAV")).open(QIODevice::WriteOnly);
         program.startGame();
         program.form->setScore({0, 3});
-        program.form->BitBtnNeueAufgabeClick();
+        program.form->nextExercise();
         program.find<QPushButton>(QStringLiteral("BitBtnFertig"))->click();
 
         QCOMPARE(program.form->score().value(), 2);
         QCOMPARE(program.sound.played, QStringList{"./F1.WAV"});
         QVERIFY(!program.shown(QStringLiteral("IFalsch")));
-        QVERIFY(!program.form->exercise().ErsterVersuch);
+        QVERIFY(!program.form->exercise().firstAttempt);
     }
 
     void keyFilterLetsOnlyDigitsAndControlKeysThrough()
     {
         Program program(Preset::SimpleExercises, onlyLevel(3, true, false));
         program.startGame();
-        program.form->BitBtnNeueAufgabeClick();
+        program.form->nextExercise();
         auto* answer = program.find<QLineEdit>(QStringLiteral("EErgebnis"));
         QTest::keyClicks(answer, QStringLiteral("4a-x 2,9"));
         QCOMPARE(answer->text(), QStringLiteral("429"));
@@ -238,12 +238,12 @@ private slots:
         QVERIFY(program.shown(QStringLiteral("BitBtnFertig"))); // shown once the pupil types
 
         QChar key(u'x');
-        program.form->EErgebnisKeyPress(key);
+        program.form->answerKeyPressed(key);
         QVERIFY(key.isNull());
         // Digits of other scripts are refused like letters: Arabic-Indic, full-width, Devanagari.
         for (const char16_t other : {u'\u0663', u'\uFF13', u'\u0969'}) {
             key = QChar(other);
-            program.form->EErgebnisKeyPress(key);
+            program.form->answerKeyPressed(key);
             QVERIFY2(key.isNull(), qPrintable(QString(QChar(other))));
         }
         QTest::keyClick(answer, Qt::Key_Backspace);
@@ -251,7 +251,7 @@ private slots:
         QTest::sendKeyEvent(QTest::Click, answer, Qt::Key_3, QStringLiteral("\uFF13"), Qt::NoModifier);
         QCOMPARE(answer->text(), QStringLiteral("4"));
         key = QChar(8);
-        program.form->EErgebnisKeyPress(key);
+        program.form->answerKeyPressed(key);
         QCOMPARE(key, QChar(8));
     }
 
@@ -273,7 +273,7 @@ private slots:
         program.startGame();
         program.form->show();
         QVERIFY(QTest::qWaitForWindowActive(program.form.get()));
-        program.form->BitBtnNeueAufgabeClick();
+        program.form->nextExercise();
         auto* target = program.find<QPushButton>(button);
         target->show();
         target->setFocus();
@@ -293,7 +293,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(program.form.get()));
         QWindow* window = program.form->windowHandle();
         const auto typeAnswer = [&] {
-            for (const QChar digit : QString::number(program.form->exercise().Loesung.value()))
+            for (const QChar digit : QString::number(program.form->exercise().solution.value()))
                 QTest::keyClick(window, digit.toLatin1());
             QTest::keyClick(window, Qt::Key_Return);
         };
@@ -315,10 +315,10 @@ private slots:
     {
         Program program(Preset::SimpleExercises, onlyLevel(3, true, false));
         program.startGame();
-        program.form->BitBtnNeueAufgabeClick();
+        program.form->nextExercise();
         type(program, QString());
-        QVERIFY(program.form->exercise().ErsterVersuch);
-        type(program, QString::number(program.form->exercise().Loesung.value()));
+        QVERIFY(program.form->exercise().firstAttempt);
+        type(program, QString::number(program.form->exercise().solution.value()));
         QCOMPARE(program.form->counters().rightFirstTime, 1);
         QCOMPARE(program.form->score().value(), 1);
     }
@@ -331,9 +331,9 @@ private slots:
         });
         QFile(QStringLiteral("F1.WAV")).open(QIODevice::WriteOnly);
         program.startGame();
-        program.form->BitBtnNeueAufgabeClick();
-        const int zahl1 = program.form->exercise().first;
-        type(program, QString::number(program.form->exercise().Loesung.value() + 1));
+        program.form->nextExercise();
+        const int first = program.form->exercise().first;
+        type(program, QString::number(program.form->exercise().solution.value() + 1));
 
         QVERIFY(program.shown(QStringLiteral("IFalsch")));
         QVERIFY(!program.shown(QStringLiteral("BitBtnFertig")));
@@ -346,22 +346,22 @@ private slots:
         QTest::keyClicks(answer, QStringLiteral("1"));
         QVERIFY(!program.shown(QStringLiteral("IFalsch")));
         QVERIFY(program.shown(QStringLiteral("BitBtnFertig")));
-        QCOMPARE(program.form->exercise().first, zahl1);
+        QCOMPARE(program.form->exercise().first, first);
     }
 
     void rightAnswerShowsTheResultAndTheTick()
     {
         Program program(Preset::SimpleExercises, onlyLevel(2, true, false));
         program.startGame();
-        program.form->BitBtnNeueAufgabeClick();
-        const int loesung = program.form->exercise().Loesung.value();
+        program.form->nextExercise();
+        const int solution = program.form->exercise().solution.value();
         auto* answer = program.find<QLineEdit>(QStringLiteral("EErgebnis"));
         const QPoint answerAt = answer->pos();
-        type(program, QString::number(loesung));
+        type(program, QString::number(solution));
 
         QVERIFY(!program.shown(QStringLiteral("EErgebnis")));
         QVERIFY(program.shown(QStringLiteral("IRichtig")));
-        QCOMPARE(digits(program, 2), QString::number(loesung));
+        QCOMPARE(digits(program, 2), QString::number(solution));
         QCOMPARE(program.find<QLabel>(QStringLiteral("Ziffern20"))->pos(), answerAt + QPoint(2, 2));
         auto* next = program.find<QPushButton>(QStringLiteral("BitBtnNeueAufgabe"));
         QVERIFY(!next->isHidden());
@@ -378,7 +378,7 @@ private slots:
         program.startGame();
         program.form->show();
         program.form->setScore({0, 4});
-        program.form->BitBtnNeueAufgabeClick();
+        program.form->nextExercise();
         QCOMPARE(program.dialogs.texts(), QStringList{"Bei Aufgabe 4 konnte kein Schwierigkeitsgrad ermittelt werden."});
         QCOMPARE(program.dialogs.questions, QStringList{"Programm beenden?"});
         QVERIFY(program.form->isVisible()); // "&Nein"
@@ -388,16 +388,16 @@ private slots:
     // A pupil plays from 0 to 100, answering every fifth exercise wrongly first.
     void playThroughToTheGoal_data()
     {
-        QTest::addColumn<bool>("punktabzug");
+        QTest::addColumn<bool>("pointDeduction");
         QTest::newRow("without deduction") << false;
         QTest::newRow("with deduction") << true;
     }
 
     void playThroughToTheGoal()
     {
-        QFETCH(bool, punktabzug);
+        QFETCH(bool, pointDeduction);
         Program program(Preset::GeneralExercises, [&](SettingsModel& model) {
-            model.pointDeduction = punktabzug;
+            model.pointDeduction = pointDeduction;
             model.sound = false;
         });
         QFile(QStringLiteral("Fanfare.WAV")).open(QIODevice::WriteOnly);
@@ -412,15 +412,15 @@ private slots:
             ++exercises;
             const bool wrongFirst = exercises % 5 == 0;
             if (wrongFirst) {
-                type(program, QString::number(program.form->exercise().Loesung.value() + 1));
-                if (punktabzug && expectedScore > 0)
+                type(program, QString::number(program.form->exercise().solution.value() + 1));
+                if (pointDeduction && expectedScore > 0)
                     --expectedScore;
                 QCOMPARE(program.form->score().value(), expectedScore);
                 checkLadders(program);
             } else {
                 ++firstAttempts;
             }
-            type(program, QString::number(program.form->exercise().Loesung.value()));
+            type(program, QString::number(program.form->exercise().solution.value()));
             ++expectedScore;
             QCOMPARE(program.form->score().value(), expectedScore);
             if (expectedScore < 100)
@@ -445,8 +445,8 @@ private:
     static void checkLadders(const Program& program)
     {
         const Score score = program.form->score();
-        for (const auto& [sit, label, digit] : {std::tuple{"Image5", "LZifferZehner", int(score.PunkteZehner)},
-                                                 std::tuple{"Image3", "LZifferEiner", int(score.PunkteEiner)}}) {
+        for (const auto& [sit, label, digit] : {std::tuple{"Image5", "LZifferZehner", int(score.tens)},
+                                                 std::tuple{"Image3", "LZifferEiner", int(score.ones)}}) {
             const auto* frog = program.find<QWidget>(QString::fromLatin1(sit));
             const auto* text = program.find<QLabel>(QString::fromLatin1(label));
             QCOMPARE(!frog->isHidden(), digit > 0);

@@ -98,7 +98,7 @@ QString describe(const Exercise& e)
         .arg(e.addition ? QStringLiteral("add") : QStringLiteral("sub"))
         .arg(e.first)
         .arg(e.second)
-        .arg(e.Loesung ? QString::number(*e.Loesung) : QStringLiteral("none"));
+        .arg(e.solution ? QString::number(*e.solution) : QStringLiteral("none"));
 }
 
 } // namespace
@@ -260,8 +260,8 @@ private slots:
     {
         QTest::addColumn<int>("level");
         QTest::addColumn<bool>("addition");
-        QTest::addColumn<QList<int>>("zahl1Range");
-        QTest::addColumn<QList<int>>("zahl2Range");
+        QTest::addColumn<QList<int>>("firstRange");
+        QTest::addColumn<QList<int>>("secondRange");
         QTest::addColumn<QList<int>>("resultRange");
 
         using R = QList<int>;
@@ -281,15 +281,15 @@ private slots:
     {
         QFETCH(int, level);
         QFETCH(bool, addition);
-        QFETCH(QList<int>, zahl1Range);
-        QFETCH(QList<int>, zahl2Range);
+        QFETCH(QList<int>, firstRange);
+        QFETCH(QList<int>, secondRange);
         QFETCH(QList<int>, resultRange);
 
         RandomGenerator random(31337);
         ExerciseGenerator generator(random);
-        QList<int> zahl1Seen{1000, -1000};
-        QList<int> zahl2Seen = zahl1Seen;
-        QList<int> resultSeen = zahl1Seen;
+        QList<int> firstSeen{1000, -1000};
+        QList<int> secondSeen = firstSeen;
+        QList<int> resultSeen = firstSeen;
         const auto widen = [](QList<int>& seen, int value) {
             seen[0] = std::min(seen[0], value);
             seen[1] = std::max(seen[1], value);
@@ -298,15 +298,15 @@ private slots:
         for (int i = 0; i < ruleDraws; ++i) {
             const Exercise e = generator.drawNumbers(level, addition, previous);
             const int result = addition ? e.first + e.second : e.first - e.second;
-            if (e.level != level || e.addition != addition || e.Loesung != std::optional<int>(result))
+            if (e.level != level || e.addition != addition || e.solution != std::optional<int>(result))
                 QFAIL(qPrintable(describe(e)));
-            widen(zahl1Seen, e.first);
-            widen(zahl2Seen, e.second);
-            widen(resultSeen, *e.Loesung);
+            widen(firstSeen, e.first);
+            widen(secondSeen, e.second);
+            widen(resultSeen, *e.solution);
             previous = previousOf(e);
         }
-        QCOMPARE(zahl1Seen, zahl1Range);
-        QCOMPARE(zahl2Seen, zahl2Range);
+        QCOMPARE(firstSeen, firstRange);
+        QCOMPARE(secondSeen, secondRange);
         QCOMPARE(resultSeen, resultRange);
     }
 
@@ -316,10 +316,10 @@ private slots:
         ExerciseGenerator generator(random);
         for (int i = 0; i < 1000; ++i) {
             const Exercise counting = generator.drawNumbers(1, false, {});
-            if (counting.Loesung != std::optional<int>(counting.first))
+            if (counting.solution != std::optional<int>(counting.first))
                 QFAIL(qPrintable(describe(counting)));
             const Exercise loading = generator.drawNumbers(1, true, {});
-            if (loading.Loesung)
+            if (loading.solution)
                 QFAIL(qPrintable(describe(loading)));
         }
     }
@@ -328,8 +328,8 @@ private slots:
     {
         QTest::addColumn<int>("level");
         QTest::addColumn<bool>("addition");
-        QTest::addColumn<int>("zahl1");
-        QTest::addColumn<int>("zahl2");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
 
         QTest::newRow("level 2: 37 - 5") << 2 << false << 37 << 5;
         QTest::newRow("level 3: 7 + 30") << 3 << true << 7 << 30;
@@ -345,15 +345,15 @@ private slots:
     {
         QFETCH(int, level);
         QFETCH(bool, addition);
-        QFETCH(int, zahl1);
-        QFETCH(int, zahl2);
+        QFETCH(int, first);
+        QFETCH(int, second);
 
         RandomGenerator random(99);
         ExerciseGenerator generator(random);
         bool seen = false;
         for (int i = 0; i < ruleDraws && !seen; ++i) {
             const Exercise e = generator.drawNumbers(level, addition, {});
-            seen = e.first == zahl1 && e.second == zahl2;
+            seen = e.first == first && e.second == second;
         }
         QVERIFY(seen);
     }
@@ -385,10 +385,10 @@ private slots:
         bool secondRepeatsFirstSeen = false;
         for (int i = 0; i < ruleDraws; ++i) {
             const Exercise e = generator.drawNumbers(level, addition, previous);
-            if (e.first == previous.zahl1 || e.second == previous.zahl2)
+            if (e.first == previous.first || e.second == previous.second)
                 QFAIL(qPrintable(describe(e)));
-            firstRepeatsSecondSeen = firstRepeatsSecondSeen || e.first == previous.zahl2;
-            secondRepeatsFirstSeen = secondRepeatsFirstSeen || e.second == previous.zahl1;
+            firstRepeatsSecondSeen = firstRepeatsSecondSeen || e.first == previous.second;
+            secondRepeatsFirstSeen = secondRepeatsFirstSeen || e.second == previous.first;
             previous = previousOf(e);
         }
         QCOMPARE(firstRepeatsSecondSeen, crosswiseRepeatPossible);
@@ -431,7 +431,7 @@ private slots:
         }
     }
 
-    void withoutChoiceTheOperationIsAllowAddAndCostsNoDraw_data()
+    void withoutChoiceTheOperationIsAdditionAndCostsNoDraw_data()
     {
         QTest::addColumn<int>("level");
         QTest::addColumn<bool>("allowAdd");
@@ -444,7 +444,7 @@ private slots:
         }
     }
 
-    void withoutChoiceTheOperationIsAllowAddAndCostsNoDraw()
+    void withoutChoiceTheOperationIsAdditionAndCostsNoDraw()
     {
         QFETCH(int, level);
         QFETCH(bool, allowAdd);

@@ -49,7 +49,7 @@ struct ExerciseShown
         program.dialogs.modalDialogs.clear();
     }
 
-    QString loesung() const { return QString::number(program.form->exercise().Loesung.value()); }
+    QString solution() const { return QString::number(program.form->exercise().solution.value()); }
 
     // A click the window system holds back until the thread is free again. Counted once
     // what the click set going has been handled too.
@@ -92,7 +92,7 @@ private slots:
         QVERIFY(reached.contains(QStringLiteral("BitBtn5")) && reached.contains(QStringLiteral("BitBtn7")));
 
         // Answered in the head: the scene closes and the menu is in reach again.
-        shown.pupil.type(shown.loesung());
+        shown.pupil.type(shown.solution());
         QVERIFY(!shown.program.form->scene().isShown());
         QStringList reachedAfter;
         for (int press = 0; press < 20; ++press) {
@@ -123,7 +123,7 @@ private slots:
             shown.pupil.click(QStringLiteral("BitBtnDarstellung"));
 
         shown.pupil.click(button);
-        shown.pupil.type(shown.loesung());
+        shown.pupil.type(shown.solution());
 
         QCOMPARE(shown.program.dialogs.modalDialogs, QStringList{window});
         QCOMPARE(shown.program.form->score().value(), 1);
@@ -175,7 +175,7 @@ private slots:
         QCOMPARE(shown.program.dialogs.modalDialogs, QStringList{QStringLiteral("Kennworteingabe")});
         QCOMPARE(shown.program.dialogs.texts(), boxes);
         QCOMPARE(shown.program.form->focusWidget()->objectName(), QStringLiteral("EErgebnis"));
-        shown.pupil.type(shown.loesung());
+        shown.pupil.type(shown.solution());
 
         QCOMPARE(shown.program.form->score().value(), 1);
     }
@@ -195,7 +195,7 @@ private slots:
         Program program;
         program.startGame();
         program.form->setScore({0, 5});
-        TForm1* form = program.form.get();
+        MainWindow* form = program.form.get();
         const auto askToQuit = [&](bool answer) {
             program.dialogs.answers.enqueue(answer);
             if (way.isEmpty()) {
@@ -205,7 +205,7 @@ private slots:
                 program.find<QPushButton>(way)->click();
             }
         };
-        QSignalSpy closed(form, &TForm1::closed);
+        QSignalSpy closed(form, &MainWindow::closed);
         bool shownAfterNein = false;
         qsizetype closedAfterNein = -1;
         bool runningAfterNein = false;
@@ -255,7 +255,7 @@ private slots:
             shown.queueClick(QStringLiteral("BitBtnBeenden"));
             shown.queueClick(button);
         };
-        shown.pupil.type(shown.loesung() + QLatin1Char('1'));
+        shown.pupil.type(shown.solution() + QLatin1Char('1'));
         QTRY_VERIFY(shown.program.form->isHidden());
         QTRY_COMPARE(shown.clicksHandled, 2);
 

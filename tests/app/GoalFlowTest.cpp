@@ -43,9 +43,9 @@ void createSoundFiles()
 void gainTheHundredthPoint(Program& program)
 {
     program.form->setScore(Score::fromValue(99));
-    program.form->BitBtnNeueAufgabeClick();
+    program.form->nextExercise();
     auto* answer = program.find<QLineEdit>(QStringLiteral("EErgebnis"));
-    QTest::keyClicks(answer, QString::number(program.form->exercise().Loesung.value()));
+    QTest::keyClicks(answer, QString::number(program.form->exercise().solution.value()));
     QTest::keyClick(answer, Qt::Key_Return);
 }
 

@@ -69,7 +69,7 @@ private slots:
         QCOMPARE(program.dialogs.modalDialogs.size(), 1);
     }
 
-    void introBeendenLeavesTheProgramAsAfterTheWholeFilm()
+    void endingTheIntroLeavesTheProgramAsAfterTheWholeFilm()
     {
         Program program;
         QVERIFY(program.start());
@@ -82,7 +82,7 @@ private slots:
             return intro.result();
         };
         program.form->activate();
-        QVERIFY(!program.form->windows().Intro().isVisible());
+        QVERIFY(!program.form->windows().intro().isVisible());
         for (const char* panel : {"PFrosch", "PStatus", "PMenu", "BitBtnNeueAufgabe"})
             QVERIFY2(program.shown(QString::fromLatin1(panel)), panel);
         QCOMPARE(program.find<QPushButton>(QStringLiteral("BitBtnNeueAufgabe"))->text(), QStringLiteral("S T A R T"));
@@ -96,7 +96,7 @@ private slots:
         QVERIFY(file.setFileTime(QDateTime(QDate(2005, 3, 24), QTime(9, 0)), QFileDevice::FileModificationTime));
         file.close();
         program.startGame();
-        QCOMPARE(program.form->windows().Intro().findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("1.0.24032005.6"));
+        QCOMPARE(program.form->windows().intro().findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("1.0.24032005.6"));
     }
 
     void bothInfoButtonsOpenTheInformationWindowOnItsFirstPage_data()
@@ -111,7 +111,7 @@ private slots:
         QFETCH(QString, button);
         Program program;
         program.startGame();
-        pagesOf(program.form->windows().Info())->setCurrentIndex(2);
+        pagesOf(program.form->windows().info())->setCurrentIndex(2);
         int pageShown = -1;
         program.dialogs.onModal = [&](QDialog& dialog) {
             pageShown = pagesOf(dialog)->currentIndex();
@@ -139,12 +139,12 @@ private slots:
             pagesOf(dialog)->setCurrentIndex(3);
             return dialog.result();
         };
-        program.form->BitBtn10Click();
+        program.form->openInfo();
         QCOMPARE(program.dialogs.modalDialogs,
                  (QStringList{QStringLiteral("Intro"), QStringLiteral("Info"), QStringLiteral("Intro")}));
         QCOMPARE(ticks, 435);
         QVERIFY(backOnTheSecondPage);
-        QVERIFY(!program.form->windows().Info().isVisible());
+        QVERIFY(!program.form->windows().info().isVisible());
     }
 };
 

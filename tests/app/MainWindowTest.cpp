@@ -228,7 +228,7 @@ private slots:
         // The menu's buttons stand out from the panel.
         QVERIFY(image.pixelColor(296 + 16 + 2, 440 + 16 + 20) != image.pixelColor(296 + 8, 440 + 64));
 
-        program.form->BitBtnNeueAufgabeClick();
+        program.form->nextExercise();
         const QImage exercise = program.form->grab().toImage();
         QCOMPARE(exercise.pixelColor(296 + 40, 50 + 48), QColor(255, 255, 200)); // the light yellow card
         QCOMPARE(exercise.pixelColor(296 + 244, 50 + 1), QColor(Qt::black));     // its outline

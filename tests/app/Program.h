@@ -5,7 +5,7 @@
 #pragma once
 
 #include "app/Startup.h"
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 #include "settings/Presets.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsModel.h"
@@ -39,7 +39,7 @@ struct Program
     // Creates the windows and loads the settings, as the program's start does.
     bool start()
     {
-        form = std::make_unique<TForm1>(TForm1Services{settings, file, dialogs, clock, sound});
+        form = std::make_unique<MainWindow>(MainWindowServices{settings, file, dialogs, clock, sound});
         return loadSettingsAtStart(file, dialogs);
     }
 
@@ -63,5 +63,5 @@ struct Program
     FakeSoundOutput sound;
     SettingsModel settings;
     SettingsFile file{settings, dialogs, clock};
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
 };

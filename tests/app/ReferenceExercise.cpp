@@ -103,10 +103,10 @@ Exercise referenceExercise(RandomGenerator& random, const QList<int>& activeLeve
     e.addition = allowAdd && allowSub ? random.next(e.level == 1 ? 3 : 2) == 0 : allowAdd;
     do {
         referenceNumbers(random, e);
-    } while (e.first == previous.zahl1 || e.second == previous.zahl2);
+    } while (e.first == previous.first || e.second == previous.second);
     if (e.level != 1)
-        e.Loesung = e.addition ? e.first + e.second : e.first - e.second;
+        e.solution = e.addition ? e.first + e.second : e.first - e.second;
     else if (!e.addition)
-        e.Loesung = e.first;
+        e.solution = e.first;
     return e;
 }

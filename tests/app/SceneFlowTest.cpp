@@ -122,7 +122,7 @@ private slots:
         Program program(Preset::SimpleExercises, onlyLevel(4, true, false));
         createSoundFiles();
         program.startGame();
-        program.form->BitBtnNeueAufgabeClick();
+        program.form->nextExercise();
         program.find<QPushButton>(QStringLiteral("BitBtnDarstellung"))->click();
 
         QVERIFY(program.shown(QStringLiteral("PDarstellung")));
@@ -156,20 +156,20 @@ private slots:
         Program program(Preset::SimpleExercises, onlyLevel(2, addition, !addition));
         createSoundFiles();
         program.startGame();
-        program.form->BitBtnNeueAufgabeClick();
+        program.form->nextExercise();
         for (int i = 0; (program.form->exercise().second == 1) != oneBlock; ++i) {
             QVERIFY(i < 500);
-            program.form->BitBtnNeueAufgabeClick();
+            program.form->nextExercise();
         }
-        program.form->BitBtnDarstellungClick();
+        program.form->showScene();
         arrive(program);
-        const int zahl2 = program.form->exercise().second;
-        moveBlocks(program, zahl2);
+        const int second = program.form->exercise().second;
+        moveBlocks(program, second);
         program.sound.played.clear();
-        type(program, QString::number(program.form->exercise().Loesung.value()));
+        type(program, QString::number(program.form->exercise().solution.value()));
 
         auto* line = program.find<QLabel>(QStringLiteral("LDarstellung"));
-        QCOMPARE(line->text(), caption.contains(QLatin1String("%1")) ? caption.arg(zahl2) : caption);
+        QCOMPARE(line->text(), caption.contains(QLatin1String("%1")) ? caption.arg(second) : caption);
         QCOMPARE(line->palette().color(QPalette::WindowText), QColor(128, 0, 0));
         QVERIFY(program.form->scene().departing());
         QCOMPARE(program.sound.played, QStringList{"./Lok3.WAV"});
@@ -190,11 +190,11 @@ private slots:
     {
         Program program(Preset::SimpleExercises, onlyLevel(3, true, false));
         program.startGame();
-        program.form->BitBtnNeueAufgabeClick();
-        program.form->BitBtnDarstellungClick();
+        program.form->nextExercise();
+        program.form->showScene();
         arrive(program);
         moveBlocks(program, program.form->exercise().second + 1);
-        type(program, QString::number(program.form->exercise().Loesung.value()));
+        type(program, QString::number(program.form->exercise().solution.value()));
 
         QVERIFY(!program.shown(QStringLiteral("PDarstellung")));
         QVERIFY(!program.form->scene().departing());
@@ -210,12 +210,12 @@ private slots:
         program.startGame();
         program.form->setScore({1, 2});
         program.settings.pointDeduction = true;
-        program.form->BitBtnNeueAufgabeClick();
-        program.form->BitBtnDarstellungClick();
+        program.form->nextExercise();
+        program.form->showScene();
         arrive(program);
         moveBlocks(program, program.form->exercise().second);
         program.sound.played.clear();
-        type(program, QString::number(program.form->exercise().Loesung.value() + 1));
+        type(program, QString::number(program.form->exercise().solution.value() + 1));
 
         QCOMPARE(program.dialogs.boxes.size(), 1);
         QCOMPARE(program.dialogs.boxes.constFirst().kind, MessageKind::Plain);
@@ -233,12 +233,12 @@ private slots:
         Program program(Preset::SimpleExercises, onlyLevel(4, true, false, false));
         createSoundFiles();
         program.startGame();
-        program.form->BitBtnNeueAufgabeClick();
-        program.form->BitBtnDarstellungClick();
+        program.form->nextExercise();
+        program.form->showScene();
         QCOMPARE(program.find<QLabel>(QStringLiteral("LDarstellung"))->text(), QStringLiteral("Der Kran steht jetzt nicht zur Verfügung!"));
         arrive(program);
         program.sound.played.clear();
-        type(program, QString::number(program.form->exercise().Loesung.value() + 1));
+        type(program, QString::number(program.form->exercise().solution.value() + 1));
 
         QCOMPARE(program.sound.played, QStringList{"./F1.WAV"});
         QVERIFY(program.shown(QStringLiteral("IFalsch")));
@@ -252,7 +252,7 @@ private slots:
         Program program(Preset::FirstAcquaintance, onlyLevel(1, false, true));
         createSoundFiles();
         program.startGame();
-        program.form->BitBtnNeueAufgabeClick();
+        program.form->nextExercise();
 
         QVERIFY(program.shown(QStringLiteral("PDarstellung")));
         QVERIFY(!program.shown(QStringLiteral("BitBtnDarstellung")));
@@ -290,23 +290,23 @@ private slots:
         Program program(Preset::SimpleExercises, onlyLevel(level, addition, !addition));
         createSoundFiles();
         program.startGame();
-        program.form->BitBtnNeueAufgabeClick();
+        program.form->nextExercise();
         while (program.form->exercise().first > 100 || program.form->exercise().second < 2)
-            program.form->BitBtnNeueAufgabeClick(); // a first number the train can carry
+            program.form->nextExercise(); // a first number the train can carry
         if (level != 1)
             program.find<QPushButton>(QStringLiteral("BitBtnDarstellung"))->click();
         arrive(program);
 
-        const int zahl2 = program.form->exercise().second;
-        moveWithTheCrane(program, zahl2);
-        QCOMPARE(program.form->scene().movedBlocks(), zahl2);
+        const int second = program.form->exercise().second;
+        moveWithTheCrane(program, second);
+        QCOMPARE(program.form->scene().movedBlocks(), second);
         if (level == 1)
             program.find<QPushButton>(QStringLiteral("BitBtnFertig"))->click();
         else
-            type(program, QString::number(program.form->exercise().Loesung.value()));
+            type(program, QString::number(program.form->exercise().solution.value()));
 
         QCOMPARE(program.find<QLabel>(QStringLiteral("LDarstellung"))->text(),
-                 QStringLiteral("RICHTIG! Du hast %1 Klötze %2!").arg(zahl2).arg(verb));
+                 QStringLiteral("RICHTIG! Du hast %1 Klötze %2!").arg(second).arg(verb));
         QVERIFY(program.form->scene().departing());
         program.clock.advance(Scene::DepartureMs + Scene::TickMs);
         program.form->scene().departureTick();
@@ -320,17 +320,17 @@ private slots:
         Program program(Preset::SimpleExercises, onlyLevel(2, false, true));
         createSoundFiles();
         program.startGame();
-        program.form->BitBtnNeueAufgabeClick();
-        program.form->BitBtnDarstellungClick();
+        program.form->nextExercise();
+        program.form->showScene();
         arrive(program);
-        const int zahl1 = program.form->exercise().first;
+        const int first = program.form->exercise().first;
         moveWithTheCrane(program, program.form->exercise().second + 1);
 
         QVERIFY(program.form->scene().departing()); // the train leaves with the blocks it has
         program.clock.advance(Scene::DepartureMs + Scene::TickMs);
         program.form->scene().departureTick();
         QVERIFY(program.form->scene().arriving()); // and brings the same exercise again
-        QCOMPARE(program.form->scene().counts().blockCount(Side::Train), zahl1);
+        QCOMPARE(program.form->scene().counts().blockCount(Side::Train), first);
         QCOMPARE(program.form->score().value(), 0);
     }
 
@@ -350,7 +350,7 @@ private slots:
 
         QTest::keyClick(pupil.window(), Qt::Key_Return); // "S T A R T"
         while (program.form->exercise().first % 10 <= program.form->exercise().second)
-            program.form->BitBtnNeueAufgabeClick(); // every block to unload stands on the ones' wagon
+            program.form->nextExercise(); // every block to unload stands on the ones' wagon
         pupil.click(QStringLiteral("BitBtnDarstellung"));
         pupil.waitFor(Scene::ArrivalMs + Scene::TickMs);
         QVERIFY(!scene.arriving());
@@ -361,12 +361,12 @@ private slots:
 
         // A wrong result on the way does not start the ride again.
         pupil.waitFor(1000);
-        pupil.type(QString::number(program.form->exercise().Loesung.value() + 1));
+        pupil.type(QString::number(program.form->exercise().solution.value() + 1));
         pupil.waitFor(1000);
         QCOMPARE(scene.objects().locomotive->x(), 132 - qRound((1 - std::cos(2.0 / 3.4 * M_PI / 2)) * 790));
         QCOMPARE(program.sound.played.count(QStringLiteral("./Lok5.WAV")), 1);
 
-        pupil.type(QString::number(program.form->exercise().Loesung.value()));
+        pupil.type(QString::number(program.form->exercise().solution.value()));
         QCOMPARE(program.form->score().value(), 1);
         pupil.waitFor(Scene::DepartureMs + Scene::TickMs);
         QVERIFY(!program.shown(QStringLiteral("PDarstellung")));
@@ -388,7 +388,7 @@ private slots:
     {
         Program program(Preset::FirstAcquaintance, onlyLevel(1, true, false));
         program.startGame();
-        program.form->BitBtnNeueAufgabeClick();
+        program.form->nextExercise();
         QVERIFY(program.shown(QStringLiteral("PDarstellung")));
         QCOMPARE(program.form->scene().counts().blockCount(Side::Train), 0);
         QCOMPARE(program.form->scene().counts().blockCount(Side::Wall), 100);

@@ -65,7 +65,7 @@ void load37(Program& program)
     const QString path = program.folder.path(QStringLiteral("Start.qdp"));
     writeScoreFile(path, {37, 5, 4});
     program.dialogs.fileNames.enqueue(path);
-    program.form->BitBtn3Click();
+    program.form->loadScore();
     program.dialogs.boxes.clear();
 }
 
@@ -117,7 +117,7 @@ struct ShownWindow
     ShownWindow()
     {
         QVERIFY(program.start());
-        form = std::make_unique<TForm1>(TForm1Services{program.settings, program.file, real, program.clock, program.sound});
+        form = std::make_unique<MainWindow>(MainWindowServices{program.settings, program.file, real, program.clock, program.sound});
         real.setParent(form.get());
         ModalAnswers pupil({}); // ends the intro at the first activation
         form->show();
@@ -136,7 +136,7 @@ struct ShownWindow
 
     Program program;
     QtDialogs real;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
 };
 
 // A score file of 37 points as the program writes it, ending after the given number of cells.
@@ -179,7 +179,7 @@ private slots:
         program.startGame();
         program.form->setScore(Score::fromValue(score));
         program.dialogs.fileNames.enqueue(program.folder.path(QStringLiteral("Anna.qdp")));
-        program.form->BitBtn2Click();
+        program.form->saveScore();
 
         QCOMPARE(program.dialogs.texts(), QStringList{text});
         QCOMPARE(program.dialogs.boxes[0].kind, MessageKind::Error);
@@ -194,7 +194,7 @@ private slots:
         const QString path = program.folder.path(QStringLiteral("Anna.qdp"));
         writeScoreFile(path, {37, 5, 4});
         program.dialogs.fileNames.enqueue(path);
-        program.form->BitBtn3Click();
+        program.form->loadScore();
 
         QCOMPARE(program.form->score(), Score::fromValue(37));
         QCOMPARE(scoreShown(program), shown37);
@@ -205,7 +205,7 @@ private slots:
         QVERIFY(program.shown(QStringLiteral("BitBtnNeueAufgabe")));
 
         program.dialogs.fileNames.enqueue(path);
-        QVERIFY_THROWS_EXCEPTION(FileError, program.form->BitBtn3Click());
+        QVERIFY_THROWS_EXCEPTION(FileError, program.form->loadScore());
         QCOMPARE(program.form->score(), Score::fromValue(37));
     }
 
@@ -216,7 +216,7 @@ private slots:
         load37(program);
         const QString path = program.folder.path(QStringLiteral("Anna.qdp"));
         program.dialogs.fileNames.enqueue(path);
-        program.form->BitBtn2Click();
+        program.form->saveScore();
 
         QCOMPARE(program.dialogs.fileRequests.last().title, QStringLiteral("Punktestand speichern"));
         QVERIFY(program.dialogs.boxes.isEmpty());
@@ -238,7 +238,7 @@ private slots:
         const QString path = program.folder.path(QStringLiteral("Zehn.qdp"));
         writeScoreFile(path, {10, 12, 10});
         program.dialogs.fileNames.enqueue(path);
-        program.form->BitBtn3Click();
+        program.form->loadScore();
 
         QCOMPARE(scoreShown(program), (QStringList{"Image3 hidden", "LZifferEiner hidden", "Image5 @486", "LZifferZehner 1@524",
                                                    "bearbeitete Aufgaben: 12", "auf Anhieb richtig gelöst: 10"}));
@@ -270,7 +270,7 @@ private slots:
         const QString path = program.folder.path(QStringLiteral("Anna.qdp"));
         writeScoreFile(path, {2, 20, 1}, row, value);
         program.dialogs.fileNames.enqueue(path);
-        program.form->BitBtn3Click();
+        program.form->loadScore();
 
         QCOMPARE(program.dialogs.texts(), QStringList{text.contains(QLatin1String("%1")) ? text.arg(path) : text});
         QCOMPARE(program.form->score(), Score::fromValue(37));
@@ -286,7 +286,7 @@ private slots:
         const QString path = program.folder.path(QStringLiteral("Anna.qdp"));
         writeScoreFile(path, {2, 20, 1}, 2, QStringLiteral("zwanzig"));
         program.dialogs.fileNames.enqueue(path);
-        program.form->BitBtn3Click();
+        program.form->loadScore();
         QCOMPARE(program.dialogs.texts(),
                  QStringList{QStringLiteral("Fataler Fehler: Punktestands-Datei \"%1\" enthält falsche Daten!").arg(path)});
         QCOMPARE(scoreShown(program), shown37);
@@ -298,8 +298,8 @@ private slots:
         Program program;
         program.startGame();
         load37(program);
-        program.form->BitBtn2Click();
-        program.form->BitBtn3Click();
+        program.form->saveScore();
+        program.form->loadScore();
 
         QCOMPARE(program.dialogs.fileRequests.size(), 3);
         QVERIFY(program.dialogs.boxes.isEmpty());
@@ -322,7 +322,7 @@ private slots:
         QVERIFY(QFile::setPermissions(path, readOnly));
         program.dialogs.fileNames.enqueue(path);
         const auto loadShowsTheScoreAndTheFault = [&program, &path] {
-            program.form->BitBtn3Click();
+            program.form->loadScore();
             return program.dialogs.texts() == QStringList{QStringLiteral("Datei %1 konnte nicht gelöscht werden.").arg(path)}
                 && scoreShown(program) == shown37;
         };
@@ -486,8 +486,8 @@ private slots:
         const QString path = program.folder.path(QStringLiteral("Anna.qdp"));
         writeScoreFile(path, {37, std::numeric_limits<int>::max(), 4});
         program.dialogs.fileNames.enqueue(path);
-        program.form->BitBtn3Click();
-        program.form->BitBtnNeueAufgabeClick();
+        program.form->loadScore();
+        program.form->nextExercise();
         QCOMPARE(program.form->counters().exercisesWorked, std::numeric_limits<int>::max());
     }
 };

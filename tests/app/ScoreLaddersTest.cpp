@@ -130,9 +130,9 @@ private slots:
         program.clock.onWait = [&](int) { seen = movingPictures(program); };
 
         if (up)
-            program.form->IncFrosch();
+            program.form->gainPoint();
         else
-            program.form->DecFrosch(true);
+            program.form->losePoint(true);
 
         QCOMPARE(seen, duringWait);
         QCOMPARE(program.clock.waits(), QList<int>{500});
@@ -157,7 +157,7 @@ private slots:
     void wrongAnswerWithoutDeductionOnlySounds_data()
     {
         QTest::addColumn<int>("score");
-        QTest::addColumn<bool>("punktabzug");
+        QTest::addColumn<bool>("pointDeduction");
         QTest::addColumn<bool>("sound");
         QTest::newRow("score 0") << 0 << true << true;
         QTest::newRow("deduction off") << 25 << false << true;
@@ -167,16 +167,16 @@ private slots:
     void wrongAnswerWithoutDeductionOnlySounds()
     {
         QFETCH(int, score);
-        QFETCH(bool, punktabzug);
+        QFETCH(bool, pointDeduction);
         QFETCH(bool, sound);
         Program program(Preset::FirstAcquaintance, [&](SettingsModel& model) {
-            model.pointDeduction = punktabzug;
+            model.pointDeduction = pointDeduction;
             model.sound = true;
         });
         QFile(QStringLiteral("F1.WAV")).open(QIODevice::WriteOnly);
         program.startGame();
         program.form->setScore({static_cast<unsigned char>(score / 10), static_cast<unsigned char>(score % 10)});
-        program.form->DecFrosch(sound);
+        program.form->losePoint(sound);
         QCOMPARE(program.form->score().value(), score);
         QCOMPARE(program.sound.played, sound ? QStringList{"./F1.WAV"} : QStringList{});
         QCOMPARE(program.clock.waits(), sound ? QList<int>{500} : QList<int>{});
@@ -188,10 +188,10 @@ private slots:
         for (const char* name : {"R1.WAV", "R2.WAV", "R3.WAV", "R5.WAV"})
             QFile(QString::fromLatin1(name)).open(QIODevice::WriteOnly);
         program.startGame();
-        QCOMPARE(program.form->AnzahlR(), 3);
-        QCOMPARE(program.form->AnzahlF(), 0);
+        QCOMPARE(program.form->rightCount(), 3);
+        QCOMPARE(program.form->wrongCount(), 0);
         for (int i = 0; i < 60; ++i)
-            program.form->IncFrosch();
+            program.form->gainPoint();
         QCOMPARE(QSet<QString>(program.sound.played.begin(), program.sound.played.end()),
                  (QSet<QString>{"./R1.WAV", "./R2.WAV", "./R3.WAV"}));
     }
@@ -201,7 +201,7 @@ private slots:
         Program program(Preset::FirstAcquaintance, [](SettingsModel& model) { model.sound = false; });
         QFile(QStringLiteral("R1.WAV")).open(QIODevice::WriteOnly);
         program.startGame();
-        program.form->IncFrosch();
+        program.form->gainPoint();
         QVERIFY(program.sound.played.isEmpty());
         QCOMPARE(program.clock.waits(), QList<int>{500});
     }
@@ -221,7 +221,7 @@ private slots:
         program.startGame();
         program.form->setScore({static_cast<unsigned char>(score / 10), static_cast<unsigned char>(score % 10)});
         const QImage image = program.form->grab().toImage();
-        // The digit labels' backgrounds, in window coordinates: PFrosch at (8, 8), ladders at top -4.
+        // The digit labels' backgrounds, in window coordinates: m_ladders at (8, 8), ladders at top -4.
         const QColor tensLabel(173, 231, 140);
         const QColor onesLabel(255, 255, 115);
         for (int d = 1; d <= 9; ++d) {

@@ -112,7 +112,7 @@ private slots:
         program.startGame();
         program.dialogs.modalDialogs.clear(); // the intro
         const int starts = program.settings.startCount;
-        program.form->windows().FormEinstellungen().findChild<QTabWidget*>()->setCurrentIndex(1);
+        program.form->windows().settingsDialog().findChild<QTabWidget*>()->setCurrentIndex(1);
         QString page;
         answerModals(program, {{"FormEinstellungen", [&](QDialog& dialog) {
                                     page = dialog.findChild<QTabWidget*>()->currentWidget()->objectName();
@@ -159,7 +159,7 @@ private slots:
                                     answer(d);
                                 }}});
         // What the last visitor left in the field is gone.
-        QTest::keyClicks(child<QLineEdit>(program.form->windows().Kennworteingabe(), "Edit1"), "Tei");
+        QTest::keyClicks(child<QLineEdit>(program.form->windows().passwordDialog(), "Edit1"), "Tei");
 
         program.find<QPushButton>(QStringLiteral("BitBtn1"))->click();
 
@@ -194,7 +194,7 @@ private slots:
         Program program(Preset::FirstAcquaintance, protect);
         QVERIFY(program.start());
         QtDialogs real;
-        TForm1 form({program.settings, program.file, real, program.clock, program.sound});
+        MainWindow form({program.settings, program.file, real, program.clock, program.sound});
         real.setParent(&form);
         {
             Teacher teacher({{"Intro", [](QDialog& d) { click(child(d, "Button1"), {10, 10}); }},
@@ -234,7 +234,7 @@ private slots:
         QCOMPARE(program.form->exercise().level, 1);
 
         for (int exercise = 0; exercise < 20; ++exercise) {
-            program.form->BitBtnNeueAufgabeClick();
+            program.form->nextExercise();
             QVERIFY2(program.form->exercise().level == 2 || program.form->exercise().level == 3,
                      qPrintable(QString::number(program.form->exercise().level)));
         }

@@ -36,7 +36,7 @@ class WindowTitleTest : public QObject
 
 private slots:
     // Started without a settings file, the program says so in an error box.
-    void errorBoxIsTitledFehlerAndBelongsToTheProgram()
+    void errorBoxIsTitledErrorAndBelongsToTheProgram()
     {
         XServer xServer;
         const QString display = xServer.display();

@@ -31,7 +31,7 @@ struct SettingsModel;
 
 // What the main window is given: the settings, the file that keeps them, and the platform
 // services.
-struct TForm1Services
+struct MainWindowServices
 {
     SettingsModel& settings;
     SettingsFile& settingsFile;
@@ -49,43 +49,43 @@ struct Counters
 // The current exercise with its aids and the pupil's attempt.
 struct ExerciseState : Exercise
 {
-    int VorigeZahl1 = PreviousNumbers::none;
-    int VorigeZahl2 = PreviousNumbers::none;
+    int previousFirst = PreviousNumbers::none;
+    int previousSecond = PreviousNumbers::none;
     bool craneAllowed = false;
-    bool FarbigeZiffern = false;
-    bool ErsterVersuch = false;
+    bool colouredDigits = false;
+    bool firstAttempt = false;
 };
 
 // The pupil's main window: exercise panel, frog ladders, status line, menus, and the
 // train-and-crane scene.
-class TForm1 : public QWidget, public SceneHost
+class MainWindow : public QWidget, public SceneHost
 {
     Q_OBJECT
 
 public:
-    explicit TForm1(const TForm1Services& services, QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit MainWindow(const MainWindowServices& services, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     void activate();
-    void NeuesSpiel();
-    void BitBtnNeueAufgabeClick();
-    void BitBtnDarstellungClick();
+    void newGame();
+    void nextExercise();
+    void showScene();
     // Key is the typed character; a null character swallows it.
-    void EErgebnisKeyPress(QChar& Key);
-    void EErgebnisChange();
-    void PruefeErgebnis();
-    void AufgabeFertig();
-    void IncFrosch();
+    void answerKeyPressed(QChar& Key);
+    void answerEdited();
+    void checkAnswer();
+    void finishExercise();
+    void gainPoint();
     // sound: whether the error sound is played and the pause is made.
-    void DecFrosch(bool sound);
+    void losePoint(bool sound);
     // Opens the settings, through the password dialog while they are protected.
-    void BitBtn1Click();
+    void openSettings();
     void quitProgram() override;
     void checkBeforeClosing(bool& canClose);
-    void BitBtn10Click();
+    void openInfo();
     // Saving and loading the score; file failures go on to the general error handler.
-    void BitBtn2Click();
-    void BitBtn3Click();
+    void saveScore();
+    void loadScore();
 
     // What the scene asks of the main window.
     Clock& clock() override { return m_clock; }
@@ -106,8 +106,8 @@ public:
     const Counters& counters() const { return m_counters; }
     const ExerciseState& exercise() const { return m_exercise; }
     const GridFile& scoreGrid() const { return m_scoreFile.grid(); }
-    int AnzahlR() const { return m_anzahlR; }
-    int AnzahlF() const { return m_anzahlF; }
+    int rightCount() const { return m_rightCount; }
+    int wrongCount() const { return m_wrongCount; }
 
     // The 13-letter key of the stored window title.
     static constexpr auto TitleKey = "FROSCHLEITERN";
@@ -126,7 +126,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void FormCreate();
+    void createControls();
     void buildLadders();
     void buildStatus();
     void buildButtons();
@@ -153,24 +153,24 @@ private:
     Score m_score;
     Counters m_counters;
     ExerciseState m_exercise;
-    int m_anzahlR = 0;
-    int m_anzahlF = 0;
-    bool m_ersteAktivierung = false;
+    int m_rightCount = 0;
+    int m_wrongCount = 0;
+    bool m_firstActivation = false;
 
-    QFrame* PFrosch = nullptr;
-    ScoreLadder* PLeiterZehner = nullptr;
-    ScoreLadder* PanelLeiter = nullptr;
-    QFrame* PStatus = nullptr;
-    ExercisePanel* PAufgabe = nullptr;
+    QFrame* m_ladders = nullptr;
+    ScoreLadder* m_tensLadder = nullptr;
+    ScoreLadder* m_onesLadder = nullptr;
+    QFrame* m_statusLine = nullptr;
+    ExercisePanel* m_exercisePanel = nullptr;
     Menus* m_menus = nullptr;
-    QFrame* PMenu = nullptr;
-    QFrame* PMenuKlein = nullptr;
-    GoalPanel* PZiel = nullptr;
-    QLabel* LSchwierigkeitsgrad = nullptr;
-    QLabel* LBearbeiteteAufgaben = nullptr;
-    QLabel* LAufAnhiebRichtig = nullptr;
-    QLabel* LKopfrechnen = nullptr;
-    QLabel* LKommentar = nullptr;
-    QPushButton* BitBtnDarstellung = nullptr;
-    QPushButton* BitBtnNeueAufgabe = nullptr;
+    QFrame* m_menu = nullptr;
+    QFrame* m_smallMenu = nullptr;
+    GoalPanel* m_goalPanel = nullptr;
+    QLabel* m_levelLabel = nullptr;
+    QLabel* m_exercisesWorkedLabel = nullptr;
+    QLabel* m_rightFirstTimeLabel = nullptr;
+    QLabel* m_mentalArithmeticLabel = nullptr;
+    QLabel* m_commentLabel = nullptr;
+    QPushButton* m_symbolicButton = nullptr;
+    QPushButton* m_nextButton = nullptr;
 };

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 
 #include "app/ExercisePanel.h"
 #include "app/GoalPanel.h"
@@ -60,7 +60,7 @@ const QColor RightCraneText(128, 0, 0);
 
 } // namespace
 
-TForm1::TForm1(const TForm1Services& services, QWidget* parent)
+MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     : QWidget(parent),
       m_settings(services.settings),
       m_settingsFile(services.settingsFile),
@@ -78,121 +78,121 @@ TForm1::TForm1(const TForm1Services& services, QWidget* parent)
 
     buildLadders();
     buildStatus();
-    PAufgabe = new ExercisePanel(this);
+    m_exercisePanel = new ExercisePanel(this);
     buildButtons();
     m_menus = new Menus(*this);
-    PMenu = m_menus->PMenu;
-    PMenuKlein = m_menus->PMenuKlein;
-    connect(m_menus, &Menus::settingsRequested, this, &TForm1::BitBtn1Click);
-    connect(m_menus, &Menus::quitRequested, this, &TForm1::quitProgram);
-    connect(m_menus, &Menus::saveRequested, this, &TForm1::BitBtn2Click);
-    connect(m_menus, &Menus::loadRequested, this, &TForm1::BitBtn3Click);
-    connect(m_menus, &Menus::infoRequested, this, &TForm1::BitBtn10Click);
-    PZiel = new GoalPanel(this, QString::fromLatin1(Pictures::GoalLettering));
+    m_menu = m_menus->menu;
+    m_smallMenu = m_menus->smallMenu;
+    connect(m_menus, &Menus::settingsRequested, this, &MainWindow::openSettings);
+    connect(m_menus, &Menus::quitRequested, this, &MainWindow::quitProgram);
+    connect(m_menus, &Menus::saveRequested, this, &MainWindow::saveScore);
+    connect(m_menus, &Menus::loadRequested, this, &MainWindow::loadScore);
+    connect(m_menus, &Menus::infoRequested, this, &MainWindow::openInfo);
+    m_goalPanel = new GoalPanel(this, QString::fromLatin1(Pictures::GoalLettering));
 
-    connect(PAufgabe->EErgebnis, &QLineEdit::textChanged, this, &TForm1::EErgebnisChange);
-    PAufgabe->EErgebnis->installEventFilter(this);
-    connect(PAufgabe->BitBtnFertig, &QPushButton::clicked, this, &TForm1::PruefeErgebnis);
-    connect(BitBtnNeueAufgabe, &QPushButton::clicked, this, &TForm1::BitBtnNeueAufgabeClick);
-    connect(BitBtnDarstellung, &QPushButton::clicked, this, &TForm1::BitBtnDarstellungClick);
+    connect(m_exercisePanel->answer, &QLineEdit::textChanged, this, &MainWindow::answerEdited);
+    m_exercisePanel->answer->installEventFilter(this);
+    connect(m_exercisePanel->doneButton, &QPushButton::clicked, this, &MainWindow::checkAnswer);
+    connect(m_nextButton, &QPushButton::clicked, this, &MainWindow::nextExercise);
+    connect(m_symbolicButton, &QPushButton::clicked, this, &MainWindow::showScene);
 
-    FormCreate();
+    createControls();
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-void TForm1::buildLadders()
+void MainWindow::buildLadders()
 {
-    PFrosch = makePanel(this, QStringLiteral("PFrosch"), {8, 8, 273, 561}, Bevel::Border);
-    PLeiterZehner = new ScoreLadder(PFrosch, ScoreLadder::Place::Tens);
-    PanelLeiter = new ScoreLadder(PFrosch, ScoreLadder::Place::Ones);
-    // The frame of PFrosch stays visible over the ladders.
-    PFrosch->setFrameStyle(QFrame::NoFrame);
-    auto* border = new QFrame(PFrosch);
-    border->setGeometry(PFrosch->rect());
+    m_ladders = makePanel(this, QStringLiteral("PFrosch"), {8, 8, 273, 561}, Bevel::Border);
+    m_tensLadder = new ScoreLadder(m_ladders, ScoreLadder::Place::Tens);
+    m_onesLadder = new ScoreLadder(m_ladders, ScoreLadder::Place::Ones);
+    // The frame of m_ladders stays visible over the ladders.
+    m_ladders->setFrameStyle(QFrame::NoFrame);
+    auto* border = new QFrame(m_ladders);
+    border->setGeometry(m_ladders->rect());
     border->setFrameStyle(QFrame::Box | QFrame::Plain);
     border->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void TForm1::buildStatus()
+void MainWindow::buildStatus()
 {
-    PStatus = makePanel(this, QStringLiteral("PStatus"), {296, 8, 489, 28}, Bevel::Raised);
-    LSchwierigkeitsgrad = makeStatusBox(PStatus, QStringLiteral("LSchwierigkeitsgrad"), {4, 4, 163, 20});
-    LBearbeiteteAufgaben = makeStatusBox(PStatus, QStringLiteral("LBearbeiteteAufgaben"), {171, 4, 152, 20},
+    m_statusLine = makePanel(this, QStringLiteral("PStatus"), {296, 8, 489, 28}, Bevel::Raised);
+    m_levelLabel = makeStatusBox(m_statusLine, QStringLiteral("LSchwierigkeitsgrad"), {4, 4, 163, 20});
+    m_exercisesWorkedLabel = makeStatusBox(m_statusLine, QStringLiteral("LBearbeiteteAufgaben"), {171, 4, 152, 20},
                                          QStringLiteral("bearbeitete Aufgaben: 0"));
-    LAufAnhiebRichtig = makeStatusBox(PStatus, QStringLiteral("LAufAnhiebRichtig"), {327, 4, 158, 20},
+    m_rightFirstTimeLabel = makeStatusBox(m_statusLine, QStringLiteral("LAufAnhiebRichtig"), {327, 4, 158, 20},
                                       QStringLiteral("auf Anhieb richtig gelöst: 0"));
 }
 
-void TForm1::buildButtons()
+void MainWindow::buildButtons()
 {
-    BitBtnDarstellung = makeButton(this, QStringLiteral("BitBtnDarstellung"), {528, 168, 257, 60},
+    m_symbolicButton = makeButton(this, QStringLiteral("BitBtnDarstellung"), {528, 168, 257, 60},
                                    QStringLiteral("Symbolisch Rechnen"), Pictures::SymbolicButton, {48, 32});
-    BitBtnNeueAufgabe = makeButton(this, QStringLiteral("BitBtnNeueAufgabe"), {416, 266, 249, 60},
+    m_nextButton = makeButton(this, QStringLiteral("BitBtnNeueAufgabe"), {416, 266, 249, 60},
                                    QStringLiteral("Nächste Aufgabe"), Pictures::NextButton);
-    BitBtnDarstellung->hide();
-    BitBtnNeueAufgabe->hide();
+    m_symbolicButton->hide();
+    m_nextButton->hide();
 
-    LKopfrechnen = makeLabel(this, QStringLiteral("LKopfrechnen"), {528, 240, 257, 25},
+    m_mentalArithmeticLabel = makeLabel(this, QStringLiteral("LKopfrechnen"), {528, 240, 257, 25},
                              QStringLiteral("Jetzt musst Du im Kopf rechnen!"));
-    LKopfrechnen->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    LKopfrechnen->setFont(uiFont(FontSize::Pt10, true));
-    setTextColor(LKopfrechnen, HeadMathsColor);
-    LKopfrechnen->hide();
+    m_mentalArithmeticLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    m_mentalArithmeticLabel->setFont(uiFont(FontSize::Pt10, true));
+    setTextColor(m_mentalArithmeticLabel, HeadMathsColor);
+    m_mentalArithmeticLabel->hide();
 
-    LKommentar = makeLabel(this, QStringLiteral("LKommentar"), {296, 416, 489, 16});
-    LKommentar->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    LKommentar->setFont(uiFont(FontSize::Pt10, true));
-    setTextColor(LKommentar, CommentColor);
+    m_commentLabel = makeLabel(this, QStringLiteral("LKommentar"), {296, 416, 489, 16});
+    m_commentLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_commentLabel->setFont(uiFont(FontSize::Pt10, true));
+    setTextColor(m_commentLabel, CommentColor);
 }
 
-void TForm1::FormCreate()
+void MainWindow::createControls()
 {
     randomize(m_clock);
     setWindowTitle(unscramble(QString::fromLatin1(StoredTitle), QString::fromLatin1(TitleKey)));
-    m_anzahlR = countNumberedSounds(SoundFile::praisePrefix);
-    m_anzahlF = countNumberedSounds(SoundFile::errorPrefix);
-    LKommentar->setText(unscramble(QString(), QString::fromLatin1(TitleKey)));
-    m_ersteAktivierung = true;
+    m_rightCount = countNumberedSounds(SoundFile::praisePrefix);
+    m_wrongCount = countNumberedSounds(SoundFile::errorPrefix);
+    m_commentLabel->setText(unscramble(QString(), QString::fromLatin1(TitleKey)));
+    m_firstActivation = true;
 }
 
-void TForm1::activate()
+void MainWindow::activate()
 {
-    if (!m_ersteAktivierung)
+    if (!m_firstActivation)
         return;
-    m_ersteAktivierung = false;
-    IntroWindow& film = m_windows.Intro(); // made first: its version label counts the starts before this one
+    m_firstActivation = false;
+    IntroWindow& film = m_windows.intro(); // made first: its version label counts the starts before this one
     if (m_settings.startCount < std::numeric_limits<int>::max())
         ++m_settings.startCount;
     m_settingsFile.saveSettings();
     m_dialogs.execModal(film);
-    PFrosch->show();
-    PMenuKlein->hide();
-    PStatus->show();
-    PMenu->show();
-    NeuesSpiel();
+    m_ladders->show();
+    m_smallMenu->hide();
+    m_statusLine->show();
+    m_menu->show();
+    newGame();
 }
 
-void TForm1::NeuesSpiel()
+void MainWindow::newGame()
 {
     m_score = Score{};
-    m_exercise.VorigeZahl1 = PreviousNumbers::none;
-    m_exercise.VorigeZahl2 = PreviousNumbers::none;
+    m_exercise.previousFirst = PreviousNumbers::none;
+    m_exercise.previousSecond = PreviousNumbers::none;
     m_counters = Counters{};
-    LSchwierigkeitsgrad->clear();
-    BitBtnNeueAufgabe->setText(QStringLiteral("S T A R T"));
-    AufgabeFertig();
+    m_levelLabel->clear();
+    m_nextButton->setText(QStringLiteral("S T A R T"));
+    finishExercise();
 }
 
-void TForm1::setScore(const Score& score)
+void MainWindow::setScore(const Score& score)
 {
     m_score = score;
-    PanelLeiter->rest(score.PunkteEiner);
-    PLeiterZehner->rest(score.PunkteZehner);
+    m_onesLadder->rest(score.ones);
+    m_tensLadder->rest(score.tens);
 }
 
-void TForm1::BitBtn2Click()
+void MainWindow::saveScore()
 {
     const int score = m_score.value();
     if (score == 0) {
@@ -209,7 +209,7 @@ void TForm1::BitBtn2Click()
     m_scoreFile.save(path, {score, m_counters.exercisesWorked, m_counters.rightFirstTime});
 }
 
-void TForm1::BitBtn3Click()
+void MainWindow::loadScore()
 {
     const QString path = m_dialogs.getOpenFileName(ScoreFile::openDialog());
     if (path.isEmpty())
@@ -220,10 +220,10 @@ void TForm1::BitBtn3Click()
     m_counters = {loaded->exercisesWorked, loaded->rightFirstTime};
     setScore(Score::fromValue(loaded->score));
     m_scoreFile.remove(path);
-    AufgabeFertig();
+    finishExercise();
 }
 
-void TForm1::BitBtnNeueAufgabeClick()
+void MainWindow::nextExercise()
 {
     const int s = scoreIndex();
     ExerciseGenerator::LevelFlags active{};
@@ -232,55 +232,55 @@ void TForm1::BitBtnNeueAufgabeClick()
         active[static_cast<std::size_t>(level - 1)] = m_settings.levelActive(level, s);
         operations[static_cast<std::size_t>(level - 1)] = {m_settings.allowAddition[level], m_settings.allowSubtraction[level]};
     }
-    const std::optional<Exercise> drawn = m_generator.draw(active, operations, {m_exercise.VorigeZahl1, m_exercise.VorigeZahl2});
+    const std::optional<Exercise> drawn = m_generator.draw(active, operations, {m_exercise.previousFirst, m_exercise.previousSecond});
     if (!drawn) {
         m_dialogs.error(QStringLiteral("Bei Aufgabe %1 konnte kein Schwierigkeitsgrad ermittelt werden.").arg(s));
         close();
         return;
     }
-    LSchwierigkeitsgrad->setText(ExerciseGenerator::levelStatusText(active));
-    m_exercise.FarbigeZiffern = m_settings.aidOn(Aid::ColouredDigits, s);
-    PAufgabe->EErgebnis->clear();
-    PAufgabe->EErgebnis->show();
-    PAufgabe->hideDigits();
+    m_levelLabel->setText(ExerciseGenerator::levelStatusText(active));
+    m_exercise.colouredDigits = m_settings.aidOn(Aid::ColouredDigits, s);
+    m_exercisePanel->answer->clear();
+    m_exercisePanel->answer->show();
+    m_exercisePanel->hideDigits();
 
     static_cast<Exercise&>(m_exercise) = *drawn;
     m_exercise.craneAllowed = m_exercise.levelOne() || m_settings.aidOn(Aid::Crane, s);
     if (m_exercise.levelOne())
-        PAufgabe->showLevel1(m_exercise.addition, m_exercise.second);
+        m_exercisePanel->showLevel1(m_exercise.addition, m_exercise.second);
     else
-        PAufgabe->showArithmetic(m_exercise.first, m_exercise.second, m_exercise.addition, m_exercise.FarbigeZiffern);
+        m_exercisePanel->showArithmetic(m_exercise.first, m_exercise.second, m_exercise.addition, m_exercise.colouredDigits);
 
-    BitBtnNeueAufgabe->setText(QStringLiteral("Nächste Aufgabe"));
-    BitBtnNeueAufgabe->hide();
-    PAufgabe->BitBtnFertig->hide();
-    BitBtnDarstellung->show();
+    m_nextButton->setText(QStringLiteral("Nächste Aufgabe"));
+    m_nextButton->hide();
+    m_exercisePanel->doneButton->hide();
+    m_symbolicButton->show();
     // More than 100 blocks cannot stand on the train: such an exercise is worked in the head.
     const bool fitsTheTrain = m_exercise.first <= BlocksPerSide;
     const bool symbolic = (m_settings.aidOn(Aid::BlocksOnTrain, s) || m_settings.aidOn(Aid::Crane, s)) && fitsTheTrain;
-    BitBtnDarstellung->setEnabled(symbolic);
-    LKopfrechnen->setVisible(!symbolic);
-    PAufgabe->show();
-    PAufgabe->IRichtig->hide();
+    m_symbolicButton->setEnabled(symbolic);
+    m_mentalArithmeticLabel->setVisible(!symbolic);
+    m_exercisePanel->show();
+    m_exercisePanel->tick->hide();
 
-    m_exercise.VorigeZahl1 = m_exercise.first;
-    m_exercise.VorigeZahl2 = m_exercise.second;
-    m_exercise.ErsterVersuch = true;
+    m_exercise.previousFirst = m_exercise.first;
+    m_exercise.previousSecond = m_exercise.second;
+    m_exercise.firstAttempt = true;
     // A loaded count may stand at the limit.
     if (m_counters.exercisesWorked < std::numeric_limits<int>::max())
         ++m_counters.exercisesWorked;
     const bool loading = m_exercise.loading();
     if (!loading)
-        PAufgabe->EErgebnis->setFocus();
+        m_exercisePanel->answer->setFocus();
     if (m_exercise.levelOne()) {
         if (loading)
-            PAufgabe->BitBtnFertig->show();
-        BitBtnDarstellung->hide();
-        BitBtnDarstellungClick();
+            m_exercisePanel->doneButton->show();
+        m_symbolicButton->hide();
+        showScene();
     }
 }
 
-Scene& TForm1::scene()
+Scene& MainWindow::scene()
 {
     // Made when the pupil first asks for it, not at start.
     if (!m_scene) {
@@ -290,39 +290,39 @@ Scene& TForm1::scene()
     return *m_scene;
 }
 
-bool TForm1::sceneShown() const
+bool MainWindow::sceneShown() const
 {
     return m_scene && m_scene->isShown();
 }
 
-void TForm1::BitBtnDarstellungClick()
+void MainWindow::showScene()
 {
     scene().showExercise({m_exercise.first, m_exercise.second, m_exercise.addition, m_exercise.levelOne(), m_exercise.craneAllowed});
 }
 
-void TForm1::EErgebnisKeyPress(QChar& Key)
+void MainWindow::answerKeyPressed(QChar& Key)
 {
     if (Key == EnterKey)
-        PruefeErgebnis();
+        checkAnswer();
     else if (Key >= FirstPrintable && (Key < QLatin1Char('0') || Key > QLatin1Char('9')))
         Key = QChar(); // other scripts' digits too: the answer is read as 0 to 9 only
 }
 
-void TForm1::EErgebnisChange()
+void MainWindow::answerEdited()
 {
-    if (!PAufgabe->IFalsch->isHidden())
-        PAufgabe->IFalsch->hide();
-    PAufgabe->BitBtnFertig->show();
+    if (!m_exercisePanel->cross->isHidden())
+        m_exercisePanel->cross->hide();
+    m_exercisePanel->doneButton->show();
 }
 
-void TForm1::PruefeErgebnis()
+void MainWindow::checkAnswer()
 {
     const bool loading = m_exercise.loading();
-    QLineEdit* answer = PAufgabe->EErgebnis;
+    QLineEdit* answer = m_exercisePanel->answer;
     if (answer->text().isEmpty() && !loading)
         return;
-    const bool first = m_exercise.ErsterVersuch;
-    m_exercise.ErsterVersuch = false;
+    const bool first = m_exercise.firstAttempt;
+    m_exercise.firstAttempt = false;
 
     const int moved = m_scene ? m_scene->movedBlocks() : 0;
     const bool trainRight = moved == m_exercise.second;
@@ -332,7 +332,7 @@ void TForm1::PruefeErgebnis()
         const int typed = answer->text().toInt(&isNumber, 10);
         if (!isNumber)
             return;
-        correct = typed == m_exercise.Loesung;
+        correct = typed == m_exercise.solution;
     }
 
     if (correct) {
@@ -344,15 +344,15 @@ void TForm1::PruefeErgebnis()
     }
 }
 
-void TForm1::answeredRight(bool loading, int moved, bool trainRight)
+void MainWindow::answeredRight(bool loading, int moved, bool trainRight)
 {
-    QLineEdit* answer = PAufgabe->EErgebnis;
-    PAufgabe->BitBtnFertig->hide();
+    QLineEdit* answer = m_exercisePanel->answer;
+    m_exercisePanel->doneButton->hide();
     answer->hide();
     if (!loading)
-        PAufgabe->DrawZahl(*m_exercise.Loesung, 2, answer->y() + ResultOffset, answer->x() + ResultOffset,
-                           m_exercise.FarbigeZiffern);
-    PAufgabe->IRichtig->show();
+        m_exercisePanel->drawNumber(*m_exercise.solution, 2, answer->y() + ResultOffset, answer->x() + ResultOffset,
+                           m_exercise.colouredDigits);
+    m_exercisePanel->tick->show();
 
     if (sceneShown() && trainRight) {
         // The pupil calculated with the crane: the train leaves with the blocks, then the point.
@@ -362,94 +362,94 @@ void TForm1::answeredRight(bool loading, int moved, bool trainRight)
     }
     if (m_scene)
         m_scene->closeWithoutDeparture();
-    PFrosch->show();
-    PMenuKlein->hide();
+    m_ladders->show();
+    m_smallMenu->hide();
     repaint();
     m_clock.wait(FrogPause);
     departureEnded();
 }
 
-void TForm1::answeredWrong(bool loading, int moved, bool trainRight)
+void MainWindow::answeredWrong(bool loading, int moved, bool trainRight)
 {
     if (!loading) {
-        PAufgabe->BitBtnFertig->hide();
-        PAufgabe->IFalsch->show();
-        PAufgabe->repaint();
+        m_exercisePanel->doneButton->hide();
+        m_exercisePanel->cross->show();
+        m_exercisePanel->repaint();
     }
     const bool counting = m_exercise.counting();
     if (sceneShown() && !counting) {
         if (trainRight) {
-            DecFrosch(true);
+            losePoint(true);
             m_dialogs.showMessage(MessageKind::Plain, QStringLiteral("Falsche Eingabe !!!"),
                                   QStringLiteral("Der Zug ist richtig beladen aber das eingegebene Ergebnis ist falsch."));
         } else {
             // With blocks moved the scene's own sounds tell the pupil.
-            DecFrosch(moved == 0);
+            losePoint(moved == 0);
             m_scene->sendTrainBackAndRepeat();
         }
     } else {
-        DecFrosch(true);
+        losePoint(true);
     }
-    QLineEdit* answer = PAufgabe->EErgebnis;
+    QLineEdit* answer = m_exercisePanel->answer;
     if (!answer->isHidden()) {
         answer->selectAll();
         answer->setFocus();
     }
 }
 
-void TForm1::AufgabeFertig()
+void MainWindow::finishExercise()
 {
-    BitBtnNeueAufgabe->show();
-    BitBtnDarstellung->hide();
-    LKopfrechnen->hide();
-    if (!PAufgabe->isHidden())
-        BitBtnNeueAufgabe->setFocus();
-    LBearbeiteteAufgaben->setText(QStringLiteral("bearbeitete Aufgaben: %1").arg(m_counters.exercisesWorked));
-    LAufAnhiebRichtig->setText(QStringLiteral("auf Anhieb richtig gelöst: %1").arg(m_counters.rightFirstTime));
+    m_nextButton->show();
+    m_symbolicButton->hide();
+    m_mentalArithmeticLabel->hide();
+    if (!m_exercisePanel->isHidden())
+        m_nextButton->setFocus();
+    m_exercisesWorkedLabel->setText(QStringLiteral("bearbeitete Aufgaben: %1").arg(m_counters.exercisesWorked));
+    m_rightFirstTimeLabel->setText(QStringLiteral("auf Anhieb richtig gelöst: %1").arg(m_counters.rightFirstTime));
 }
 
-void TForm1::IncFrosch()
+void MainWindow::gainPoint()
 {
     const bool tenCompleted = m_score.completesTen();
     if (tenCompleted) {
-        PanelLeiter->clear(); // the ones ladder stays empty from now on
-        PLeiterZehner->jumpFrom(m_score.PunkteZehner);
+        m_onesLadder->clear(); // the ones ladder stays empty from now on
+        m_tensLadder->jumpFrom(m_score.tens);
     } else {
-        PanelLeiter->jumpFrom(m_score.PunkteEiner);
+        m_onesLadder->jumpFrom(m_score.ones);
     }
-    PFrosch->repaint();
+    m_ladders->repaint();
 
-    playSound(chooseNumberedSound(SoundFile::praisePrefix, m_anzahlR, processRandom()));
+    playSound(chooseNumberedSound(SoundFile::praisePrefix, m_rightCount, processRandom()));
     m_clock.wait(FrogPause);
 
     m_score.addPoint();
     if (tenCompleted)
-        PLeiterZehner->rest(m_score.PunkteZehner);
+        m_tensLadder->rest(m_score.tens);
     else
-        PanelLeiter->rest(m_score.PunkteEiner);
+        m_onesLadder->rest(m_score.ones);
     if (m_score.value() == Score::Goal)
         reachGoal();
 }
 
-void TForm1::reachGoal()
+void MainWindow::reachGoal()
 {
-    BitBtnNeueAufgabe->setEnabled(false);
-    PFrosch->hide();
-    PZiel->show();
+    m_nextButton->setEnabled(false);
+    m_ladders->hide();
+    m_goalPanel->show();
     m_menus->offerOnlyQuitting();
-    PAufgabe->hide();
-    PStatus->hide();
-    LKopfrechnen->hide();
-    PZiel->showResult(m_counters.exercisesWorked, m_counters.rightFirstTime);
+    m_exercisePanel->hide();
+    m_statusLine->hide();
+    m_mentalArithmeticLabel->hide();
+    m_goalPanel->showResult(m_counters.exercisesWorked, m_counters.rightFirstTime);
     playGoalFanfare(m_soundPlayer);
     repaint();
     m_clock.wait(GoalPause);
     scene().goal().goalReached();
 }
 
-void TForm1::DecFrosch(bool sound)
+void MainWindow::losePoint(bool sound)
 {
-    const QString errorSound = chooseNumberedSound(SoundFile::errorPrefix, m_anzahlF, processRandom());
+    const QString errorSound = chooseNumberedSound(SoundFile::errorPrefix, m_wrongCount, processRandom());
     if (m_score.value() == 0 || !m_settings.pointDeduction) {
         if (sound) {
             playSound(errorSound);
@@ -460,12 +460,12 @@ void TForm1::DecFrosch(bool sound)
 
     const bool tenBroken = m_score.breaksTen();
     if (tenBroken) {
-        PanelLeiter->clear();
-        PLeiterZehner->fallFrom(m_score.PunkteZehner);
+        m_onesLadder->clear();
+        m_tensLadder->fallFrom(m_score.tens);
     } else {
-        PanelLeiter->fallFrom(m_score.PunkteEiner);
+        m_onesLadder->fallFrom(m_score.ones);
     }
-    PFrosch->repaint();
+    m_ladders->repaint();
     if (sound) {
         playSound(errorSound);
         m_clock.wait(FrogPause);
@@ -473,84 +473,84 @@ void TForm1::DecFrosch(bool sound)
 
     m_score.removePoint();
     if (tenBroken) {
-        PLeiterZehner->land(m_score.PunkteZehner);
-        PanelLeiter->rest(m_score.PunkteEiner);
+        m_tensLadder->land(m_score.tens);
+        m_onesLadder->rest(m_score.ones);
     } else {
-        PanelLeiter->land(m_score.PunkteEiner);
+        m_onesLadder->land(m_score.ones);
     }
 }
 
-bool TForm1::playSound(const QString& file)
+bool MainWindow::playSound(const QString& file)
 {
     return ::playSound(m_soundPlayer, m_settings.sound, file);
 }
 
-void TForm1::hideSymbolicButton()
+void MainWindow::hideSymbolicButton()
 {
-    BitBtnDarstellung->hide();
+    m_symbolicButton->hide();
 }
 
-void TForm1::focusAnswer(bool loading)
+void MainWindow::focusAnswer(bool loading)
 {
     if (!loading)
-        PAufgabe->EErgebnis->setFocus();
-    else if (!PAufgabe->BitBtnFertig->isHidden())
-        PAufgabe->BitBtnFertig->setFocus();
+        m_exercisePanel->answer->setFocus();
+    else if (!m_exercisePanel->doneButton->isHidden())
+        m_exercisePanel->doneButton->setFocus();
 }
 
-void TForm1::showLadders(bool shown)
+void MainWindow::showLadders(bool shown)
 {
-    PFrosch->setVisible(shown);
+    m_ladders->setVisible(shown);
 }
 
-void TForm1::showSmallMenu(bool shown)
+void MainWindow::showSmallMenu(bool shown)
 {
-    PMenuKlein->setVisible(shown);
+    m_smallMenu->setVisible(shown);
 }
 
-void TForm1::departureEnded()
+void MainWindow::departureEnded()
 {
-    IncFrosch();
+    gainPoint();
     if (m_score.value() < Score::Goal)
-        AufgabeFertig();
+        finishExercise();
 }
 
-void TForm1::BitBtn1Click()
+void MainWindow::openSettings()
 {
     if (!m_settings.passwordProtected || passwordEntered()) {
-        m_windows.FormEinstellungen().showFirstPage();
-        m_dialogs.execModal(m_windows.FormEinstellungen());
+        m_windows.settingsDialog().showFirstPage();
+        m_dialogs.execModal(m_windows.settingsDialog());
     }
     focusAwaitedAnswer();
 }
 
-bool TForm1::passwordEntered()
+bool MainWindow::passwordEntered()
 {
-    m_windows.Kennworteingabe().clearEntry();
-    return m_dialogs.execModal(m_windows.Kennworteingabe()) == QDialog::Accepted;
+    m_windows.passwordDialog().clearEntry();
+    return m_dialogs.execModal(m_windows.passwordDialog()) == QDialog::Accepted;
 }
 
-void TForm1::BitBtn10Click()
+void MainWindow::openInfo()
 {
-    m_windows.Info().showFirstPage();
-    m_dialogs.execModal(m_windows.Info());
+    m_windows.info().showFirstPage();
+    m_dialogs.execModal(m_windows.info());
     focusAwaitedAnswer();
 }
 
 // Back from a window opened during an exercise, the pupil types on where they left off.
-void TForm1::focusAwaitedAnswer()
+void MainWindow::focusAwaitedAnswer()
 {
-    const bool awaited = !PAufgabe->isHidden() && PAufgabe->IRichtig->isHidden();
+    const bool awaited = !m_exercisePanel->isHidden() && m_exercisePanel->tick->isHidden();
     if (awaited)
         focusAnswer(m_exercise.loading());
 }
 
-void TForm1::quitProgram()
+void MainWindow::quitProgram()
 {
     close();
 }
 
-void TForm1::checkBeforeClosing(bool& canClose)
+void MainWindow::checkBeforeClosing(bool& canClose)
 {
     const int score = m_score.value();
     if (score == 0 || score == Score::Goal)
@@ -558,27 +558,27 @@ void TForm1::checkBeforeClosing(bool& canClose)
     canClose = m_dialogs.askQuestion(QStringLiteral("Programm beenden?"));
 }
 
-void TForm1::coverMenu(bool covered)
+void MainWindow::coverMenu(bool covered)
 {
-    PMenu->setVisible(!covered);
+    m_menu->setVisible(!covered);
 }
 
-int TForm1::run()
+int MainWindow::run()
 {
     // Queued, so that the close has ended before every event loop is left.
-    connect(this, &TForm1::closed, qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    connect(this, &MainWindow::closed, qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     show();
     return QApplication::exec();
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event)
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (m_scene && watched == m_scene->objects().panel) {
         if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
             coverMenu(event->type() == QEvent::ShowToParent);
         return QWidget::eventFilter(watched, event);
     }
-    if (watched != PAufgabe->EErgebnis || event->type() != QEvent::KeyPress)
+    if (watched != m_exercisePanel->answer || event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const auto* press = static_cast<QKeyEvent*>(event);
     QChar key;
@@ -588,26 +588,26 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         key = press->text().front();
     else
         return false; // cursor and other keys without a character
-    EErgebnisKeyPress(key);
+    answerKeyPressed(key);
     return key.isNull();
 }
 
-void TForm1::showEvent(QShowEvent* event)
+void MainWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     // Without a window manager the window may never become active; the start-up steps guard
     // themselves, so asking twice is harmless.
-    QMetaObject::invokeMethod(this, &TForm1::activate, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &MainWindow::activate, Qt::QueuedConnection);
 }
 
-void TForm1::changeEvent(QEvent* event)
+void MainWindow::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         activate();
 }
 
-void TForm1::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     bool canClose = true;
     checkBeforeClosing(canClose);
