@@ -40,7 +40,7 @@ public:
     Side sourceSide() const { return m_sourceSide; }
     Side targetSide() const { return m_targetSide; }
 
-    // addition and loading take blocks from the wall onto the train; subtraction and counting
+    // Addition and loading take blocks from the wall onto the train; subtraction and counting
     // take them from the train onto the wall.
     void setDirection(bool addition);
     // Puts n blocks on the side in canonical order: full stacks from the left, then the ones.

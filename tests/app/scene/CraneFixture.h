@@ -20,7 +20,7 @@ inline const QColor GreenLamp{0x00, 0xFF, 0x00};
 // grabbing the handle, dragging the rope end to a point of the panel and dropping there.
 struct CraneFixture : SceneFixture
 {
-    // second large enough that no drop counts as too many blocks, unless a test says otherwise.
+    // A second number large enough that no drop counts as too many blocks, unless a test says otherwise.
     static constexpr int AmpleSecond = 100;
 
     void prepare(int first, bool addition, int second = AmpleSecond)
