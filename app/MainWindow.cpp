@@ -5,9 +5,9 @@
 #include "app/MainWindow.h"
 
 #include "app/ExercisePanel.h"
+#include "app/FrogLadders.h"
 #include "app/GoalPanel.h"
 #include "app/Menus.h"
-#include "app/ScoreLadder.h"
 #include "platform/Widgets.h"
 #include "app/scene/BlockCounts.h"
 #include "app/scene/Scene.h"
@@ -76,7 +76,7 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     setFont(uiFont(FontSize::Pt8));
     setWindowIcon(QIcon(QString::fromLatin1(Pictures::WindowIcon)));
 
-    buildLadders();
+    m_ladders = new FrogLadders(this);
     buildStatus();
     m_exercisePanel = new ExercisePanel(this);
     buildButtons();
@@ -101,19 +101,6 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
 }
 
 MainWindow::~MainWindow() = default;
-
-void MainWindow::buildLadders()
-{
-    m_ladders = makePanel(this, QStringLiteral("PFrosch"), {8, 8, 273, 561}, Bevel::Border);
-    m_tensLadder = new ScoreLadder(m_ladders, ScoreLadder::Place::Tens);
-    m_onesLadder = new ScoreLadder(m_ladders, ScoreLadder::Place::Ones);
-    // The frame of m_ladders stays visible over the ladders.
-    m_ladders->setFrameStyle(QFrame::NoFrame);
-    auto* border = new QFrame(m_ladders);
-    border->setGeometry(m_ladders->rect());
-    border->setFrameStyle(QFrame::Box | QFrame::Plain);
-    border->setAttribute(Qt::WA_TransparentForMouseEvents);
-}
 
 void MainWindow::buildStatus()
 {
@@ -188,8 +175,7 @@ void MainWindow::newGame()
 void MainWindow::setScore(const Score& score)
 {
     m_score = score;
-    m_onesLadder->rest(score.ones);
-    m_tensLadder->rest(score.tens);
+    m_ladders->rest(score);
 }
 
 void MainWindow::saveScore()
@@ -410,23 +396,10 @@ void MainWindow::finishExercise()
 
 void MainWindow::gainPoint()
 {
-    const bool tenCompleted = m_score.completesTen();
-    if (tenCompleted) {
-        m_onesLadder->clear(); // the ones ladder stays empty from now on
-        m_tensLadder->jumpFrom(m_score.tens);
-    } else {
-        m_onesLadder->jumpFrom(m_score.ones);
-    }
-    m_ladders->repaint();
-
-    playSound(chooseNumberedSound(SoundFile::praisePrefix, m_rightCount, processRandom()));
-    m_clock.wait(FrogPause);
-
-    m_score.addPoint();
-    if (tenCompleted)
-        m_tensLadder->rest(m_score.tens);
-    else
-        m_onesLadder->rest(m_score.ones);
+    m_ladders->climb(m_score, [this] {
+        playSound(chooseNumberedSound(SoundFile::praisePrefix, m_rightCount, processRandom()));
+        m_clock.wait(FrogPause);
+    });
     if (m_score.value() == Score::Goal)
         reachGoal();
 }
@@ -450,34 +423,16 @@ void MainWindow::reachGoal()
 void MainWindow::losePoint(bool sound)
 {
     const QString errorSound = chooseNumberedSound(SoundFile::errorPrefix, m_wrongCount, processRandom());
-    if (m_score.value() == 0 || !m_settings.pointDeduction) {
+    const auto pause = [&] {
         if (sound) {
             playSound(errorSound);
             m_clock.wait(FrogPause);
         }
-        return;
-    }
-
-    const bool tenBroken = m_score.breaksTen();
-    if (tenBroken) {
-        m_onesLadder->clear();
-        m_tensLadder->fallFrom(m_score.tens);
-    } else {
-        m_onesLadder->fallFrom(m_score.ones);
-    }
-    m_ladders->repaint();
-    if (sound) {
-        playSound(errorSound);
-        m_clock.wait(FrogPause);
-    }
-
-    m_score.removePoint();
-    if (tenBroken) {
-        m_tensLadder->land(m_score.tens);
-        m_onesLadder->rest(m_score.ones);
-    } else {
-        m_onesLadder->land(m_score.ones);
-    }
+    };
+    if (m_score.value() == 0 || !m_settings.pointDeduction)
+        pause();
+    else
+        m_ladders->fall(m_score, pause);
 }
 
 bool MainWindow::playSound(const QString& file)

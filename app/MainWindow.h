@@ -18,13 +18,13 @@
 class Clock;
 class Dialogs;
 class ExercisePanel;
+class FrogLadders;
 class GoalPanel;
 class Menus;
 class QFrame;
 class QLabel;
 class QPushButton;
 class Scene;
-class ScoreLadder;
 class SettingsFile;
 class SoundOutput;
 struct SettingsModel;
@@ -127,7 +127,6 @@ protected:
 
 private:
     void createControls();
-    void buildLadders();
     void buildStatus();
     void buildButtons();
     void reachGoal();
@@ -157,9 +156,7 @@ private:
     int m_wrongCount = 0;
     bool m_firstActivation = false;
 
-    QFrame* m_ladders = nullptr;
-    ScoreLadder* m_tensLadder = nullptr;
-    ScoreLadder* m_onesLadder = nullptr;
+    FrogLadders* m_ladders = nullptr;
     QFrame* m_statusLine = nullptr;
     ExercisePanel* m_exercisePanel = nullptr;
     Menus* m_menus = nullptr;

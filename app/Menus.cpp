@@ -13,21 +13,21 @@
 Menus::Menus(QWidget& window) : QObject(&window)
 {
     menu = makePanel(&window, QStringLiteral("PMenu"), {296, 440, 489, 129}, Bevel::Sunken);
-    m_settings = makeButton(menu, QStringLiteral("BitBtn1"), {16, 16, 153, 41}, QStringLiteral("Einstellungen"),
+    m_settings = makeButton(menu, QStringLiteral("settingsButton"), {16, 16, 153, 41}, QStringLiteral("Einstellungen"),
                             Pictures::SettingsButton);
-    m_info = makeButton(menu, QStringLiteral("BitBtn10"), {184, 16, 73, 41}, QStringLiteral("Info"), Pictures::InfoButton);
+    m_info = makeButton(menu, QStringLiteral("infoButton"), {184, 16, 73, 41}, QStringLiteral("Info"), Pictures::InfoButton);
     QPushButton* quit = makeButton(menu, QStringLiteral("BitBtnBeenden"), {272, 16, 201, 41},
                                    QStringLiteral("Programm Beenden"), Pictures::QuitButton);
-    m_save = makeButton(menu, QStringLiteral("BitBtn2"), {16, 72, 281, 41}, QStringLiteral("Punktestand Speichern"),
+    m_save = makeButton(menu, QStringLiteral("saveScoreButton"), {16, 72, 281, 41}, QStringLiteral("Punktestand Speichern"),
                         Pictures::SaveButton);
-    m_load = makeButton(menu, QStringLiteral("BitBtn3"), {312, 72, 161, 41}, QStringLiteral("Laden"), Pictures::OpenButton);
+    m_load = makeButton(menu, QStringLiteral("loadScoreButton"), {312, 72, 161, 41}, QStringLiteral("Laden"), Pictures::OpenButton);
 
     smallMenu = makePanel(&window, QStringLiteral("PMenuKlein"), {7, 8, 274, 129}, Bevel::Sunken);
-    QPushButton* settingsSmall = makeButton(smallMenu, QStringLiteral("BitBtn5"), {16, 16, 153, 41},
+    QPushButton* settingsSmall = makeButton(smallMenu, QStringLiteral("smallSettingsButton"), {16, 16, 153, 41},
                                             QStringLiteral("Einstellungen"), Pictures::SettingsButton);
-    QPushButton* infoSmall = makeButton(smallMenu, QStringLiteral("BitBtn8"), {184, 16, 73, 41}, QStringLiteral("Info"),
+    QPushButton* infoSmall = makeButton(smallMenu, QStringLiteral("smallInfoButton"), {184, 16, 73, 41}, QStringLiteral("Info"),
                                         Pictures::InfoButton);
-    QPushButton* quitSmall = makeButton(smallMenu, QStringLiteral("BitBtn7"), {36, 72, 201, 41},
+    QPushButton* quitSmall = makeButton(smallMenu, QStringLiteral("smallQuitButton"), {36, 72, 201, 41},
                                         QStringLiteral("Programm Beenden"), Pictures::QuitButton);
 
     for (QPushButton* button : {quit, quitSmall})

@@ -71,9 +71,9 @@ PasswordDialog::PasswordDialog(const SettingsModel& model, Dialogs& dialogs, QWi
     m_entry->setEchoMode(QLineEdit::Password);
 
     // OK is the default button: Enter in the entry checks the password once.
-    QPushButton* ok = button(this, QStringLiteral("BitBtn2"), OkButton, QStringLiteral("OK"), QStyle::SP_DialogOkButton);
+    QPushButton* ok = button(this, QStringLiteral("okButton"), OkButton, QStringLiteral("OK"), QStyle::SP_DialogOkButton);
     ok->setDefault(true);
-    QPushButton* cancel = button(this, QStringLiteral("BitBtn1"), CancelButton, QStringLiteral("abbrechen"),
+    QPushButton* cancel = button(this, QStringLiteral("cancelButton"), CancelButton, QStringLiteral("abbrechen"),
                                  QStyle::SP_DialogCancelButton);
     connect(ok, &QPushButton::clicked, this, &PasswordDialog::confirm);
     connect(cancel, &QPushButton::clicked, this, &PasswordDialog::cancel);

@@ -173,7 +173,7 @@ void SceneObjects::makeGoalComponents(MouseWiring& mouse)
     mouse.setMove(*greenFrog, MouseHandler::GreenFrogDrag);
     mouse.setUp(*greenFrog, MouseHandler::GreenFrogRelease);
 
-    quitButton = makeButton(panel, QStringLiteral("BitBtn4"), QuitButtonGeometry, QStringLiteral("Programm Beenden"),
+    quitButton = makeButton(panel, QStringLiteral("sceneQuitButton"), QuitButtonGeometry, QStringLiteral("Programm Beenden"),
                          Pictures::QuitButton);
     quitButton->hide();
 }

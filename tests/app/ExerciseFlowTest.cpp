@@ -433,7 +433,7 @@ private slots:
         QCOMPARE(program.find<QLabel>(QStringLiteral("Label5"))->text(), QString::number(firstAttempts));
         for (const char* hidden : {"PFrosch", "PAufgabe", "PStatus", "LKopfrechnen"})
             QVERIFY2(!program.shown(QString::fromLatin1(hidden)), hidden);
-        for (const char* disabled : {"BitBtnNeueAufgabe", "BitBtn1", "BitBtn2", "BitBtn3", "BitBtn10"})
+        for (const char* disabled : {"BitBtnNeueAufgabe", "settingsButton", "saveScoreButton", "loadScoreButton", "infoButton"})
             QVERIFY2(!program.find<QWidget>(QString::fromLatin1(disabled))->isEnabled(), disabled);
         QVERIFY(program.find<QWidget>(QStringLiteral("BitBtnBeenden"))->isEnabled());
         QCOMPARE(program.sound.played, QStringList{"./Fanfare.WAV"}); // plays although Sound is off

@@ -89,7 +89,7 @@ private slots:
             reached << focus->objectName();
         }
         QVERIFY(reached.contains(QStringLiteral("EErgebnis")));
-        QVERIFY(reached.contains(QStringLiteral("BitBtn5")) && reached.contains(QStringLiteral("BitBtn7")));
+        QVERIFY(reached.contains(QStringLiteral("smallSettingsButton")) && reached.contains(QStringLiteral("smallQuitButton")));
 
         // Answered in the head: the scene closes and the menu is in reach again.
         shown.pupil.type(shown.solution());
@@ -99,7 +99,7 @@ private slots:
             QTest::keyClick(shown.pupil.window(), Qt::Key_Tab);
             reachedAfter << shown.program.form->focusWidget()->objectName();
         }
-        QVERIFY(reachedAfter.contains(QStringLiteral("BitBtn3")));
+        QVERIFY(reachedAfter.contains(QStringLiteral("loadScoreButton")));
     }
 
     void typingAfterAWindowAnswersTheExercise_data()
@@ -107,10 +107,10 @@ private slots:
         QTest::addColumn<bool>("scene");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("window");
-        QTest::newRow("Einstellungen") << false << QStringLiteral("BitBtn1") << QStringLiteral("FormEinstellungen");
-        QTest::newRow("Info") << false << QStringLiteral("BitBtn10") << QStringLiteral("Info");
-        QTest::newRow("Einstellungen beside the scene") << true << QStringLiteral("BitBtn5") << QStringLiteral("FormEinstellungen");
-        QTest::newRow("Info beside the scene") << true << QStringLiteral("BitBtn8") << QStringLiteral("Info");
+        QTest::newRow("Einstellungen") << false << QStringLiteral("settingsButton") << QStringLiteral("FormEinstellungen");
+        QTest::newRow("Info") << false << QStringLiteral("infoButton") << QStringLiteral("Info");
+        QTest::newRow("Einstellungen beside the scene") << true << QStringLiteral("smallSettingsButton") << QStringLiteral("FormEinstellungen");
+        QTest::newRow("Info beside the scene") << true << QStringLiteral("smallInfoButton") << QStringLiteral("Info");
     }
 
     void typingAfterAWindowAnswersTheExercise()
@@ -138,12 +138,12 @@ private slots:
         QTest::addColumn<QStringList>("boxes");
         const QStringList none;
         const QStringList wrong{QStringLiteral("Das eingegebene Kennwort ist leider falsch!")};
-        QTest::newRow("abbrechen") << false << QStringLiteral("BitBtn1") << QString() << none;
+        QTest::newRow("abbrechen") << false << QStringLiteral("settingsButton") << QString() << none;
         QTest::newRow("wrong password, then abbrechen")
-            << false << QStringLiteral("BitBtn1") << QStringLiteral("Kroete") << wrong;
-        QTest::newRow("abbrechen beside the scene") << true << QStringLiteral("BitBtn5") << QString() << none;
+            << false << QStringLiteral("settingsButton") << QStringLiteral("Kroete") << wrong;
+        QTest::newRow("abbrechen beside the scene") << true << QStringLiteral("smallSettingsButton") << QString() << none;
         QTest::newRow("wrong password beside the scene, then abbrechen")
-            << true << QStringLiteral("BitBtn5") << QStringLiteral("teich") << wrong;
+            << true << QStringLiteral("smallSettingsButton") << QStringLiteral("teich") << wrong;
     }
 
     void typingAfterARefusedPasswordAnswersTheExercise()
@@ -166,7 +166,7 @@ private slots:
                 QTest::keyClick(entry, Qt::Key_Return);
             }
             refused = dialog.isVisible();
-            QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("BitBtn1")), Qt::LeftButton);
+            QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cancelButton")), Qt::LeftButton);
             return dialog.result();
         };
 
@@ -185,7 +185,7 @@ private slots:
     {
         QTest::addColumn<QString>("way");
         QTest::newRow("Programm Beenden") << QStringLiteral("BitBtnBeenden");
-        QTest::newRow("Programm Beenden beside the scene") << QStringLiteral("BitBtn7");
+        QTest::newRow("Programm Beenden beside the scene") << QStringLiteral("smallQuitButton");
         QTest::newRow("window manager's close box") << QString();
     }
 
@@ -241,9 +241,9 @@ private slots:
     void clicksThatWaitedThroughAPauseOpenNothingOverTheClosedWindow_data()
     {
         QTest::addColumn<QString>("button");
-        QTest::newRow("Einstellungen") << QStringLiteral("BitBtn1");
-        QTest::newRow("Info") << QStringLiteral("BitBtn10");
-        QTest::newRow("Laden") << QStringLiteral("BitBtn3");
+        QTest::newRow("Einstellungen") << QStringLiteral("settingsButton");
+        QTest::newRow("Info") << QStringLiteral("infoButton");
+        QTest::newRow("Laden") << QStringLiteral("loadScoreButton");
     }
 
     void clicksThatWaitedThroughAPauseOpenNothingOverTheClosedWindow()

@@ -163,7 +163,7 @@ private slots:
 
         pupil.drag(grip, overWagon2);
         QCOMPARE(frog->pos(), QPoint(416, 315));
-        QVERIFY(program.shown(QStringLiteral("BitBtn4")));
+        QVERIFY(program.shown(QStringLiteral("sceneQuitButton")));
         QVERIFY(scene.goal().parading());
         pupil.waitFor(Scene::TickMs);
         QVERIFY(scene.goal().tick() > 0);
@@ -172,7 +172,7 @@ private slots:
             hearts += heart->isHidden() ? 0 : 1;
         QCOMPARE(hearts, 1);
 
-        pupil.click(QStringLiteral("BitBtn4"));
+        pupil.click(QStringLiteral("sceneQuitButton"));
         QVERIFY(!program.form->isVisible());
         QVERIFY(program.dialogs.questions.isEmpty());
         QVERIFY(program.dialogs.boxes.isEmpty());

@@ -102,8 +102,8 @@ private slots:
     void bothInfoButtonsOpenTheInformationWindowOnItsFirstPage_data()
     {
         QTest::addColumn<QString>("button");
-        QTest::newRow("BitBtn10 below the exercise") << QStringLiteral("BitBtn10");
-        QTest::newRow("BitBtn8 beside the scene") << QStringLiteral("BitBtn8");
+        QTest::newRow("below the exercise") << QStringLiteral("infoButton");
+        QTest::newRow("beside the scene") << QStringLiteral("smallInfoButton");
     }
 
     void bothInfoButtonsOpenTheInformationWindowOnItsFirstPage()

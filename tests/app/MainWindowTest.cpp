@@ -186,7 +186,7 @@ private slots:
 
         if (asks) {
             program.dialogs.answers.enqueue(true); // "&Ja"
-            program.find<QPushButton>(QStringLiteral("BitBtn7"))->click();
+            program.find<QPushButton>(QStringLiteral("smallQuitButton"))->click();
             QVERIFY(!program.form->isVisible());
         }
     }

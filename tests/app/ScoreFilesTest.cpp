@@ -343,12 +343,12 @@ private slots:
         const QString file = shown.program.folder.path(QStringLiteral("Anna.qdp"));
 
         // The dialog opens in the program's folder.
-        QCOMPARE(shown.click("BitBtn2", {shown.program.folder.path(QStringLiteral("Anna"))}),
+        QCOMPARE(shown.click("saveScoreButton", {shown.program.folder.path(QStringLiteral("Anna"))}),
                  QStringList{QStringLiteral("Punktestand speichern: ") + QCoreApplication::applicationDirPath()});
         QVERIFY(QFileInfo::exists(file)); // the default suffix was added
 
         shown.form->setScore({0, 0});
-        const QStringList answered = shown.click("BitBtn3", {file});
+        const QStringList answered = shown.click("loadScoreButton", {file});
         QVERIFY2(answered.size() == 2, qPrintable(answered.join(QLatin1Char('\n'))));
         QCOMPARE(shown.form->score().value(), 37);
         QVERIFY(!QFileInfo::exists(file));
@@ -374,12 +374,12 @@ private slots:
         QFETCH(QByteArray, bytes);
         ShownWindow shown;
         shown.form->setScore({3, 7});
-        shown.click("BitBtn2", {shown.program.folder.path(QStringLiteral("Anna.qdp"))});
+        shown.click("saveScoreButton", {shown.program.folder.path(QStringLiteral("Anna.qdp"))});
         shown.form->setScore({1, 2});
         const QString path = shown.program.folder.path(QStringLiteral("Einkauf.qdp"));
         writeBytes(path, bytes);
 
-        const QStringList answered = shown.click("BitBtn3", {path});
+        const QStringList answered = shown.click("loadScoreButton", {path});
 
         QCOMPARE(answered.mid(1), QStringList{QStringLiteral("Fehler: Fataler Fehler: Punktestands-Datei \"%1\" enthält "
                                                              "falsche Daten!").arg(path)});
@@ -395,7 +395,7 @@ private slots:
         writeScoreFile(path, {37, 5, 4});
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
 
-        const QStringList answered = shown.click("BitBtn3", {path});
+        const QStringList answered = shown.click("loadScoreButton", {path});
 
         QCOMPARE(answered.mid(1), QStringList{QStringLiteral("Fehler: Datei %1 konnte nicht gelöscht werden.").arg(path)});
         QCOMPARE(shown.form->score().value(), 37);
@@ -411,9 +411,9 @@ private slots:
         const QString pipe = shown.program.folder.path(QStringLiteral("Rohr.qdp"));
         QVERIFY(::mkfifo(qPrintable(pipe), 0600) == 0);
 
-        QCOMPARE(shown.click("BitBtn3", {pipe}).mid(1),
+        QCOMPARE(shown.click("loadScoreButton", {pipe}).mid(1),
                  QStringList{QStringLiteral("Fehler: Fataler Fehler: Punktestands-Datei \"%1\" enthält falsche Daten!").arg(pipe)});
-        QCOMPARE(shown.click("BitBtn2", {pipe}).mid(1),
+        QCOMPARE(shown.click("saveScoreButton", {pipe}).mid(1),
                  QStringList{QStringLiteral("Fehler: Datei \"%1\" ist keine Punktestands-Datei und wird nicht überschrieben. "
                                             "Bitte einen anderen Dateinamen wählen!").arg(pipe)});
         QCOMPARE(shown.form->score().value(), 37);
@@ -436,7 +436,7 @@ private slots:
         const QString tooLong = shown.program.folder.path(name);
         const QString fits = shown.program.folder.path(QString(125, QChar(u'ä')) + QStringLiteral(".qd"));
 
-        const QStringList answered = shown.click("BitBtn2", {tooLong, fits});
+        const QStringList answered = shown.click("saveScoreButton", {tooLong, fits});
 
         QCOMPARE(answered.size(), 3);
         QCOMPARE(answered[1], QStringLiteral("Fehler: Der Dateiname ist zu lang. Bitte einen kürzeren Namen wählen!"));
@@ -463,7 +463,7 @@ private slots:
         const QByteArray before = readBytes(path);
         shown.form->setScore({3, 7});
 
-        const QStringList answered = shown.click("BitBtn2", {path});
+        const QStringList answered = shown.click("saveScoreButton", {path});
 
         QCOMPARE(answered.mid(1), QStringList{QStringLiteral("Fehler: Datei \"%1\" ist keine Punktestands-Datei und wird "
                                                              "nicht überschrieben. Bitte einen anderen Dateinamen "
@@ -475,7 +475,7 @@ private slots:
         // A score file is replaced without a question.
         const QString scoreFile = shown.program.folder.path(QStringLiteral("Anna.qdp"));
         writeScoreFile(scoreFile, {12, 20, 3});
-        QCOMPARE(shown.click("BitBtn2", {scoreFile}).size(), 1);
+        QCOMPARE(shown.click("saveScoreButton", {scoreFile}).size(), 1);
         QCOMPARE(ScoreFile(quiet).load(scoreFile), SavedScore({37, 0, 0}));
     }
 

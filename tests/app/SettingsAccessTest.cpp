@@ -102,8 +102,8 @@ private slots:
     void bothSettingsButtonsOpenTheFirstPage_data()
     {
         QTest::addColumn<QString>("button");
-        QTest::newRow("BitBtn1 in the large menu") << "BitBtn1";
-        QTest::newRow("BitBtn5 in the small menu") << "BitBtn5";
+        QTest::newRow("in the large menu") << "settingsButton";
+        QTest::newRow("in the small menu") << "smallSettingsButton";
     }
     void bothSettingsButtonsOpenTheFirstPage()
     {
@@ -141,7 +141,7 @@ private slots:
         QTest::newRow("abbrechen")
             << Steps([](QDialog& d) {
                    QTest::keyClicks(child<QLineEdit>(d, "Edit1"), "Teich");
-                   child<QPushButton>(d, "BitBtn1")->click();
+                   child<QPushButton>(d, "cancelButton")->click();
                })
             << QStringList{"Kennworteingabe"} << QStringList{};
     }
@@ -161,7 +161,7 @@ private slots:
         // What the last visitor left in the field is gone.
         QTest::keyClicks(child<QLineEdit>(program.form->windows().passwordDialog(), "Edit1"), "Tei");
 
-        program.find<QPushButton>(QStringLiteral("BitBtn1"))->click();
+        program.find<QPushButton>(QStringLiteral("settingsButton"))->click();
 
         QCOMPARE(entryWhenShown, QString());
         QCOMPARE(program.dialogs.modalDialogs, opened);
@@ -179,11 +179,11 @@ private slots:
                                     QTest::mouseClick(child(d, "Panel12"), Qt::LeftButton);
                                 }},
                                {"Kennworteingabe", [](QDialog& d) { enterPassword(d, QStringLiteral("Kroete")); }}});
-        program.find<QPushButton>(QStringLiteral("BitBtn1"))->click();
+        program.find<QPushButton>(QStringLiteral("settingsButton"))->click();
         QVERIFY(program.settings.passwordProtected);
 
         program.dialogs.modalDialogs.clear();
-        program.find<QPushButton>(QStringLiteral("BitBtn1"))->click();
+        program.find<QPushButton>(QStringLiteral("settingsButton"))->click();
 
         QCOMPARE(program.dialogs.modalDialogs, QStringList({"Kennworteingabe", "FormEinstellungen"}));
         QVERIFY(program.dialogs.boxes.isEmpty());
@@ -205,7 +205,7 @@ private slots:
                               }}});
             form.show(); // its first activation shows the intro
             QVERIFY(QTest::qWaitForWindowExposed(&form));
-            click(form.findChild<QPushButton*>(QStringLiteral("BitBtn1")), {20, 20});
+            click(form.findChild<QPushButton*>(QStringLiteral("settingsButton")), {20, 20});
             QCOMPARE(teacher.seen, QStringList({"Intro", "Kennworteingabe", "FormEinstellungen"}));
         }
         SettingsModel expected;
@@ -230,7 +230,7 @@ private slots:
                                     QTest::mouseClick(child(d, "Panel12"), Qt::LeftButton);
                                 }}});
 
-        program.find<QPushButton>(QStringLiteral("BitBtn1"))->click();
+        program.find<QPushButton>(QStringLiteral("settingsButton"))->click();
         QCOMPARE(program.form->exercise().level, 1);
 
         for (int exercise = 0; exercise < 20; ++exercise) {

@@ -77,11 +77,11 @@ private slots:
     {
         ShownPasswordDialog p;
         QTest::keyClicks(p.entry(), "TEICH");
-        p.button("BitBtn2")->click();
+        p.button("okButton")->click();
         QCOMPARE(p.dialogs.boxes.size(), 1);
         QCOMPARE(p.dialogs.boxes[0].kind, MessageKind::Error);
         QTest::keyClicks(p.entry(), "Teich");
-        p.button("BitBtn2")->click();
+        p.button("okButton")->click();
         QCOMPARE(p.dialog.result(), int(QDialog::Accepted));
     }
 
@@ -89,7 +89,7 @@ private slots:
     {
         ShownPasswordDialog p;
         QTest::keyClicks(p.entry(), "Teich");
-        p.button("BitBtn1")->click();
+        p.button("cancelButton")->click();
         QVERIFY(!p.dialog.isVisible());
         QCOMPARE(p.dialog.result(), int(QDialog::Rejected));
         QVERIFY(p.dialogs.boxes.isEmpty());
@@ -101,9 +101,9 @@ private slots:
         QCOMPARE(p.dialog.windowTitle(), QStringLiteral("  Kennworteingabe"));
         QCOMPARE(p.dialog.size(), QSize(337, 166));
         QVERIFY(!(p.dialog.windowFlags() & Qt::WindowCloseButtonHint));
-        QCOMPARE(p.button("BitBtn2")->text(), QStringLiteral("OK"));
-        QVERIFY(p.button("BitBtn2")->isDefault());
-        QCOMPARE(p.button("BitBtn1")->text(), QStringLiteral("abbrechen"));
+        QCOMPARE(p.button("okButton")->text(), QStringLiteral("OK"));
+        QVERIFY(p.button("okButton")->isDefault());
+        QCOMPARE(p.button("cancelButton")->text(), QStringLiteral("abbrechen"));
         auto* label2 = p.dialog.findChild<QLabel*>(QStringLiteral("Label2"));
         auto* label3 = p.dialog.findChild<QLabel*>(QStringLiteral("Label3"));
         QCOMPARE(p.dialog.findChild<QLabel*>(QStringLiteral("Label1"))->text(),

@@ -113,7 +113,7 @@ void SceneDrawingTest::fixedComponentsLieWhereTheyBelong()
         front << children.at(i)->objectName();
     QCOMPARE(front, (QStringList{"IFroschSchlussGelb", "IFroschSchlussGruen", "IHerz6", "IHerz5", "IHerz4",
                                  "IFroschKind1", "IFroschKind2", "IFroschKind3", "IFroschKind4", "IFroschKind5",
-                                 "IFroschKind6", "SSeil", "SPunkt", "PAmpel", "BitBtn4"}));
+                                 "IFroschKind6", "SSeil", "SPunkt", "PAmpel", "sceneQuitButton"}));
     for (const char* name : {"IZugVorne", "Image8", "IMauer", "SKran", "SKreis1", "SKreis2", "LDarstellung", "IKette",
                              "SAmpelRot", "SAmpelGelb", "SAmpelGruen", "IHerz1", "IHerz2", "IHerz3"})
         QVERIFY2(panel->findChild<QWidget*>(QLatin1String(name)), name);
