@@ -65,7 +65,8 @@ QByteArray savedSettings(SettingsModel& model, const QString& folder)
     return readFile(settingsName);
 }
 
-// The start count of a settings file as far as it can be read; cells read before a fault stay.
+// The start count of a settings file as far as it can be read, 0 without one; cells read
+// before a fault stay.
 int readableStartCount(const QString& path)
 {
     GridFile grid;
@@ -171,8 +172,7 @@ bool UserDataFolder::takeLabSettings(const QByteArray& lab) const
             refuseLabSettingsOnce(lab);
             return false;
         }
-        const std::optional<SettingsModel> current = loadSettings(m_locations.folder);
-        if (!replaceOwnSettings(lab, current ? current->startCount : 0)) {
+        if (!replaceOwnSettings(lab, readableStartCount(own))) {
             reportLabSettings(QStringLiteral("ist beschädigt"));
             return false;
         }
