@@ -58,7 +58,7 @@ QLabel* makeText(QWidget* parent, const QString& name, const QPoint& at, const Q
 
 ExercisePanel::ExercisePanel(QWidget* parent) : QFrame(parent)
 {
-    setObjectName(QStringLiteral("PAufgabe"));
+    setObjectName(QStringLiteral("exercisePanel"));
     setGeometry(PanelBounds);
     // Every text on the panel stands on the card's colour.
     QPalette palette = this->palette();
@@ -66,43 +66,43 @@ ExercisePanel::ExercisePanel(QWidget* parent) : QFrame(parent)
     setPalette(palette);
 
     auto* card = new ShapeWidget(this, ShapeWidget::Kind::RoundRect);
-    card->setObjectName(QStringLiteral("SAufgabe"));
+    card->setObjectName(QStringLiteral("exerciseCard"));
     card->setGeometry(rect());
     card->setBrushColor(PanelColor);
     card->setPenWidth(OutlineWidth);
 
-    firstLine = makeText(this, QStringLiteral("LAufgabe1"), {16, 10});
-    secondLine = makeText(this, QStringLiteral("LAufgabe2"), {16, 50});
-    equals = makeText(this, QStringLiteral("LIstGleich"), {460, 4}, QStringLiteral("="));
+    firstLine = makeText(this, QStringLiteral("firstLine"), {16, 10});
+    secondLine = makeText(this, QStringLiteral("secondLine"), {16, 50});
+    equals = makeText(this, QStringLiteral("equalsSign"), {460, 4}, QStringLiteral("="));
 
     plus = new PictureWidget(this);
-    plus->setObjectName(QStringLiteral("IPlus"));
+    plus->setObjectName(QStringLiteral("plusSign"));
     minus = new PictureWidget(this);
-    minus->setObjectName(QStringLiteral("IMinus"));
+    minus->setObjectName(QStringLiteral("minusSign"));
     drawOperatorPictures();
 
     answer = new QLineEdit(this);
-    answer->setObjectName(QStringLiteral("EErgebnis"));
+    answer->setObjectName(QStringLiteral("answerField"));
     answer->setGeometry(250, 48, 62, 39);
     answer->setFont(uiFont(FontSize::Pt24));
     answer->setMaxLength(AnswerLength);
 
-    doneButton = makeButton(this, QStringLiteral("BitBtnFertig"), {384, 48, 89, 39}, QStringLiteral("Fertig"),
+    doneButton = makeButton(this, QStringLiteral("doneButton"), {384, 48, 89, 39}, QStringLiteral("Fertig"),
                               Pictures::DoneButton, {20, 20});
 
     tick = new PictureWidget(this);
-    tick->setObjectName(QStringLiteral("IRichtig"));
+    tick->setObjectName(QStringLiteral("tick"));
     tick->loadPicture(QString::fromLatin1(Pictures::Tick), {61, 62});
     tick->move(400, 17);
     cross = new PictureWidget(this);
-    cross->setObjectName(QStringLiteral("IFalsch"));
+    cross->setObjectName(QStringLiteral("cross"));
     cross->loadPicture(QString::fromLatin1(Pictures::Cross), {28, 50});
     cross->move(424, 23);
 
     for (int row = 0; row < Rows; ++row) {
         for (int place = 0; place < Places; ++place) {
             auto* digit = new QLabel(this);
-            digit->setObjectName(QStringLiteral("Ziffern%1%2").arg(row).arg(place));
+            digit->setObjectName(QStringLiteral("digit%1%2").arg(row).arg(place));
             digit->resize(DigitStartSize);
             digit->setAlignment(Qt::AlignCenter);
             digit->setFont(uiFont(FontSize::Pt24, true));

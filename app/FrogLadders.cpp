@@ -8,7 +8,7 @@
 
 FrogLadders::FrogLadders(QWidget* window) : QFrame(window)
 {
-    setObjectName(QStringLiteral("PFrosch"));
+    setObjectName(QStringLiteral("frogLadders"));
     setGeometry(8, 8, 273, 561);
     hide();
     m_tens = new ScoreLadder(this, ScoreLadder::Place::Tens);

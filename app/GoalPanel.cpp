@@ -36,27 +36,27 @@ constexpr std::size_t FirstAttemptIndex = 4;
 GoalPanel::GoalPanel(QWidget* parent, const QString& letteringPicture)
     : QFrame(parent), m_letteringPicture(letteringPicture)
 {
-    setObjectName(QStringLiteral("PZiel"));
+    setObjectName(QStringLiteral("goalPanel"));
     setGeometry(PanelBounds);
 
     auto* card = new ShapeWidget(this, ShapeWidget::Kind::RoundRect);
-    card->setObjectName(QStringLiteral("Shape2"));
+    card->setObjectName(QStringLiteral("goalCard"));
     card->setGeometry(CardBounds);
     card->setBrushColor(Qt::white);
     card->setPenWidth(2);
 
     m_lettering = new PictureWidget(this);
-    m_lettering->setObjectName(QStringLiteral("Image7"));
+    m_lettering->setObjectName(QStringLiteral("goalLettering"));
     m_lettering->setGeometry(LetteringBounds);
 
     auto* results = new QFrame(this);
-    results->setObjectName(QStringLiteral("Panel1"));
+    results->setObjectName(QStringLiteral("resultPanel"));
     results->setGeometry(ResultBounds);
     results->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 
     for (std::size_t i = 0; i < InitialTexts.size(); ++i) {
         auto* label = new QLabel(QString::fromUtf8(InitialTexts[i]), results);
-        label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+        label->setObjectName(QStringLiteral("resultLine%1").arg(i + 1));
         QFont font = label->font();
         font.setPixelSize(LabelFontPixels);
         setTextColor(label, i == FirstAttemptIndex ? Red : Navy);

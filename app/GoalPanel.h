@@ -27,6 +27,6 @@ private:
     // The lettering is drawn when the panel is first shown: a pupil sees it once per game.
     PictureWidget* m_lettering = nullptr;
     QString m_letteringPicture;
-    QLabel* m_worked = nullptr;       // Label1
-    QLabel* m_firstAttempt = nullptr; // Label5
+    QLabel* m_worked = nullptr;       // "von <n>"
+    QLabel* m_firstAttempt = nullptr; // the count right at the first attempt
 };

@@ -71,7 +71,7 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
       m_windows(*this, services.settings, services.settingsFile, services.dialogs, services.clock),
       m_scoreFile(services.dialogs, services.clock)
 {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("mainWindow"));
     setFixedSize(ClientSize);
     setFont(uiFont(FontSize::Pt8));
     setWindowIcon(QIcon(QString::fromLatin1(Pictures::WindowIcon)));
@@ -104,31 +104,31 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::buildStatus()
 {
-    m_statusLine = makePanel(this, QStringLiteral("PStatus"), {296, 8, 489, 28}, Bevel::Raised);
-    m_levelLabel = makeStatusBox(m_statusLine, QStringLiteral("LSchwierigkeitsgrad"), {4, 4, 163, 20});
-    m_exercisesWorkedLabel = makeStatusBox(m_statusLine, QStringLiteral("LBearbeiteteAufgaben"), {171, 4, 152, 20},
+    m_statusLine = makePanel(this, QStringLiteral("statusLine"), {296, 8, 489, 28}, Bevel::Raised);
+    m_levelLabel = makeStatusBox(m_statusLine, QStringLiteral("levelLabel"), {4, 4, 163, 20});
+    m_exercisesWorkedLabel = makeStatusBox(m_statusLine, QStringLiteral("exercisesWorkedLabel"), {171, 4, 152, 20},
                                          QStringLiteral("bearbeitete Aufgaben: 0"));
-    m_rightFirstTimeLabel = makeStatusBox(m_statusLine, QStringLiteral("LAufAnhiebRichtig"), {327, 4, 158, 20},
+    m_rightFirstTimeLabel = makeStatusBox(m_statusLine, QStringLiteral("rightFirstTimeLabel"), {327, 4, 158, 20},
                                       QStringLiteral("auf Anhieb richtig gelöst: 0"));
 }
 
 void MainWindow::buildButtons()
 {
-    m_symbolicButton = makeButton(this, QStringLiteral("BitBtnDarstellung"), {528, 168, 257, 60},
+    m_symbolicButton = makeButton(this, QStringLiteral("symbolicButton"), {528, 168, 257, 60},
                                    QStringLiteral("Symbolisch Rechnen"), Pictures::SymbolicButton, {48, 32});
-    m_nextButton = makeButton(this, QStringLiteral("BitBtnNeueAufgabe"), {416, 266, 249, 60},
+    m_nextButton = makeButton(this, QStringLiteral("nextButton"), {416, 266, 249, 60},
                                    QStringLiteral("Nächste Aufgabe"), Pictures::NextButton);
     m_symbolicButton->hide();
     m_nextButton->hide();
 
-    m_mentalArithmeticLabel = makeLabel(this, QStringLiteral("LKopfrechnen"), {528, 240, 257, 25},
+    m_mentalArithmeticLabel = makeLabel(this, QStringLiteral("mentalArithmeticLabel"), {528, 240, 257, 25},
                              QStringLiteral("Jetzt musst Du im Kopf rechnen!"));
     m_mentalArithmeticLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
     m_mentalArithmeticLabel->setFont(uiFont(FontSize::Pt10, true));
     setTextColor(m_mentalArithmeticLabel, HeadMathsColor);
     m_mentalArithmeticLabel->hide();
 
-    m_commentLabel = makeLabel(this, QStringLiteral("LKommentar"), {296, 416, 489, 16});
+    m_commentLabel = makeLabel(this, QStringLiteral("commentLabel"), {296, 416, 489, 16});
     m_commentLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_commentLabel->setFont(uiFont(FontSize::Pt10, true));
     setTextColor(m_commentLabel, CommentColor);

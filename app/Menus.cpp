@@ -12,17 +12,17 @@
 
 Menus::Menus(QWidget& window) : QObject(&window)
 {
-    menu = makePanel(&window, QStringLiteral("PMenu"), {296, 440, 489, 129}, Bevel::Sunken);
+    menu = makePanel(&window, QStringLiteral("menu"), {296, 440, 489, 129}, Bevel::Sunken);
     m_settings = makeButton(menu, QStringLiteral("settingsButton"), {16, 16, 153, 41}, QStringLiteral("Einstellungen"),
                             Pictures::SettingsButton);
     m_info = makeButton(menu, QStringLiteral("infoButton"), {184, 16, 73, 41}, QStringLiteral("Info"), Pictures::InfoButton);
-    QPushButton* quit = makeButton(menu, QStringLiteral("BitBtnBeenden"), {272, 16, 201, 41},
+    QPushButton* quit = makeButton(menu, QStringLiteral("quitButton"), {272, 16, 201, 41},
                                    QStringLiteral("Programm Beenden"), Pictures::QuitButton);
     m_save = makeButton(menu, QStringLiteral("saveScoreButton"), {16, 72, 281, 41}, QStringLiteral("Punktestand Speichern"),
                         Pictures::SaveButton);
     m_load = makeButton(menu, QStringLiteral("loadScoreButton"), {312, 72, 161, 41}, QStringLiteral("Laden"), Pictures::OpenButton);
 
-    smallMenu = makePanel(&window, QStringLiteral("PMenuKlein"), {7, 8, 274, 129}, Bevel::Sunken);
+    smallMenu = makePanel(&window, QStringLiteral("smallMenu"), {7, 8, 274, 129}, Bevel::Sunken);
     QPushButton* settingsSmall = makeButton(smallMenu, QStringLiteral("smallSettingsButton"), {16, 16, 153, 41},
                                             QStringLiteral("Einstellungen"), Pictures::SettingsButton);
     QPushButton* infoSmall = makeButton(smallMenu, QStringLiteral("smallInfoButton"), {184, 16, 73, 41}, QStringLiteral("Info"),

@@ -48,10 +48,10 @@ Look lookOf(ScoreLadder::Place place)
     const QColor red(255, 0, 0);
     const QColor blue(0, 0, 255);
     if (place == ScoreLadder::Place::Tens)
-        return {"PLeiterZehner", 0, red, Pictures::GreenFrogSitting, Pictures::GreenFrogJumping, Pictures::GreenFrogFalling,
-                "Image5", "Image4", "Image6", "LZifferZehner", QColor(173, 231, 140)};
-    return {"PanelLeiter", 132, blue, Pictures::YellowFrogSitting, Pictures::YellowFrogJumping, Pictures::YellowFrogFalling,
-            "Image3", "Image2", "Image1", "LZifferEiner", QColor(255, 255, 115)};
+        return {"tensLadder", 0, red, Pictures::GreenFrogSitting, Pictures::GreenFrogJumping, Pictures::GreenFrogFalling,
+                "tensFrogSitting", "tensFrogJumping", "tensFrogFalling", "tensDigit", QColor(173, 231, 140)};
+    return {"onesLadder", 132, blue, Pictures::YellowFrogSitting, Pictures::YellowFrogJumping, Pictures::YellowFrogFalling,
+            "onesFrogSitting", "onesFrogJumping", "onesFrogFalling", "onesDigit", QColor(255, 255, 115)};
 }
 
 ShapeWidget* makeBar(QWidget* parent, const QRect& bounds, const QColor& color)

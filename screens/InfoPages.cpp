@@ -84,19 +84,19 @@ PictureWidget* picture(QWidget* sheet, const char* path, QPoint place, QSize siz
 void credits(QWidget* sheet)
 {
     auto* panel = new QFrame(sheet);
-    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setObjectName(QStringLiteral("headingPanel"));
     panel->setGeometry(CreditBounds);
     panel->setFrameStyle(QFrame::Box | QFrame::Plain);
     const QString key = QString::fromLatin1(InfoTexts::CreditKey);
     const auto stored = [&](const char* text) { return unscramble(QString::fromUtf8(text), key); };
 
-    auto* author = new HeadingLabel(panel, QStringLiteral("OviHeadLabel3"), {1, 1, 671, 18}, {Navy, LightBlue, Qt::white});
+    auto* author = new HeadingLabel(panel, QStringLiteral("authorHeading"), {1, 1, 671, 18}, {Navy, LightBlue, Qt::white});
     author->setCaption(stored(InfoTexts::StoredAuthor));
     author->setSubCaption(QString::fromLatin1(InfoTexts::Date));
-    auto* school = new HeadingLabel(panel, QStringLiteral("OviHeadLabel4"), {1, 19, 671, 18}, {LightBlue, Qt::white, Qt::black});
+    auto* school = new HeadingLabel(panel, QStringLiteral("schoolHeading"), {1, 19, 671, 18}, {LightBlue, Qt::white, Qt::black});
     school->setCaption(stored(InfoTexts::StoredSchool));
     school->setSubCaption(stored(InfoTexts::StoredThanks));
-    auto* motto = new HeadingLabel(panel, QStringLiteral("OviHeadLabel5"), {174, 1, 325, 18}, {Navy, LightBlue, Aqua, true});
+    auto* motto = new HeadingLabel(panel, QStringLiteral("mottoHeading"), {174, 1, 325, 18}, {Navy, LightBlue, Aqua, true});
     motto->setCaption(stored(InfoTexts::StoredMotto));
 }
 
@@ -135,7 +135,7 @@ QWidget* crane(QPushButton*& replay)
     text(sheet, {LeftColumn, below(why)}, ColumnWidth, InfoTexts::unloading());
 
     replay = new QPushButton(QStringLiteral("Intro-Beispiel: 48 + 25"), sheet);
-    replay->setObjectName(QStringLiteral("Button2"));
+    replay->setObjectName(QStringLiteral("introButton"));
     replay->setGeometry(ReplayBounds);
     text(sheet, {LeftColumn, UnderReplay}, ColumnWidth, InfoTexts::craneSignals());
 

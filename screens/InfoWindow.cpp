@@ -41,19 +41,19 @@ public:
 InfoWindow::InfoWindow(Dialogs& dialogs, IntroWindow& intro, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), m_dialogs(dialogs), m_intro(intro)
 {
-    setObjectName(QStringLiteral("Info"));
+    setObjectName(QStringLiteral("infoWindow"));
     setWindowTitle(QStringLiteral("  Informationen zum Programm Quendorla"));
     setFixedSize(ClientSize);
     setFont(uiFont(FontSize::Pt8));
 
     // Beneath the pages, but first to take the keyboard: Enter closes the window.
     m_closeButton = new QPushButton(QStringLiteral("Close"), this);
-    m_closeButton->setObjectName(QStringLiteral("Button1"));
+    m_closeButton->setObjectName(QStringLiteral("closeButton"));
     m_closeButton->setGeometry(CloseBounds);
     connect(m_closeButton, &QPushButton::clicked, this, &InfoWindow::closeWindow);
 
     m_pages = new PageControl(this);
-    m_pages->setObjectName(QStringLiteral("PageControl1"));
+    m_pages->setObjectName(QStringLiteral("pages"));
     m_pages->setGeometry(PagesBounds);
     m_pages->tabBar()->setFont(uiFont(FontSize::Pt8, true));
     m_pages->tabBar()->setExpanding(false);
@@ -66,10 +66,10 @@ InfoWindow::InfoWindow(Dialogs& dialogs, IntroWindow& intro, QWidget* parent)
         const char* name;
         const char* caption;
     } tabs[] = {
-        {InfoPages::general(), "TabSheet1", "Allgemeine Informationen"},
-        {InfoPages::crane(introButton), "TabSheet2", "Symbolisch Rechnen mit dem Kran"},
-        {InfoPages::settings(), "TabSheet3", "      Einstellungen      "},
-        {new QWidget, "TabSheet4", "     Infobereich verlassen     "},
+        {InfoPages::general(), "generalPage", "Allgemeine Informationen"},
+        {InfoPages::crane(introButton), "cranePage", "Symbolisch Rechnen mit dem Kran"},
+        {InfoPages::settings(), "settingsPage", "      Einstellungen      "},
+        {new QWidget, "leavingPage", "     Infobereich verlassen     "},
     };
     for (const auto& tab : tabs) {
         tab.sheet->setObjectName(QString::fromLatin1(tab.name));

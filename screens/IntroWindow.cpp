@@ -69,53 +69,53 @@ QLabel* makeDigit(QWidget* panel, const QString& digit, const QColor& colour, in
 
 IntroWindow::IntroWindow(Clock& clock, int earlierStarts, QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_clock(clock)
 {
-    setObjectName(QStringLiteral("Intro"));
+    setObjectName(QStringLiteral("introWindow"));
     setWindowTitle(QStringLiteral("Intro"));
     setFixedSize(ClientSize);
     setFont(uiFont(FontSize::Pt8));
     setBackground(this, Qt::white);
 
     m_version = new QLabel(VersionText::ofProgramFile(QString::fromLatin1(VersionText::ProgramFile), earlierStarts), this);
-    m_version->setObjectName(QStringLiteral("Label1"));
+    m_version->setObjectName(QStringLiteral("versionLabel"));
     m_version->setGeometry(VersionBounds);
     setTextColor(m_version, VersionGrey);
 
     m_title = new PictureWidget(this);
-    m_title->setObjectName(QStringLiteral("Image1"));
+    m_title->setObjectName(QStringLiteral("title"));
     m_title->move(TitleBounds.topLeft());
     m_title->loadPicture(QString::fromLatin1(Pictures::TitlePicture), TitleBounds.size());
 
     m_locomotive = new PictureWidget(this);
-    m_locomotive->setObjectName(QStringLiteral("IZugVorne"));
+    m_locomotive->setObjectName(QStringLiteral("locomotive"));
     m_locomotive->move(LocomotiveBounds.topLeft());
     m_locomotive->loadPicture(QString::fromLatin1(Pictures::Locomotive), LocomotiveBounds.size());
 
     m_wagons = new PictureWidget(this);
-    m_wagons->setObjectName(QStringLiteral("Image3"));
+    m_wagons->setObjectName(QStringLiteral("wagons"));
     m_wagons->move(WagonPatternBounds.topLeft());
     m_wagons->loadPicture(QString::fromLatin1(Pictures::IntroWagon), WagonPatternBounds.size());
     m_wagons->hide();
 
     m_frame = new ShapeWidget(this);
-    m_frame->setObjectName(QStringLiteral("Shape1"));
+    m_frame->setObjectName(QStringLiteral("frame"));
     m_frame->setGeometry(rect());
     m_frame->setBrushClear(true);
     m_frame->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     m_wall = new PictureWidget(this);
-    m_wall->setObjectName(QStringLiteral("Image2"));
+    m_wall->setObjectName(QStringLiteral("wall"));
     m_wall->move(BaseBounds.topLeft());
     m_wall->loadPicture(QString::fromLatin1(Pictures::Wall), BaseBounds.size());
     m_wall->hide();
 
     m_hook = new ShapeWidget(this);
-    m_hook->setObjectName(QStringLiteral("SHaken"));
+    m_hook->setObjectName(QStringLiteral("hook"));
     m_hook->setGeometry(QRect(RestingHook, HookSize));
     m_hook->setBrushColor(Qt::black);
     m_hook->hide();
 
     m_rope = new ShapeWidget(this);
-    m_rope->setObjectName(QStringLiteral("SSeil"));
+    m_rope->setObjectName(QStringLiteral("rope"));
     m_rope->setGeometry(QRect(RestingRope, RopeSize));
     m_rope->setBrushColor(Qt::black);
     m_rope->hide();
@@ -123,12 +123,12 @@ IntroWindow::IntroWindow(Clock& clock, int earlierStarts, QWidget* parent) : QDi
     buildExercise();
 
     m_endButton = new QPushButton(QStringLiteral("Intro beenden"), this);
-    m_endButton->setObjectName(QStringLiteral("Button1"));
+    m_endButton->setObjectName(QStringLiteral("endButton"));
     m_endButton->setGeometry(QuitBounds);
     connect(m_endButton, &QPushButton::clicked, this, &IntroWindow::endIntro);
 
     m_timer = new QTimer(this);
-    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setObjectName(QStringLiteral("animationTimer"));
     m_timer->setInterval(TickMs);
     connect(m_timer, &QTimer::timeout, this, &IntroWindow::advanceFilm);
 
@@ -152,12 +152,12 @@ void IntroWindow::buildExercise()
     panel->setPenWidth(ExercisePen);
     panel->setGeometry(ExerciseBounds);
     m_exercise = panel;
-    m_exercise->setObjectName(QStringLiteral("Panel1"));
+    m_exercise->setObjectName(QStringLiteral("exercise"));
 
-    QLabel* Label2 = makeDigit(m_exercise, Exercise.trimmed(), Qt::black, ExerciseLeft);
-    Label2->setObjectName(QStringLiteral("Label2"));
+    QLabel* exercise = makeDigit(m_exercise, Exercise.trimmed(), Qt::black, ExerciseLeft);
+    exercise->setObjectName(QStringLiteral("exerciseText"));
     // Each coloured digit covers its black twin exactly, wherever the font puts it.
-    const QFontMetrics metrics(Label2->font());
+    const QFontMetrics metrics(exercise->font());
     const auto digitAt = [&](int index, const QColor& colour) {
         return makeDigit(m_exercise, Exercise.mid(index, 1), colour, ExerciseLeft + metrics.horizontalAdvance(Exercise.left(index)));
     };

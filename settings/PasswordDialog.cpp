@@ -53,19 +53,19 @@ QPushButton* button(QWidget* parent, const QString& name, const QRect& bounds, c
 PasswordDialog::PasswordDialog(const SettingsModel& model, Dialogs& dialogs, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_model(model), m_dialogs(dialogs)
 {
-    setObjectName(QStringLiteral("Kennworteingabe"));
+    setObjectName(QStringLiteral("passwordDialog"));
     setWindowTitle(QStringLiteral("  Kennworteingabe"));
     setFixedSize(ClientSize);
     // A star for each character typed.
     setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
 
-    boldLabel(this, QStringLiteral("Label1"), FirstLine, QStringLiteral("Zum Verändern der Einstellungen bitte das"));
-    boldLabel(this, QStringLiteral("Label2"), SecondLine, QStringLiteral("Kennwort eingeben!"));
-    // Lies over the same word of Label2, so that the word shows red.
-    setTextColor(boldLabel(this, QStringLiteral("Label3"), SecondLine, QStringLiteral("Kennwort")), Red);
+    boldLabel(this, QStringLiteral("requestFirstLine"), FirstLine, QStringLiteral("Zum Verändern der Einstellungen bitte das"));
+    boldLabel(this, QStringLiteral("requestSecondLine"), SecondLine, QStringLiteral("Kennwort eingeben!"));
+    // Lies over the same word of the second line, so that the word shows red.
+    setTextColor(boldLabel(this, QStringLiteral("highlightedWord"), SecondLine, QStringLiteral("Kennwort")), Red);
 
     m_entry = new QLineEdit(this);
-    m_entry->setObjectName(QStringLiteral("Edit1"));
+    m_entry->setObjectName(QStringLiteral("passwordField"));
     m_entry->setGeometry(Entry);
     m_entry->setFont(uiFont(FontSize::Pt10));
     m_entry->setEchoMode(QLineEdit::Password);

@@ -44,7 +44,7 @@ class CellStrip : public QWidget
 public:
     CellStrip(PointBar& bar, const PointRow& row, QWidget* parent) : QWidget(parent), m_bar(bar), m_row(row)
     {
-        setObjectName(QStringLiteral("Image"));
+        setObjectName(QStringLiteral("cellStrip"));
         setGeometry(StripBounds);
     }
 
@@ -89,14 +89,14 @@ void makeScale(QWidget* bar)
 
 PointBar::PointBar(PointRow& row, QWidget* host, QPoint place) : QFrame(host), m_row(row)
 {
-    setObjectName(QStringLiteral("BitBar"));
+    setObjectName(QStringLiteral("pointBar"));
     setGeometry(QRect(place, OuterSize));
     auto* inner = new QFrame(this);
     inner->setGeometry(InnerPanel);
     inner->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_strip = new CellStrip(*this, m_row, inner);
     m_clear = new QPushButton(QStringLiteral("Löschen"), this);
-    m_clear->setObjectName(QStringLiteral("Loeschen"));
+    m_clear->setObjectName(QStringLiteral("clearButton"));
     m_clear->setGeometry(ClearButton);
     m_clear->setFont(uiFont(FontSize::Pt8));
     m_clear->setFocusPolicy(Qt::NoFocus);

@@ -36,7 +36,7 @@ QWidget* makePage(QTabWidget* pages, const QString& name, const QString& caption
 QTabWidget* makePageControl(QWidget* dialog)
 {
     auto* pages = new QTabWidget(dialog);
-    pages->setObjectName(QStringLiteral("PageControl1"));
+    pages->setObjectName(QStringLiteral("pages"));
     pages->setGeometry(QRect(QPoint(0, 0), ClientSize));
     pages->setFont(uiFont(FontSize::Pt8));
     // The password fields show a star for each character.
@@ -48,7 +48,7 @@ QTabWidget* makePageControl(QWidget* dialog)
 QLabel* makeClosingPanel(QWidget* dialog)
 {
     auto* panel = new QLabel(QStringLiteral("Einstellungen speichern und beenden"), dialog);
-    panel->setObjectName(QStringLiteral("Panel12"));
+    panel->setObjectName(QStringLiteral("saveAndCloseButton"));
     panel->setGeometry(ClosingPanel);
     panel->setFont(uiFont(FontSize::Pt8, true));
     panel->setAlignment(Qt::AlignCenter);
@@ -67,13 +67,13 @@ SettingsDialog::SettingsDialog(SettingsModel& model, SettingsFile& settingsFile,
       m_settingsFile(settingsFile),
       m_dialogs(dialogs),
       m_pages(makePageControl(this)),
-      m_generalPage(makePage(m_pages, QStringLiteral("TabSheet1"), QStringLiteral("Allgemeine Einstellungen"))),
-      m_levelsPage(makePage(m_pages, QStringLiteral("TabSheet2"), QStringLiteral("Schwierigkeitsstufen"))),
+      m_generalPage(makePage(m_pages, QStringLiteral("generalPage"), QStringLiteral("Allgemeine Einstellungen"))),
+      m_levelsPage(makePage(m_pages, QStringLiteral("levelsPage"), QStringLiteral("Schwierigkeitsstufen"))),
       m_saveAndClose(makeClosingPanel(this)),
       m_general(m_generalPage),
       m_levels(m_levelsPage)
 {
-    setObjectName(QStringLiteral("FormEinstellungen"));
+    setObjectName(QStringLiteral("settingsDialog"));
     setWindowTitle(QStringLiteral("  Einstellungen für das Programm Quendorla"));
     setFixedSize(ClientSize);
     for (int row = 0; row < BarCount; ++row) {

@@ -57,7 +57,7 @@ protected:
 
 private:
     void runPreset(Preset preset);
-    // Edit2 with its label "Bestätigung:" and the red hint beside it.
+    // The confirmation field with its label "Bestätigung:" and the red hint beside it.
     void showConfirmationRow(bool shown);
     void refuse(const QString& title, const QString& text, QWidget* page);
 

@@ -84,7 +84,7 @@ QFrame* panel(QWidget* parent, const QString& name, const QRect& bounds)
 QWidget* barHost(QWidget* parent, int bar, QPoint at)
 {
     auto* host = new QWidget(parent);
-    host->setObjectName(QStringLiteral("PBar%1").arg(bar));
+    host->setObjectName(QStringLiteral("pointBarHost%1").arg(bar));
     host->setGeometry(QRect(at, BarHostSize));
     return host;
 }
@@ -111,7 +111,7 @@ QWidget* makeAidPanel(QWidget* page, const AidPanel& aid, int top)
 {
     constexpr int height = 108;
     QFrame* frame = panel(page, QString::fromLatin1(aid.name), {Margin, top, PageWidth - Margin, height});
-    QLabel* title = label(frame, QStringLiteral("Titel"), {8, 5}, QString::fromUtf8(aid.title));
+    QLabel* title = label(frame, QStringLiteral("title"), {8, 5}, QString::fromUtf8(aid.title));
     title->setTextFormat(Qt::RichText);
     title->adjustSize();
     auto* picture = new PictureWidget(frame);
@@ -124,47 +124,47 @@ QWidget* makeAidPanel(QWidget* page, const AidPanel& aid, int top)
 
 GeneralPage::GeneralPage(QWidget* page)
 {
-    QFrame* presetPanel = panel(page, QStringLiteral("Panel1"), {Margin, Margin, 224, 120});
+    QFrame* presetPanel = panel(page, QStringLiteral("presetPanel"), {Margin, Margin, 224, 120});
     setBackground(presetPanel, PresetPanelColor);
-    setTextColor(label(presetPanel, QStringLiteral("Label1"), {10, 8}, QStringLiteral("Standard-Einstellungen:"), true),
+    setTextColor(label(presetPanel, QStringLiteral("presetsHeading"), {10, 8}, QStringLiteral("Standard-Einstellungen:"), true),
                  PresetTitleColor);
     const std::array captions{QStringLiteral("erstes Kennen lernen"), QStringLiteral("einfache Rechenübungen"),
                               QStringLiteral("allgemeine Rechenübungen")};
     for (std::size_t i = 0; i < presets.size(); ++i)
-        presets[i] = flatButton(presetPanel, QStringLiteral("AOLButton%1").arg(i + 1),
+        presets[i] = flatButton(presetPanel, QStringLiteral("presetButton%1").arg(i + 1),
                                 {10, 30 + 29 * int(i), 204, 25}, captions[i]);
 
-    sound = checkBox(page, QStringLiteral("CheckBox1"), {250, 12}, QStringLiteral("Sound"));
-    deduction = checkBox(page, QStringLiteral("CheckBox2"), {250, 34}, QStringLiteral("Punktabzug bei falschem Ergebnis"));
-    protection = checkBox(page, QStringLiteral("CheckBox3"), {250, 56},
+    sound = checkBox(page, QStringLiteral("soundBox"), {250, 12}, QStringLiteral("Sound"));
+    deduction = checkBox(page, QStringLiteral("deductionBox"), {250, 34}, QStringLiteral("Punktabzug bei falschem Ergebnis"));
+    protection = checkBox(page, QStringLiteral("protectionBox"), {250, 56},
                           QStringLiteral("Bereich \"Einstellungen\" durch ein Kennwort schützen"));
-    passwordLabel = label(page, QStringLiteral("Label5"), {268, 84}, QStringLiteral("Kennwort:"));
-    password = passwordField(page, QStringLiteral("Edit1"), {345, 80, 150, 21});
-    confirmationLabel = label(page, QStringLiteral("Label6"), {268, 108}, QStringLiteral("Bestätigung:"));
-    confirmation = passwordField(page, QStringLiteral("Edit2"), {345, 104, 150, 21});
-    confirmationHint = label(page, QStringLiteral("Label29"), {503, 108},
+    passwordLabel = label(page, QStringLiteral("passwordLabel"), {268, 84}, QStringLiteral("Kennwort:"));
+    password = passwordField(page, QStringLiteral("passwordField"), {345, 80, 150, 21});
+    confirmationLabel = label(page, QStringLiteral("confirmationLabel"), {268, 108}, QStringLiteral("Bestätigung:"));
+    confirmation = passwordField(page, QStringLiteral("confirmationField"), {345, 104, 150, 21});
+    confirmationHint = label(page, QStringLiteral("confirmationHint"), {503, 108},
                              QStringLiteral("<== Hier bitte das Kennwort noch einmal eingeben!"));
     setTextColor(confirmationHint, HintColor);
 
-    undo = flatButton(page, QStringLiteral("AOLButton4"), {560, Margin, 216, 25},
+    undo = flatButton(page, QStringLiteral("undoButton"), {560, Margin, 216, 25},
                       QStringLiteral("Änderungen rückgängig machen"));
 
     const std::array<AidPanel, 3> aids{{
-        {"Panel5", 0, "Verdeutlichung der Stellenwerte durch <b>farbige Ziffern</b>", Pictures::ColouredDigitsExample, {128, 67}},
-        {"Panel8", 1, "<b>Veranschaulichung</b> der 1. Zahl als Anzahl von Klötzen auf dem Zug", Pictures::BlocksExample, {153, 80}},
-        {"Panel10", 2, "<b>Veranschaulichung + Symbolisches Rechnen</b> durch die Verwendung des Krans erlauben",
+        {"colouredDigitsPanel", 0, "Verdeutlichung der Stellenwerte durch <b>farbige Ziffern</b>", Pictures::ColouredDigitsExample, {128, 67}},
+        {"blocksPanel", 1, "<b>Veranschaulichung</b> der 1. Zahl als Anzahl von Klötzen auf dem Zug", Pictures::BlocksExample, {153, 80}},
+        {"cranePanel", 2, "<b>Veranschaulichung + Symbolisches Rechnen</b> durch die Verwendung des Krans erlauben",
          Pictures::CraneExample, {153, 80}},
     }};
     for (std::size_t i = 0; i < aids.size(); ++i)
         barHosts[i] = makeAidPanel(page, aids[i], 140 + 112 * int(i));
 
     const int explanationTop = 140 + 112 * 3 + 4;
-    setTextColor(label(page, QStringLiteral("Label2"), {Margin + 4, explanationTop}, QStringLiteral("Punkte:"), true),
+    setTextColor(label(page, QStringLiteral("pointsHeading"), {Margin + 4, explanationTop}, QStringLiteral("Punkte:"), true),
                  PointsColor);
-    label(page, QStringLiteral("Label3"), {Margin + 60, explanationTop},
+    label(page, QStringLiteral("pointsExplanation"), {Margin + 60, explanationTop},
           QStringLiteral("Für jede richtig gelöste Aufgabe gibt es einen Punkt. Der Punktestand wird durch die "
                          "beiden Frösche auf den Leitern angezeigt. "));
-    label(page, QStringLiteral("Label4"), {Margin + 60, explanationTop + 16}, QStringLiteral("Es gibt maximal 100 Punkte."));
+    label(page, QStringLiteral("pointsMaximum"), {Margin + 60, explanationTop + 16}, QStringLiteral("Es gibt maximal 100 Punkte."));
 }
 
 LevelsPage::LevelsPage(QWidget* page)
@@ -186,23 +186,21 @@ LevelsPage::LevelsPage(QWidget* page)
     constexpr int pitch = 88;
     for (int level = 1; level <= LevelCount; ++level) {
         const auto i = std::size_t(level - 1);
-        QFrame* frame = panel(page, QStringLiteral("PanelStufe%1").arg(level), {Margin, Margin + pitch * int(i), PageWidth - Margin, height});
-        QLabel* title = label(frame, QStringLiteral("Titel"), {8, 5}, QStringLiteral("STUFE %1:").arg(level), true);
+        QFrame* frame = panel(page, QStringLiteral("levelPanel%1").arg(level), {Margin, Margin + pitch * int(i), PageWidth - Margin, height});
+        QLabel* title = label(frame, QStringLiteral("title"), {8, 5}, QStringLiteral("STUFE %1:").arg(level), true);
         QFont underlined = title->font();
         underlined.setUnderline(true);
         title->setFont(underlined);
-        label(frame, QStringLiteral("Beschreibung"), {70, 5}, QString::fromUtf8(levels[i].description));
+        label(frame, QStringLiteral("description"), {70, 5}, QString::fromUtf8(levels[i].description));
         if (*levels[i].example != '\0')
-            setTextColor(label(frame, QStringLiteral("Beispiel"), {70, 21}, QString::fromUtf8(levels[i].example)), ExampleColor);
-        // CheckBox4 and 5 belong to level 1, then a pair per level, "Addieren" first.
-        const int first = 4 + 2 * int(i);
+            setTextColor(label(frame, QStringLiteral("example"), {70, 21}, QString::fromUtf8(levels[i].example)), ExampleColor);
         const bool counting = level == 1;
         if (counting) {
-            sub[i] = checkBox(frame, QStringLiteral("CheckBox4"), {8, 42}, QStringLiteral("Zählen von Klötzen"));
-            add[i] = checkBox(frame, QStringLiteral("CheckBox5"), {8, 62}, QStringLiteral("Beladen des Zugs"));
+            sub[i] = checkBox(frame, QStringLiteral("countingBox"), {8, 42}, QStringLiteral("Zählen von Klötzen"));
+            add[i] = checkBox(frame, QStringLiteral("loadingBox"), {8, 62}, QStringLiteral("Beladen des Zugs"));
         } else {
-            add[i] = checkBox(frame, QStringLiteral("CheckBox%1").arg(first), {8, 42}, QStringLiteral("Addieren"));
-            sub[i] = checkBox(frame, QStringLiteral("CheckBox%1").arg(first + 1), {8, 62}, QStringLiteral("Subtrahieren"));
+            add[i] = checkBox(frame, QStringLiteral("additionBox%1").arg(level), {8, 42}, QStringLiteral("Addieren"));
+            sub[i] = checkBox(frame, QStringLiteral("subtractionBox%1").arg(level), {8, 62}, QStringLiteral("Subtrahieren"));
         }
         barHosts[i] = barHost(frame, FirstLevelRow + level - 1, {190, 44});
     }

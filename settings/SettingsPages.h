@@ -22,17 +22,17 @@ struct GeneralPage
 {
     explicit GeneralPage(QWidget* page);
 
-    std::array<FlatButton*, 3> presets{}; // AOLButton1..3
-    FlatButton* undo = nullptr;           // AOLButton4
-    QCheckBox* sound = nullptr;           // CheckBox1
-    QCheckBox* deduction = nullptr;       // CheckBox2
-    QCheckBox* protection = nullptr;      // CheckBox3
-    QLabel* passwordLabel = nullptr;      // Label5
-    QLineEdit* password = nullptr;        // Edit1
-    QLabel* confirmationLabel = nullptr;  // Label6
-    QLineEdit* confirmation = nullptr;    // Edit2
-    QLabel* confirmationHint = nullptr;   // Label29
-    std::array<QWidget*, 3> barHosts{};   // PBar0..PBar2
+    std::array<FlatButton*, 3> presets{}; // the three standard settings
+    FlatButton* undo = nullptr;
+    QCheckBox* sound = nullptr;
+    QCheckBox* deduction = nullptr;
+    QCheckBox* protection = nullptr;
+    QLabel* passwordLabel = nullptr;
+    QLineEdit* password = nullptr;
+    QLabel* confirmationLabel = nullptr;
+    QLineEdit* confirmation = nullptr;
+    QLabel* confirmationHint = nullptr;
+    std::array<QWidget*, 3> barHosts{}; // the aids' bars, coloured digits first
 };
 
 // "Schwierigkeitsstufen": per level its operations and its bar.
@@ -44,5 +44,5 @@ struct LevelsPage
     // "Zählen von Klötzen".
     std::array<QCheckBox*, LevelCount> add{};
     std::array<QCheckBox*, LevelCount> sub{};
-    std::array<QWidget*, LevelCount> barHosts{}; // PBar3..PBar8
+    std::array<QWidget*, LevelCount> barHosts{};
 };

@@ -39,7 +39,7 @@ public:
     // 5 is IHerz6, the smallest, which begins every cycle; 0 is IHerz1.
     static int shownHeart(int tick);
 
-    // How many frog children ride in the phase: IFroschKind1 from phase 2, one more each pass.
+    // How many frog children ride in the phase: the first from phase 2, one more each pass.
     static int childrenRiding(int phase);
 
     // The green frog, let go with its left edge at left, is on the train: right of the wall.

@@ -28,7 +28,7 @@ public:
     virtual Dialogs& dialogs() = 0;                       // the crane's "Fehler!!!" boxes
     virtual bool playSound(const QString& file) = 0;      // plays when Sound is on and the file exists; true if it played
     virtual void hideSymbolicButton() = 0;                // hides "Symbolisch Rechnen" (m_symbolicButton)
-    virtual void focusAnswer(bool loading) = 0;           // loading: "Fertig" if shown; else the answer field answer
+    virtual void focusAnswer(bool loading) = 0;           // loading: "Fertig" if shown; else the answer field
     virtual void showLadders(bool shown) = 0;             // shows or hides the frog ladders m_ladders
     virtual void showSmallMenu(bool shown) = 0;           // shows or hides the small menu smallMenu
     virtual void departureEnded() = 0;                    // the point is gained: gainPoint, then finishExercise below 100

@@ -77,7 +77,7 @@ ShapeWidget* makeOutline(QWidget* parent, const QString& name, QRect geometry, Q
 SceneObjects::SceneObjects(QWidget& window, MouseWiring& mouse)
 {
     panel = new QFrame(&window);
-    panel->setObjectName(QStringLiteral("PDarstellung"));
+    panel->setObjectName(QStringLiteral("scenePanel"));
     panel->setGeometry(PanelGeometry);
     panel->setFrameStyle(QFrame::Box | QFrame::Plain);
     panel->setLineWidth(1);
@@ -94,24 +94,24 @@ SceneObjects::SceneObjects(QWidget& window, MouseWiring& mouse)
 
 void SceneObjects::makeFixedComponents(MouseWiring& mouse)
 {
-    wall = makePicture(panel, QStringLiteral("IMauer"), Pictures::Wall, WallGeometry);
-    wagonTemplate = makePicture(panel, QStringLiteral("Image8"), Pictures::Wagon, {QPoint(Parked, WagonTop), WagonSize});
+    wall = makePicture(panel, QStringLiteral("wall"), Pictures::Wall, WallGeometry);
+    wagonTemplate = makePicture(panel, QStringLiteral("wagonTemplate"), Pictures::Wagon, {QPoint(Parked, WagonTop), WagonSize});
     wagonTemplate->hide();
-    locomotive = makePicture(panel, QStringLiteral("IZugVorne"), Pictures::Locomotive, {QPoint(Parked, LocomotiveTop), LocomotiveSize});
-    coupling = makePicture(panel, QStringLiteral("IKette"), Pictures::Coupling, {QPoint(Parked, CouplingTop), CouplingSize});
+    locomotive = makePicture(panel, QStringLiteral("locomotive"), Pictures::Locomotive, {QPoint(Parked, LocomotiveTop), LocomotiveSize});
+    coupling = makePicture(panel, QStringLiteral("coupling"), Pictures::Coupling, {QPoint(Parked, CouplingTop), CouplingSize});
 
-    craneBeam = makeShape(panel, QStringLiteral("SKran"), ShapeWidget::Kind::Rectangle, CraneGeometry, CraneColour);
+    craneBeam = makeShape(panel, QStringLiteral("craneBeam"), ShapeWidget::Kind::Rectangle, CraneGeometry, CraneColour);
     const QRect wheel(Parked, 0, CraneWheelSize, CraneWheelSize);
-    leftWheel = makeShape(panel, QStringLiteral("SKreis1"), ShapeWidget::Kind::Circle, wheel, CraneColour);
-    rightWheel = makeShape(panel, QStringLiteral("SKreis2"), ShapeWidget::Kind::Circle, wheel, CraneColour);
-    rope = makeShape(panel, QStringLiteral("SSeil"), ShapeWidget::Kind::Rectangle, {QPoint(Parked, 0), RopeSize}, RopeColour);
-    handle = makeShape(panel, QStringLiteral("SPunkt"), ShapeWidget::Kind::Circle,
+    leftWheel = makeShape(panel, QStringLiteral("leftWheel"), ShapeWidget::Kind::Circle, wheel, CraneColour);
+    rightWheel = makeShape(panel, QStringLiteral("rightWheel"), ShapeWidget::Kind::Circle, wheel, CraneColour);
+    rope = makeShape(panel, QStringLiteral("rope"), ShapeWidget::Kind::Rectangle, {QPoint(Parked, 0), RopeSize}, RopeColour);
+    handle = makeShape(panel, QStringLiteral("handle"), ShapeWidget::Kind::Circle,
                        {Parked, 0, HandleSize, HandleSize}, CraneColour);
     handle->setCursor(Qt::PointingHandCursor);
     handle->hide();
 
     caption = new QLabel(panel);
-    caption->setObjectName(QStringLiteral("LDarstellung"));
+    caption->setObjectName(QStringLiteral("caption"));
     caption->setGeometry(CaptionGeometry);
     caption->setAlignment(Qt::AlignRight | Qt::AlignTop);
     QFont font = uiFont(FontSize::Pt10, true);
@@ -120,18 +120,18 @@ void SceneObjects::makeFixedComponents(MouseWiring& mouse)
     setTextColor(caption, QColor(InstructionColour));
 
     trafficLight = new QFrame(panel);
-    trafficLight->setObjectName(QStringLiteral("PAmpel"));
+    trafficLight->setObjectName(QStringLiteral("trafficLight"));
     trafficLight->setGeometry({QPoint(Parked, 0), TrafficLightSize});
     trafficLight->hide();
-    makeShape(trafficLight, QStringLiteral("Shape1"), ShapeWidget::Kind::Rectangle, {QPoint(0, 0), TrafficLightSize},
+    makeShape(trafficLight, QStringLiteral("trafficLightFrame"), ShapeWidget::Kind::Rectangle, {QPoint(0, 0), TrafficLightSize},
               trafficLight->palette().color(QPalette::Button).rgb(), 0, 0);
     const auto lampShape = [this](const char* name, std::size_t i) {
         return makeShape(trafficLight, QLatin1String(name), ShapeWidget::Kind::Circle,
                          {LampLefts[i], LampTop, LampSize, LampSize}, LampOffColour);
     };
-    redLamp = lampShape("SAmpelRot", 0);
-    yellowLamp = lampShape("SAmpelGelb", 1);
-    greenLamp = lampShape("SAmpelGruen", 2);
+    redLamp = lampShape("redLamp", 0);
+    yellowLamp = lampShape("yellowLamp", 1);
+    greenLamp = lampShape("greenLamp", 2);
 
     for (QWidget* scenery : std::initializer_list<QWidget*>{locomotive, wall, leftWheel, rightWheel, craneBeam, caption, coupling}) {
         mouse.watch(*scenery);
@@ -146,19 +146,19 @@ void SceneObjects::makeFixedComponents(MouseWiring& mouse)
 
 void SceneObjects::makeGoalComponents(MouseWiring& mouse)
 {
-    yellowFrog = makePicture(panel, QStringLiteral("IFroschSchlussGelb"), Pictures::YellowFrogSitting,
+    yellowFrog = makePicture(panel, QStringLiteral("yellowFrog"), Pictures::YellowFrogSitting,
                                      {QPoint(Parked, FrogTop), FrogSize});
-    greenFrog = makePicture(panel, QStringLiteral("IFroschSchlussGruen"), Pictures::GreenFrogSitting,
+    greenFrog = makePicture(panel, QStringLiteral("greenFrog"), Pictures::GreenFrogSitting,
                                       {GreenFrogOnWall, FrogSize});
     greenFrog->setCursor(Qt::PointingHandCursor);
     for (std::size_t i = 0; i < HeartPlaces.size(); ++i) {
-        hearts[i] = makePicture(panel, QStringLiteral("IHerz%1").arg(i + 1), heartPictures[i],
+        hearts[i] = makePicture(panel, QStringLiteral("heart%1").arg(i + 1), heartPictures[i],
                                {QPoint(Parked, HeartPlaces[i].top), HeartPlaces[i].size});
         hearts[i]->hide();
     }
     for (std::size_t i = 0; i < frogChildren.size(); ++i) {
         const char* picture = i % 2 == 0 ? Pictures::GreenFrogChild : Pictures::YellowFrogChild;
-        frogChildren[i] = makePicture(panel, QStringLiteral("IFroschKind%1").arg(i + 1), picture,
+        frogChildren[i] = makePicture(panel, QStringLiteral("frogChild%1").arg(i + 1), picture,
                                      {QPoint(Parked, FrogChildTop), FrogChildSize});
         frogChildren[i]->hide();
         mouse.watch(*frogChildren[i]);
@@ -189,7 +189,7 @@ void SceneObjects::makeObjects(MouseWiring& mouse)
     for (std::size_t i = 0; i < groundStripes.size(); ++i) {
         const QRect stripe(0, floorTop + GroundStripeHeight * static_cast<int>(i), PanelGeometry.width(),
                              GroundStripeHeight);
-        groundStripes[i] = makeShape(panel, indexed("Bodenstreifen", i), ShapeWidget::Kind::Rectangle, stripe,
+        groundStripes[i] = makeShape(panel, indexed("groundStripes", i), ShapeWidget::Kind::Rectangle, stripe,
                                      GroundColours[i], GroundColours[i]);
         without(groundStripes[i]);
     }
@@ -200,18 +200,18 @@ void SceneObjects::makeObjects(MouseWiring& mouse)
     for (std::size_t i = 0; i < railDots.size(); ++i) {
         const QRect handle(RailDotPitch * static_cast<int>(i) + 1, RailTop, RailDotSize,
                           RailDotSize);
-        railDots[i] = makeShape(panel, indexed("Schienenpunkte", i), ShapeWidget::Kind::Rectangle, handle, RailColour, RailColour);
+        railDots[i] = makeShape(panel, indexed("railDots", i), ShapeWidget::Kind::Rectangle, handle, RailColour, RailColour);
         without(railDots[i]);
     }
 
     for (std::size_t t = 0; t < wagons.size(); ++t) {
         // Each wagon draws on its own copy of the template picture.
-        wagons[t] = placePicture(panel, indexed("Waggons", t), wagonTemplate->picture().copy(), {Parked, WagonTop});
+        wagons[t] = placePicture(panel, indexed("wagons", t), wagonTemplate->picture().copy(), {Parked, WagonTop});
         without(wagons[t]);
     }
 
     for (std::size_t t = 0; t < frames.size(); ++t) {
-        frames[t] = makeOutline(panel, indexed("Rahmen", t),
+        frames[t] = makeOutline(panel, indexed("frames", t),
                                 {Parked, frameTop(StackSize), FrameWidth, frameHeight(StackSize)}, FrameColour, FramePen);
         frames[t]->hide();
         without(frames[t]);
@@ -221,7 +221,7 @@ void SceneObjects::makeObjects(MouseWiring& mouse)
         for (std::size_t t = 0; t < StackCount; ++t) {
             const QPoint place = s == Side::Train ? QPoint(Parked, TrainClampTop)
                                                : QPoint(wallClampLeft(static_cast<int>(t)), WallClampTop);
-            clamps[s][t] = makeOutline(panel, indexed("Klammern", s, t), {place, ClampSize}, Black, ClampPen);
+            clamps[s][t] = makeOutline(panel, indexed("clamps", s, t), {place, ClampSize}, Black, ClampPen);
             without(clamps[s][t]);
         }
     };
@@ -230,7 +230,7 @@ void SceneObjects::makeObjects(MouseWiring& mouse)
             const int stack = static_cast<int>(i) / StackSize;
             const int h = static_cast<int>(i) % StackSize;
             const QPoint place = s == Side::Train ? QPoint(Parked, trainBlockTop(h)) : QPoint(wallBlockLeft(stack), wallBlockTop(h));
-            ShapeWidget* block = makeShape(panel, indexed("Kloetze", s, i), ShapeWidget::Kind::Rectangle,
+            ShapeWidget* block = makeShape(panel, indexed("blocks", s, i), ShapeWidget::Kind::Rectangle,
                                       {place, QSize(BlockSide, BlockSide)}, WallBlockColour);
             block->setProperty(TagProperty, TagBase + static_cast<int>(i));
             block->setCursor(Qt::ForbiddenCursor);
@@ -245,7 +245,7 @@ void SceneObjects::makeObjects(MouseWiring& mouse)
     makeBlocks(Side::Wall);
 
     for (std::size_t t = 0; t < bases.size(); ++t) {
-        bases[t] = makeShape(panel, indexed("Sockel", t), ShapeWidget::Kind::Rectangle,
+        bases[t] = makeShape(panel, indexed("bases", t), ShapeWidget::Kind::Rectangle,
                               {QPoint(baseLeft(static_cast<int>(t)), BaseTop), BaseSize}, BaseColour);
         without(bases[t]);
     }

@@ -46,7 +46,7 @@ struct SceneObjects
     PictureWidget* yellowFrog = nullptr;
     PictureWidget* greenFrog = nullptr;
     std::array<PictureWidget*, 6> hearts{};       // hearts[0] is IHerz1, the largest
-    std::array<PictureWidget*, 6> frogChildren{}; // frogChildren[0] is IFroschKind1
+    std::array<PictureWidget*, 6> frogChildren{}; // frogChildren[0] joins first
     QPushButton* quitButton = nullptr;
 
     // Objects made at start, in this order

@@ -35,7 +35,7 @@ QString digits(const Program& program, int row)
 {
     QString text;
     for (int place = 0; place < ExercisePanel::Places; ++place) {
-        const auto* digit = program.find<QLabel>(QStringLiteral("Ziffern%1%2").arg(row).arg(place));
+        const auto* digit = program.find<QLabel>(QStringLiteral("digit%1%2").arg(row).arg(place));
         if (!digit->isHidden())
             text += digit->text();
     }
@@ -44,7 +44,7 @@ QString digits(const Program& program, int row)
 
 void type(Program& program, const QString& text)
 {
-    auto* answer = program.find<QLineEdit>(QStringLiteral("EErgebnis"));
+    auto* answer = program.find<QLineEdit>(QStringLiteral("answerField"));
     QTest::keyClicks(answer, text);
     QTest::keyClick(answer, Qt::Key_Return);
 }
@@ -106,27 +106,27 @@ private slots:
     {
         Program program(Preset::SimpleExercises, onlyLevel(2, false, true));
         program.startGame();
-        program.find<QPushButton>(QStringLiteral("BitBtnNeueAufgabe"))->click();
+        program.find<QPushButton>(QStringLiteral("nextButton"))->click();
 
         const ExerciseState& exercise = program.form->exercise();
         QVERIFY(!exercise.addition);
         QCOMPARE(exercise.solution, exercise.first - exercise.second);
         QCOMPARE(digits(program, 0), QString::number(exercise.first));
         QCOMPARE(digits(program, 1), QString::number(exercise.second));
-        QVERIFY(program.shown(QStringLiteral("IMinus")) && !program.shown(QStringLiteral("IPlus")));
-        QVERIFY(program.shown(QStringLiteral("LIstGleich")) && !program.shown(QStringLiteral("LAufgabe1")));
-        const auto* minus = program.find<QWidget>(QStringLiteral("IMinus"));
-        const auto* equals = program.find<QWidget>(QStringLiteral("LIstGleich"));
-        const auto* answer = program.find<QLineEdit>(QStringLiteral("EErgebnis"));
+        QVERIFY(program.shown(QStringLiteral("minusSign")) && !program.shown(QStringLiteral("plusSign")));
+        QVERIFY(program.shown(QStringLiteral("equalsSign")) && !program.shown(QStringLiteral("firstLine")));
+        const auto* minus = program.find<QWidget>(QStringLiteral("minusSign"));
+        const auto* equals = program.find<QWidget>(QStringLiteral("equalsSign"));
+        const auto* answer = program.find<QLineEdit>(QStringLiteral("answerField"));
         QCOMPARE(minus->y(), 38);
         QCOMPARE(answer->pos(), QPoint(equals->x() + 31, 28));
-        QCOMPARE(program.find<QWidget>(QStringLiteral("BitBtnFertig"))->y(), 28);
-        QVERIFY(!program.shown(QStringLiteral("BitBtnFertig")));
-        QVERIFY(!program.shown(QStringLiteral("BitBtnNeueAufgabe")));
-        QCOMPARE(program.find<QPushButton>(QStringLiteral("BitBtnNeueAufgabe"))->text(), QStringLiteral("Nächste Aufgabe"));
-        QVERIFY(program.find<QPushButton>(QStringLiteral("BitBtnDarstellung"))->isEnabled());
-        QVERIFY(!program.shown(QStringLiteral("LKopfrechnen")));
-        QCOMPARE(program.find<QLabel>(QStringLiteral("LSchwierigkeitsgrad"))->text(), QStringLiteral("Schwierigkeitsstufe: 2"));
+        QCOMPARE(program.find<QWidget>(QStringLiteral("doneButton"))->y(), 28);
+        QVERIFY(!program.shown(QStringLiteral("doneButton")));
+        QVERIFY(!program.shown(QStringLiteral("nextButton")));
+        QCOMPARE(program.find<QPushButton>(QStringLiteral("nextButton"))->text(), QStringLiteral("Nächste Aufgabe"));
+        QVERIFY(program.find<QPushButton>(QStringLiteral("symbolicButton"))->isEnabled());
+        QVERIFY(!program.shown(QStringLiteral("mentalArithmeticLabel")));
+        QCOMPARE(program.find<QLabel>(QStringLiteral("levelLabel"))->text(), QStringLiteral("Schwierigkeitsstufe: 2"));
         QCOMPARE(program.form->counters().exercisesWorked, 1);
     }
 
@@ -138,7 +138,7 @@ private slots:
         });
         program.startGame();
         program.form->nextExercise();
-        QCOMPARE(program.find<QLabel>(QStringLiteral("LSchwierigkeitsgrad"))->text(), QStringLiteral("Schwierigkeitsstufe: 2/5"));
+        QCOMPARE(program.find<QLabel>(QStringLiteral("levelLabel"))->text(), QStringLiteral("Schwierigkeitsstufe: 2/5"));
     }
 
     void withoutAidsThePupilCalculatesInTheHead()
@@ -146,9 +146,9 @@ private slots:
         Program program(Preset::SimpleExercises, onlyLevel(4, true, true, false));
         program.startGame();
         program.form->nextExercise();
-        QVERIFY(!program.find<QPushButton>(QStringLiteral("BitBtnDarstellung"))->isEnabled());
-        QVERIFY(program.shown(QStringLiteral("LKopfrechnen")));
-        QCOMPARE(program.find<QLabel>(QStringLiteral("Ziffern01"))->palette().color(QPalette::WindowText), QColor(Qt::black));
+        QVERIFY(!program.find<QPushButton>(QStringLiteral("symbolicButton"))->isEnabled());
+        QVERIFY(program.shown(QStringLiteral("mentalArithmeticLabel")));
+        QCOMPARE(program.find<QLabel>(QStringLiteral("digit01"))->palette().color(QPalette::WindowText), QColor(Qt::black));
     }
 
     void firstNumbersAbove100AreWorkedInTheHead()
@@ -160,8 +160,8 @@ private slots:
             program.form->nextExercise();
             const bool tooMany = program.form->exercise().first > 100;
             above100 += tooMany ? 1 : 0;
-            QCOMPARE(program.find<QPushButton>(QStringLiteral("BitBtnDarstellung"))->isEnabled(), !tooMany);
-            QCOMPARE(program.shown(QStringLiteral("LKopfrechnen")), tooMany);
+            QCOMPARE(program.find<QPushButton>(QStringLiteral("symbolicButton"))->isEnabled(), !tooMany);
+            QCOMPARE(program.shown(QStringLiteral("mentalArithmeticLabel")), tooMany);
             if (tooMany)
                 QCOMPARE(digits(program, 0), QString::number(program.form->exercise().first)); // three digits
             program.form->newGame(); // the score stays 0, so every press draws at point 1
@@ -185,22 +185,22 @@ private slots:
         const ExerciseState& exercise = program.form->exercise();
         QVERIFY(exercise.levelOne());
         QVERIFY(exercise.first >= 10 && exercise.first <= 99);
-        const QString first = program.find<QLabel>(QStringLiteral("LAufgabe1"))->text();
-        const QString second = program.find<QLabel>(QStringLiteral("LAufgabe2"))->text();
+        const QString first = program.find<QLabel>(QStringLiteral("firstLine"))->text();
+        const QString second = program.find<QLabel>(QStringLiteral("secondLine"))->text();
         if (loading) {
             QCOMPARE(first, QStringLiteral("Lade mit dem Kran %1").arg(exercise.second));
             QCOMPARE(second, QStringLiteral("Klötze auf den Zug!"));
-            QVERIFY(!program.shown(QStringLiteral("EErgebnis")));
-            QVERIFY(program.shown(QStringLiteral("BitBtnFertig")));
+            QVERIFY(!program.shown(QStringLiteral("answerField")));
+            QVERIFY(program.shown(QStringLiteral("doneButton")));
         } else {
             QCOMPARE(first, QStringLiteral("Wie viele Klötze sind"));
             QCOMPARE(second, QStringLiteral("auf dem Zug?"));
             QCOMPARE(exercise.solution, exercise.first);
-            QCOMPARE(program.find<QWidget>(QStringLiteral("EErgebnis"))->pos(), QPoint(266, 48));
-            QVERIFY(!program.shown(QStringLiteral("BitBtnFertig")));
+            QCOMPARE(program.find<QWidget>(QStringLiteral("answerField"))->pos(), QPoint(266, 48));
+            QVERIFY(!program.shown(QStringLiteral("doneButton")));
         }
-        QCOMPARE(program.find<QWidget>(QStringLiteral("BitBtnFertig"))->y(), 48);
-        for (const char* hidden : {"IPlus", "IMinus", "LIstGleich", "BitBtnDarstellung"})
+        QCOMPARE(program.find<QWidget>(QStringLiteral("doneButton"))->y(), 48);
+        for (const char* hidden : {"plusSign", "minusSign", "equalsSign", "symbolicButton"})
             QVERIFY2(!program.shown(QString::fromLatin1(hidden)), hidden);
     }
 
@@ -215,11 +215,11 @@ private slots:
         program.startGame();
         program.form->setScore({0, 3});
         program.form->nextExercise();
-        program.find<QPushButton>(QStringLiteral("BitBtnFertig"))->click();
+        program.find<QPushButton>(QStringLiteral("doneButton"))->click();
 
         QCOMPARE(program.form->score().value(), 2);
         QCOMPARE(program.sound.played, QStringList{"./F1.WAV"});
-        QVERIFY(!program.shown(QStringLiteral("IFalsch")));
+        QVERIFY(!program.shown(QStringLiteral("cross")));
         QVERIFY(!program.form->exercise().firstAttempt);
     }
 
@@ -228,14 +228,14 @@ private slots:
         Program program(Preset::SimpleExercises, onlyLevel(3, true, false));
         program.startGame();
         program.form->nextExercise();
-        auto* answer = program.find<QLineEdit>(QStringLiteral("EErgebnis"));
+        auto* answer = program.find<QLineEdit>(QStringLiteral("answerField"));
         QTest::keyClicks(answer, QStringLiteral("4a-x 2,9"));
         QCOMPARE(answer->text(), QStringLiteral("429"));
         QTest::keyClicks(answer, QStringLiteral("7"));
         QCOMPARE(answer->text(), QStringLiteral("429")); // three characters at most
         QTest::keyClick(answer, Qt::Key_Backspace);
         QCOMPARE(answer->text(), QStringLiteral("42"));
-        QVERIFY(program.shown(QStringLiteral("BitBtnFertig"))); // shown once the pupil types
+        QVERIFY(program.shown(QStringLiteral("doneButton"))); // shown once the pupil types
 
         QChar key(u'x');
         program.form->answerKeyPressed(key);
@@ -259,7 +259,7 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<int>("key");
-        for (const char* name : {"BitBtnNeueAufgabe", "BitBtnFertig", "BitBtnDarstellung", "BitBtnBeenden"}) {
+        for (const char* name : {"nextButton", "doneButton", "symbolicButton", "quitButton"}) {
             QTest::addRow("%s, Enter", name) << QString::fromLatin1(name) << int(Qt::Key_Return);
             QTest::addRow("%s, keypad Enter", name) << QString::fromLatin1(name) << int(Qt::Key_Enter);
         }
@@ -298,7 +298,7 @@ private slots:
             QTest::keyClick(window, Qt::Key_Return);
         };
 
-        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("BitBtnNeueAufgabe")); // "S T A R T"
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("nextButton")); // "S T A R T"
         QTest::keyClick(window, Qt::Key_Return);
         QCOMPARE(program.form->counters().exercisesWorked, 1);
         typeAnswer();
@@ -335,17 +335,17 @@ private slots:
         const int first = program.form->exercise().first;
         type(program, QString::number(program.form->exercise().solution.value() + 1));
 
-        QVERIFY(program.shown(QStringLiteral("IFalsch")));
-        QVERIFY(!program.shown(QStringLiteral("BitBtnFertig")));
-        auto* answer = program.find<QLineEdit>(QStringLiteral("EErgebnis"));
+        QVERIFY(program.shown(QStringLiteral("cross")));
+        QVERIFY(!program.shown(QStringLiteral("doneButton")));
+        auto* answer = program.find<QLineEdit>(QStringLiteral("answerField"));
         QCOMPARE(answer->selectedText(), answer->text()); // the next digit replaces it
         QCOMPARE(program.sound.played, QStringList{"./F1.WAV"});
         QCOMPARE(program.clock.waits(), QList<int>{500});
         QCOMPARE(program.form->score().value(), 0);
 
         QTest::keyClicks(answer, QStringLiteral("1"));
-        QVERIFY(!program.shown(QStringLiteral("IFalsch")));
-        QVERIFY(program.shown(QStringLiteral("BitBtnFertig")));
+        QVERIFY(!program.shown(QStringLiteral("cross")));
+        QVERIFY(program.shown(QStringLiteral("doneButton")));
         QCOMPARE(program.form->exercise().first, first);
     }
 
@@ -355,18 +355,18 @@ private slots:
         program.startGame();
         program.form->nextExercise();
         const int solution = program.form->exercise().solution.value();
-        auto* answer = program.find<QLineEdit>(QStringLiteral("EErgebnis"));
+        auto* answer = program.find<QLineEdit>(QStringLiteral("answerField"));
         const QPoint answerAt = answer->pos();
         type(program, QString::number(solution));
 
-        QVERIFY(!program.shown(QStringLiteral("EErgebnis")));
-        QVERIFY(program.shown(QStringLiteral("IRichtig")));
+        QVERIFY(!program.shown(QStringLiteral("answerField")));
+        QVERIFY(program.shown(QStringLiteral("tick")));
         QCOMPARE(digits(program, 2), QString::number(solution));
-        QCOMPARE(program.find<QLabel>(QStringLiteral("Ziffern20"))->pos(), answerAt + QPoint(2, 2));
-        auto* next = program.find<QPushButton>(QStringLiteral("BitBtnNeueAufgabe"));
+        QCOMPARE(program.find<QLabel>(QStringLiteral("digit20"))->pos(), answerAt + QPoint(2, 2));
+        auto* next = program.find<QPushButton>(QStringLiteral("nextButton"));
         QVERIFY(!next->isHidden());
-        QCOMPARE(program.find<QLabel>(QStringLiteral("LBearbeiteteAufgaben"))->text(), QStringLiteral("bearbeitete Aufgaben: 1"));
-        QCOMPARE(program.find<QLabel>(QStringLiteral("LAufAnhiebRichtig"))->text(), QStringLiteral("auf Anhieb richtig gelöst: 1"));
+        QCOMPARE(program.find<QLabel>(QStringLiteral("exercisesWorkedLabel"))->text(), QStringLiteral("bearbeitete Aufgaben: 1"));
+        QCOMPARE(program.find<QLabel>(QStringLiteral("rightFirstTimeLabel"))->text(), QStringLiteral("auf Anhieb richtig gelöst: 1"));
     }
 
     void missingLevelIsReportedAndTheWindowAsksToClose()
@@ -402,7 +402,7 @@ private slots:
         });
         QFile(QStringLiteral("Fanfare.WAV")).open(QIODevice::WriteOnly);
         program.startGame();
-        auto* next = program.find<QPushButton>(QStringLiteral("BitBtnNeueAufgabe"));
+        auto* next = program.find<QPushButton>(QStringLiteral("nextButton"));
         int exercises = 0;
         int firstAttempts = 0;
         int expectedScore = 0;
@@ -428,14 +428,14 @@ private slots:
         }
         QCOMPARE(program.form->counters().exercisesWorked, exercises);
         QCOMPARE(program.form->counters().rightFirstTime, firstAttempts);
-        QVERIFY(program.shown(QStringLiteral("PZiel")));
-        QCOMPARE(program.find<QLabel>(QStringLiteral("Label1"))->text(), QStringLiteral("von %1").arg(exercises));
-        QCOMPARE(program.find<QLabel>(QStringLiteral("Label5"))->text(), QString::number(firstAttempts));
-        for (const char* hidden : {"PFrosch", "PAufgabe", "PStatus", "LKopfrechnen"})
+        QVERIFY(program.shown(QStringLiteral("goalPanel")));
+        QCOMPARE(program.find<QLabel>(QStringLiteral("resultLine1"))->text(), QStringLiteral("von %1").arg(exercises));
+        QCOMPARE(program.find<QLabel>(QStringLiteral("resultLine5"))->text(), QString::number(firstAttempts));
+        for (const char* hidden : {"frogLadders", "exercisePanel", "statusLine", "mentalArithmeticLabel"})
             QVERIFY2(!program.shown(QString::fromLatin1(hidden)), hidden);
-        for (const char* disabled : {"BitBtnNeueAufgabe", "settingsButton", "saveScoreButton", "loadScoreButton", "infoButton"})
+        for (const char* disabled : {"nextButton", "settingsButton", "saveScoreButton", "loadScoreButton", "infoButton"})
             QVERIFY2(!program.find<QWidget>(QString::fromLatin1(disabled))->isEnabled(), disabled);
-        QVERIFY(program.find<QWidget>(QStringLiteral("BitBtnBeenden"))->isEnabled());
+        QVERIFY(program.find<QWidget>(QStringLiteral("quitButton"))->isEnabled());
         QCOMPARE(program.sound.played, QStringList{"./Fanfare.WAV"}); // plays although Sound is off
         QCOMPARE(program.clock.waits().constLast(), 3000);
     }
@@ -445,8 +445,8 @@ private:
     static void checkLadders(const Program& program)
     {
         const Score score = program.form->score();
-        for (const auto& [sit, label, digit] : {std::tuple{"Image5", "LZifferZehner", int(score.tens)},
-                                                 std::tuple{"Image3", "LZifferEiner", int(score.ones)}}) {
+        for (const auto& [sit, label, digit] : {std::tuple{"tensFrogSitting", "tensDigit", int(score.tens)},
+                                                 std::tuple{"onesFrogSitting", "onesDigit", int(score.ones)}}) {
             const auto* frog = program.find<QWidget>(QString::fromLatin1(sit));
             const auto* text = program.find<QLabel>(QString::fromLatin1(label));
             QCOMPARE(!frog->isHidden(), digit > 0);
@@ -457,7 +457,7 @@ private:
                 QVERIFY(!text->isHidden());
             }
         }
-        for (const char* moving : {"Image1", "Image2", "Image4", "Image6"})
+        for (const char* moving : {"onesFrogFalling", "onesFrogJumping", "tensFrogJumping", "tensFrogFalling"})
             QVERIFY2(program.find<QWidget>(QString::fromLatin1(moving))->isHidden(), moving);
     }
 };

@@ -45,7 +45,7 @@ struct ExerciseShown
         program.form->show();
         program.form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(program.form.get()));
-        pupil.click(QStringLiteral("BitBtnNeueAufgabe"));
+        pupil.click(QStringLiteral("nextButton"));
         program.dialogs.modalDialogs.clear();
     }
 
@@ -77,8 +77,8 @@ private slots:
     void coveredMenuTakesNoFocusWhileTheSceneIsShown()
     {
         ExerciseShown shown(true);
-        const QWidget* menu = shown.program.find<QWidget>(QStringLiteral("PMenu"));
-        shown.pupil.click(QStringLiteral("BitBtnDarstellung"));
+        const QWidget* menu = shown.program.find<QWidget>(QStringLiteral("menu"));
+        shown.pupil.click(QStringLiteral("symbolicButton"));
         QVERIFY(shown.program.form->scene().isShown());
 
         QStringList reached;
@@ -88,7 +88,7 @@ private slots:
             QVERIFY2(!menu->isAncestorOf(focus), qPrintable(focus->objectName()));
             reached << focus->objectName();
         }
-        QVERIFY(reached.contains(QStringLiteral("EErgebnis")));
+        QVERIFY(reached.contains(QStringLiteral("answerField")));
         QVERIFY(reached.contains(QStringLiteral("smallSettingsButton")) && reached.contains(QStringLiteral("smallQuitButton")));
 
         // Answered in the head: the scene closes and the menu is in reach again.
@@ -107,10 +107,10 @@ private slots:
         QTest::addColumn<bool>("scene");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("window");
-        QTest::newRow("Einstellungen") << false << QStringLiteral("settingsButton") << QStringLiteral("FormEinstellungen");
-        QTest::newRow("Info") << false << QStringLiteral("infoButton") << QStringLiteral("Info");
-        QTest::newRow("Einstellungen beside the scene") << true << QStringLiteral("smallSettingsButton") << QStringLiteral("FormEinstellungen");
-        QTest::newRow("Info beside the scene") << true << QStringLiteral("smallInfoButton") << QStringLiteral("Info");
+        QTest::newRow("Einstellungen") << false << QStringLiteral("settingsButton") << QStringLiteral("settingsDialog");
+        QTest::newRow("Info") << false << QStringLiteral("infoButton") << QStringLiteral("infoWindow");
+        QTest::newRow("Einstellungen beside the scene") << true << QStringLiteral("smallSettingsButton") << QStringLiteral("settingsDialog");
+        QTest::newRow("Info beside the scene") << true << QStringLiteral("smallInfoButton") << QStringLiteral("infoWindow");
     }
 
     void typingAfterAWindowAnswersTheExercise()
@@ -120,7 +120,7 @@ private slots:
         QFETCH(QString, window);
         ExerciseShown shown(scene);
         if (scene)
-            shown.pupil.click(QStringLiteral("BitBtnDarstellung"));
+            shown.pupil.click(QStringLiteral("symbolicButton"));
 
         shown.pupil.click(button);
         shown.pupil.type(shown.solution());
@@ -154,13 +154,13 @@ private slots:
         QFETCH(QStringList, boxes);
         ExerciseShown shown(scene, QStringLiteral("Teich"));
         if (scene)
-            shown.pupil.click(QStringLiteral("BitBtnDarstellung"));
+            shown.pupil.click(QStringLiteral("symbolicButton"));
         bool refused = false;
         shown.program.dialogs.onModal = [&](QDialog& dialog) {
             dialog.show();
             if (!QTest::qWaitForWindowExposed(&dialog))
                 return int(QDialog::Rejected);
-            auto* entry = dialog.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+            auto* entry = dialog.findChild<QLineEdit*>(QStringLiteral("passwordField"));
             if (!typed.isEmpty()) {
                 QTest::keyClicks(entry, typed);
                 QTest::keyClick(entry, Qt::Key_Return);
@@ -172,9 +172,9 @@ private slots:
 
         shown.pupil.click(button);
         QVERIFY(refused);
-        QCOMPARE(shown.program.dialogs.modalDialogs, QStringList{QStringLiteral("Kennworteingabe")});
+        QCOMPARE(shown.program.dialogs.modalDialogs, QStringList{QStringLiteral("passwordDialog")});
         QCOMPARE(shown.program.dialogs.texts(), boxes);
-        QCOMPARE(shown.program.form->focusWidget()->objectName(), QStringLiteral("EErgebnis"));
+        QCOMPARE(shown.program.form->focusWidget()->objectName(), QStringLiteral("answerField"));
         shown.pupil.type(shown.solution());
 
         QCOMPARE(shown.program.form->score().value(), 1);
@@ -184,7 +184,7 @@ private slots:
     void answeringNeinKeepsTheProgramRunningAndJaEndsIt_data()
     {
         QTest::addColumn<QString>("way");
-        QTest::newRow("Programm Beenden") << QStringLiteral("BitBtnBeenden");
+        QTest::newRow("Programm Beenden") << QStringLiteral("quitButton");
         QTest::newRow("Programm Beenden beside the scene") << QStringLiteral("smallQuitButton");
         QTest::newRow("window manager's close box") << QString();
     }
@@ -252,7 +252,7 @@ private slots:
         ExerciseShown shown;
         shown.program.clock.onWait = [&](int) {
             shown.program.clock.onWait = nullptr;
-            shown.queueClick(QStringLiteral("BitBtnBeenden"));
+            shown.queueClick(QStringLiteral("quitButton"));
             shown.queueClick(button);
         };
         shown.pupil.type(shown.solution() + QLatin1Char('1'));

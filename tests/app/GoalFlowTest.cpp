@@ -44,7 +44,7 @@ void gainTheHundredthPoint(Program& program)
 {
     program.form->setScore(Score::fromValue(99));
     program.form->nextExercise();
-    auto* answer = program.find<QLineEdit>(QStringLiteral("EErgebnis"));
+    auto* answer = program.find<QLineEdit>(QStringLiteral("answerField"));
     QTest::keyClicks(answer, QString::number(program.form->exercise().solution.value()));
     QTest::keyClick(answer, Qt::Key_Return);
 }
@@ -79,8 +79,8 @@ private slots:
         gainTheHundredthPoint(program);
         QCOMPARE(program.form->score().value(), 100);
         QCOMPARE(program.clock.waits().constLast(), 3000);
-        QVERIFY(program.shown(QStringLiteral("PZiel")));
-        QVERIFY(program.shown(QStringLiteral("PDarstellung")));
+        QVERIFY(program.shown(QStringLiteral("goalPanel")));
+        QVERIFY(program.shown(QStringLiteral("scenePanel")));
 
         Scene& scene = program.form->scene();
         GoalParade& goal = scene.goal();
@@ -106,7 +106,7 @@ private slots:
         program.startGame();
         program.form->show();
         gainTheHundredthPoint(program);
-        auto* panel = program.find<QWidget>(QStringLiteral("PZiel"));
+        auto* panel = program.find<QWidget>(QStringLiteral("goalPanel"));
         QVERIFY(!panel->isHidden());
         const QImage seen = panel->grab().toImage();
         const qreal ratio = seen.devicePixelRatio();
@@ -114,7 +114,7 @@ private slots:
         const QColor navy(0, 0, 128);
         const QColor red(255, 0, 0);
         for (int n = 1; n <= 8; ++n) {
-            const QString name = QStringLiteral("Label%1").arg(n);
+            const QString name = QStringLiteral("resultLine%1").arg(n);
             const auto* label = panel->findChild<QLabel*>(name);
             const QRect area(label->mapTo(panel, QPoint(0, 0)), label->size());
             const QColor background = seen.pixelColor(QPoint(area.left(), area.top()) * ratio);
@@ -133,7 +133,7 @@ private slots:
             }
             QVERIFY2(ink == (n == 5 ? red : navy), qPrintable(name + QStringLiteral(" is written in ") + ink.name()));
         }
-        QVERIFY(panel->findChild<QLabel*>(QStringLiteral("Label5"))->font().bold());
+        QVERIFY(panel->findChild<QLabel*>(QStringLiteral("resultLine5"))->font().bold());
     }
 
     // The pupil gains the hundredth point, loads the green frog with the mouse, watches the
@@ -147,8 +147,8 @@ private slots:
         Pupil pupil(program);
 
         gainTheHundredthPoint(program);
-        QVERIFY(program.shown(QStringLiteral("PZiel")));
-        QVERIFY(!program.shown(QStringLiteral("PFrosch")));
+        QVERIFY(program.shown(QStringLiteral("goalPanel")));
+        QVERIFY(!program.shown(QStringLiteral("frogLadders")));
         Scene& scene = program.form->scene();
         PictureWidget* frog = scene.objects().greenFrog;
         QVERIFY(scene.arriving());

@@ -35,7 +35,7 @@ int runIntro(QDialog& dialog, int& ticks)
 
 QTabWidget* pagesOf(QDialog& info)
 {
-    return info.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    return info.findChild<QTabWidget*>(QStringLiteral("pages"));
 }
 
 } // namespace
@@ -53,17 +53,17 @@ private slots:
         bool gameOffered = true;
         int countedStarts = 0;
         program.dialogs.onModal = [&](QDialog& dialog) {
-            gameOffered = program.shown(QStringLiteral("BitBtnNeueAufgabe")) || program.shown(QStringLiteral("PFrosch"));
+            gameOffered = program.shown(QStringLiteral("nextButton")) || program.shown(QStringLiteral("frogLadders"));
             countedStarts = program.settings.startCount;
             return runIntro(dialog, ticks);
         };
         program.form->activate();
-        QCOMPARE(program.dialogs.modalDialogs, QStringList{QStringLiteral("Intro")});
+        QCOMPARE(program.dialogs.modalDialogs, QStringList{QStringLiteral("introWindow")});
         QCOMPARE(ticks, 435);
         QVERIFY(!gameOffered);
         QCOMPARE(countedStarts, 7);
-        QVERIFY(program.shown(QStringLiteral("PFrosch")));
-        QCOMPARE(program.find<QPushButton>(QStringLiteral("BitBtnNeueAufgabe"))->text(), QStringLiteral("S T A R T"));
+        QVERIFY(program.shown(QStringLiteral("frogLadders")));
+        QCOMPARE(program.find<QPushButton>(QStringLiteral("nextButton"))->text(), QStringLiteral("S T A R T"));
 
         program.form->activate();
         QCOMPARE(program.dialogs.modalDialogs.size(), 1);
@@ -78,14 +78,14 @@ private slots:
             intro.show();
             for (int tick = 0; tick < 120; ++tick)
                 intro.advanceFilm();
-            QTest::mouseClick(intro.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+            QTest::mouseClick(intro.findChild<QPushButton*>(QStringLiteral("endButton")), Qt::LeftButton);
             return intro.result();
         };
         program.form->activate();
         QVERIFY(!program.form->windows().intro().isVisible());
-        for (const char* panel : {"PFrosch", "PStatus", "PMenu", "BitBtnNeueAufgabe"})
+        for (const char* panel : {"frogLadders", "statusLine", "menu", "nextButton"})
             QVERIFY2(program.shown(QString::fromLatin1(panel)), panel);
-        QCOMPARE(program.find<QPushButton>(QStringLiteral("BitBtnNeueAufgabe"))->text(), QStringLiteral("S T A R T"));
+        QCOMPARE(program.find<QPushButton>(QStringLiteral("nextButton"))->text(), QStringLiteral("S T A R T"));
     }
 
     void theVersionLabelCountsTheStartsBeforeThisOne()
@@ -96,7 +96,7 @@ private slots:
         QVERIFY(file.setFileTime(QDateTime(QDate(2005, 3, 24), QTime(9, 0)), QFileDevice::FileModificationTime));
         file.close();
         program.startGame();
-        QCOMPARE(program.form->windows().intro().findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("1.0.24032005.6"));
+        QCOMPARE(program.form->windows().intro().findChild<QLabel*>(QStringLiteral("versionLabel"))->text(), QStringLiteral("1.0.24032005.6"));
     }
 
     void bothInfoButtonsOpenTheInformationWindowOnItsFirstPage_data()
@@ -118,7 +118,7 @@ private slots:
             return QDialog::Rejected;
         };
         program.find<QPushButton>(button)->click();
-        QCOMPARE(program.dialogs.modalDialogs, (QStringList{QStringLiteral("Intro"), QStringLiteral("Info")}));
+        QCOMPARE(program.dialogs.modalDialogs, (QStringList{QStringLiteral("introWindow"), QStringLiteral("infoWindow")}));
         QCOMPARE(pageShown, 0);
         QCOMPARE(program.settings.startCount, 7);
     }
@@ -130,18 +130,18 @@ private slots:
         int ticks = 0;
         bool backOnTheSecondPage = false;
         program.dialogs.onModal = [&](QDialog& dialog) -> int {
-            if (dialog.objectName() == QStringLiteral("Intro"))
+            if (dialog.objectName() == QStringLiteral("introWindow"))
                 return runIntro(dialog, ticks);
             dialog.show();
             pagesOf(dialog)->setCurrentIndex(1);
-            dialog.findChild<QPushButton*>(QStringLiteral("Button2"))->click();
+            dialog.findChild<QPushButton*>(QStringLiteral("introButton"))->click();
             backOnTheSecondPage = dialog.isVisible() && pagesOf(dialog)->currentIndex() == 1;
             pagesOf(dialog)->setCurrentIndex(3);
             return dialog.result();
         };
         program.form->openInfo();
         QCOMPARE(program.dialogs.modalDialogs,
-                 (QStringList{QStringLiteral("Intro"), QStringLiteral("Info"), QStringLiteral("Intro")}));
+                 (QStringList{QStringLiteral("introWindow"), QStringLiteral("infoWindow"), QStringLiteral("introWindow")}));
         QCOMPARE(ticks, 435);
         QVERIFY(backOnTheSecondPage);
         QVERIFY(!program.form->windows().info().isVisible());

@@ -40,10 +40,10 @@ private slots:
         QVERIFY(program.start());
         QCOMPARE(program.form->windowTitle(), QStringLiteral("Quendorla - Rechentrainer bis 100"));
         QCOMPARE(program.form->size(), QSize(792, 573));
-        for (const char* panel : {"PFrosch", "PStatus", "PAufgabe", "PMenu", "PMenuKlein", "PZiel"})
+        for (const char* panel : {"frogLadders", "statusLine", "exercisePanel", "menu", "smallMenu", "goalPanel"})
             QVERIFY2(!program.shown(QString::fromLatin1(panel)), panel);
-        QCOMPARE(program.find<QLabel>(QStringLiteral("LKommentar"))->text(), QString());
-        QCOMPARE(program.form->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^Ziffern\\d\\d$"))).size(), 9);
+        QCOMPARE(program.find<QLabel>(QStringLiteral("commentLabel"))->text(), QString());
+        QCOMPARE(program.form->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^digit\\d\\d$"))).size(), 9);
     }
 
     void firstActivationCountsTheStartAndOffersAGame()
@@ -57,16 +57,16 @@ private slots:
         SettingsFile(reread, program.dialogs).loadSettings();
         QCOMPARE(reread.startCount, 7);
 
-        for (const char* panel : {"PFrosch", "PStatus", "PMenu"})
+        for (const char* panel : {"frogLadders", "statusLine", "menu"})
             QVERIFY2(program.shown(QString::fromLatin1(panel)), panel);
-        QVERIFY(!program.shown(QStringLiteral("PMenuKlein")));
-        QVERIFY(!program.shown(QStringLiteral("BitBtnDarstellung")));
-        QVERIFY(!program.shown(QStringLiteral("LKopfrechnen")));
-        auto* start = program.find<QPushButton>(QStringLiteral("BitBtnNeueAufgabe"));
+        QVERIFY(!program.shown(QStringLiteral("smallMenu")));
+        QVERIFY(!program.shown(QStringLiteral("symbolicButton")));
+        QVERIFY(!program.shown(QStringLiteral("mentalArithmeticLabel")));
+        auto* start = program.find<QPushButton>(QStringLiteral("nextButton"));
         QVERIFY(!start->isHidden());
         QCOMPARE(start->text(), QStringLiteral("S T A R T"));
-        QCOMPARE(program.find<QLabel>(QStringLiteral("LBearbeiteteAufgaben"))->text(), QStringLiteral("bearbeitete Aufgaben: 0"));
-        QCOMPARE(program.find<QLabel>(QStringLiteral("LAufAnhiebRichtig"))->text(), QStringLiteral("auf Anhieb richtig gelöst: 0"));
+        QCOMPARE(program.find<QLabel>(QStringLiteral("exercisesWorkedLabel"))->text(), QStringLiteral("bearbeitete Aufgaben: 0"));
+        QCOMPARE(program.find<QLabel>(QStringLiteral("rightFirstTimeLabel"))->text(), QStringLiteral("auf Anhieb richtig gelöst: 0"));
         QVERIFY(program.dialogs.boxes.isEmpty());
     }
 
@@ -154,7 +154,7 @@ private slots:
                                                       "(evtl. schreibgeschützter Ordner)!"});
         QCOMPARE(program.settings.startCount, 7);
         QCOMPARE(fileBytes(), before);
-        QVERIFY(program.shown(QStringLiteral("BitBtnNeueAufgabe")));
+        QVERIFY(program.shown(QStringLiteral("nextButton")));
     }
 
     void closingAsksOnlyBetweenOneAnd99Points_data()
@@ -179,7 +179,7 @@ private slots:
         program.form->show();
 
         program.dialogs.answers.enqueue(false); // "&Nein"
-        program.find<QPushButton>(QStringLiteral("BitBtnBeenden"))->click();
+        program.find<QPushButton>(QStringLiteral("quitButton"))->click();
         QCOMPARE(program.dialogs.questions, asks ? QStringList{"Programm beenden?"} : QStringList{});
         QCOMPARE(program.form->isVisible(), asks);
         QCOMPARE(program.form->score().value(), score);

@@ -46,7 +46,7 @@ void createSoundFiles()
 
 void type(Program& program, const QString& text)
 {
-    auto* answer = program.find<QLineEdit>(QStringLiteral("EErgebnis"));
+    auto* answer = program.find<QLineEdit>(QStringLiteral("answerField"));
     QTest::keyClicks(answer, text);
     QTest::keyClick(answer, Qt::Key_Return);
 }
@@ -123,14 +123,14 @@ private slots:
         createSoundFiles();
         program.startGame();
         program.form->nextExercise();
-        program.find<QPushButton>(QStringLiteral("BitBtnDarstellung"))->click();
+        program.find<QPushButton>(QStringLiteral("symbolicButton"))->click();
 
-        QVERIFY(program.shown(QStringLiteral("PDarstellung")));
-        QVERIFY(!program.shown(QStringLiteral("PFrosch")));
-        QVERIFY(program.shown(QStringLiteral("PMenuKlein")));
-        QVERIFY(!program.shown(QStringLiteral("BitBtnDarstellung")));
+        QVERIFY(program.shown(QStringLiteral("scenePanel")));
+        QVERIFY(!program.shown(QStringLiteral("frogLadders")));
+        QVERIFY(program.shown(QStringLiteral("smallMenu")));
+        QVERIFY(!program.shown(QStringLiteral("symbolicButton")));
         QCOMPARE(program.form->scene().counts().blockCount(Side::Train), program.form->exercise().first);
-        QCOMPARE(program.find<QLabel>(QStringLiteral("LDarstellung"))->text(), QStringLiteral("Lade mit dem Kran Klötze auf den Zug!"));
+        QCOMPARE(program.find<QLabel>(QStringLiteral("caption"))->text(), QStringLiteral("Lade mit dem Kran Klötze auf den Zug!"));
         QCOMPARE(program.sound.played, QStringList{"./Lok1.WAV"});
 
         arrive(program);
@@ -168,22 +168,22 @@ private slots:
         program.sound.played.clear();
         type(program, QString::number(program.form->exercise().solution.value()));
 
-        auto* line = program.find<QLabel>(QStringLiteral("LDarstellung"));
+        auto* line = program.find<QLabel>(QStringLiteral("caption"));
         QCOMPARE(line->text(), caption.contains(QLatin1String("%1")) ? caption.arg(second) : caption);
         QCOMPARE(line->palette().color(QPalette::WindowText), QColor(128, 0, 0));
         QVERIFY(program.form->scene().departing());
         QCOMPARE(program.sound.played, QStringList{"./Lok3.WAV"});
         QCOMPARE(program.form->score().value(), 0); // the point comes with the end of the ride
-        QVERIFY(program.shown(QStringLiteral("IRichtig")));
+        QVERIFY(program.shown(QStringLiteral("tick")));
 
         program.clock.advance(Scene::DepartureMs + Scene::TickMs);
         program.form->scene().departureTick();
-        QVERIFY(!program.shown(QStringLiteral("PDarstellung")));
-        QVERIFY(program.shown(QStringLiteral("PFrosch")));
-        QVERIFY(!program.shown(QStringLiteral("PMenuKlein")));
+        QVERIFY(!program.shown(QStringLiteral("scenePanel")));
+        QVERIFY(program.shown(QStringLiteral("frogLadders")));
+        QVERIFY(!program.shown(QStringLiteral("smallMenu")));
         QCOMPARE(program.form->score().value(), 1);
         QCOMPARE(program.form->counters().rightFirstTime, 1);
-        QVERIFY(program.shown(QStringLiteral("BitBtnNeueAufgabe")));
+        QVERIFY(program.shown(QStringLiteral("nextButton")));
     }
 
     void rightResultWithAWrongTrainClosesTheSceneAtOnce()
@@ -196,9 +196,9 @@ private slots:
         moveBlocks(program, program.form->exercise().second + 1);
         type(program, QString::number(program.form->exercise().solution.value()));
 
-        QVERIFY(!program.shown(QStringLiteral("PDarstellung")));
+        QVERIFY(!program.shown(QStringLiteral("scenePanel")));
         QVERIFY(!program.form->scene().departing());
-        QVERIFY(program.shown(QStringLiteral("PFrosch")));
+        QVERIFY(program.shown(QStringLiteral("frogLadders")));
         QCOMPARE(program.form->score().value(), 1);
         QCOMPARE(program.clock.waits(), (QList<int>{500, 500})); // before the point, and the jump
     }
@@ -224,8 +224,8 @@ private slots:
                  QStringLiteral("Der Zug ist richtig beladen aber das eingegebene Ergebnis ist falsch."));
         QCOMPARE(program.sound.played, QStringList{"./F1.WAV"});
         QCOMPARE(program.form->score().value(), 11);
-        QVERIFY(program.shown(QStringLiteral("PDarstellung")));
-        QVERIFY(program.shown(QStringLiteral("IFalsch")));
+        QVERIFY(program.shown(QStringLiteral("scenePanel")));
+        QVERIFY(program.shown(QStringLiteral("cross")));
     }
 
     void wrongResultWithoutTheCraneOnlyCostsTheError()
@@ -235,14 +235,14 @@ private slots:
         program.startGame();
         program.form->nextExercise();
         program.form->showScene();
-        QCOMPARE(program.find<QLabel>(QStringLiteral("LDarstellung"))->text(), QStringLiteral("Der Kran steht jetzt nicht zur Verfügung!"));
+        QCOMPARE(program.find<QLabel>(QStringLiteral("caption"))->text(), QStringLiteral("Der Kran steht jetzt nicht zur Verfügung!"));
         arrive(program);
         program.sound.played.clear();
         type(program, QString::number(program.form->exercise().solution.value() + 1));
 
         QCOMPARE(program.sound.played, QStringList{"./F1.WAV"});
-        QVERIFY(program.shown(QStringLiteral("IFalsch")));
-        QVERIFY(program.shown(QStringLiteral("PDarstellung")));
+        QVERIFY(program.shown(QStringLiteral("cross")));
+        QVERIFY(program.shown(QStringLiteral("scenePanel")));
         QVERIFY(!program.form->scene().departing());
         QVERIFY(program.dialogs.boxes.isEmpty());
     }
@@ -254,20 +254,20 @@ private slots:
         program.startGame();
         program.form->nextExercise();
 
-        QVERIFY(program.shown(QStringLiteral("PDarstellung")));
-        QVERIFY(!program.shown(QStringLiteral("BitBtnDarstellung")));
+        QVERIFY(program.shown(QStringLiteral("scenePanel")));
+        QVERIFY(!program.shown(QStringLiteral("symbolicButton")));
         const int blocks = program.form->exercise().first;
         QCOMPARE(program.form->scene().counts().blockCount(Side::Train), blocks);
-        QCOMPARE(program.find<QLabel>(QStringLiteral("LDarstellung"))->text(), QString());
+        QCOMPARE(program.find<QLabel>(QStringLiteral("caption"))->text(), QString());
         arrive(program);
 
         type(program, QString::number(blocks + 1));
-        QVERIFY(program.shown(QStringLiteral("IFalsch")));
-        QVERIFY(program.shown(QStringLiteral("PDarstellung")));
+        QVERIFY(program.shown(QStringLiteral("cross")));
+        QVERIFY(program.shown(QStringLiteral("scenePanel")));
         QVERIFY(program.sound.played.contains(QStringLiteral("./F1.WAV")));
 
         type(program, QString::number(blocks)); // the wrong answer is selected, so typing replaces it
-        QVERIFY(!program.shown(QStringLiteral("PDarstellung")));
+        QVERIFY(!program.shown(QStringLiteral("scenePanel")));
         QCOMPARE(program.form->score().value(), 1);
         QCOMPARE(program.form->counters().rightFirstTime, 0);
     }
@@ -294,24 +294,24 @@ private slots:
         while (program.form->exercise().first > 100 || program.form->exercise().second < 2)
             program.form->nextExercise(); // a first number the train can carry
         if (level != 1)
-            program.find<QPushButton>(QStringLiteral("BitBtnDarstellung"))->click();
+            program.find<QPushButton>(QStringLiteral("symbolicButton"))->click();
         arrive(program);
 
         const int second = program.form->exercise().second;
         moveWithTheCrane(program, second);
         QCOMPARE(program.form->scene().movedBlocks(), second);
         if (level == 1)
-            program.find<QPushButton>(QStringLiteral("BitBtnFertig"))->click();
+            program.find<QPushButton>(QStringLiteral("doneButton"))->click();
         else
             type(program, QString::number(program.form->exercise().solution.value()));
 
-        QCOMPARE(program.find<QLabel>(QStringLiteral("LDarstellung"))->text(),
+        QCOMPARE(program.find<QLabel>(QStringLiteral("caption"))->text(),
                  QStringLiteral("RICHTIG! Du hast %1 Klötze %2!").arg(second).arg(verb));
         QVERIFY(program.form->scene().departing());
         program.clock.advance(Scene::DepartureMs + Scene::TickMs);
         program.form->scene().departureTick();
         QCOMPARE(program.form->score().value(), 1);
-        QVERIFY(program.shown(QStringLiteral("PFrosch")));
+        QVERIFY(program.shown(QStringLiteral("frogLadders")));
         QVERIFY(program.dialogs.boxes.isEmpty()); // no "Fehler!!!" on the way
     }
 
@@ -351,7 +351,7 @@ private slots:
         QTest::keyClick(pupil.window(), Qt::Key_Return); // "S T A R T"
         while (program.form->exercise().first % 10 <= program.form->exercise().second)
             program.form->nextExercise(); // every block to unload stands on the ones' wagon
-        pupil.click(QStringLiteral("BitBtnDarstellung"));
+        pupil.click(QStringLiteral("symbolicButton"));
         pupil.waitFor(Scene::ArrivalMs + Scene::TickMs);
         QVERIFY(!scene.arriving());
         for (int n = 0; n <= program.form->exercise().second; ++n)
@@ -369,15 +369,15 @@ private slots:
         pupil.type(QString::number(program.form->exercise().solution.value()));
         QCOMPARE(program.form->score().value(), 1);
         pupil.waitFor(Scene::DepartureMs + Scene::TickMs);
-        QVERIFY(!program.shown(QStringLiteral("PDarstellung")));
+        QVERIFY(!program.shown(QStringLiteral("scenePanel")));
         QVERIFY(!scene.arriving() && !scene.departing());
-        QVERIFY(program.shown(QStringLiteral("PFrosch")));
-        QVERIFY(program.shown(QStringLiteral("IRichtig")));
-        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("BitBtnNeueAufgabe"));
+        QVERIFY(program.shown(QStringLiteral("frogLadders")));
+        QVERIFY(program.shown(QStringLiteral("tick")));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("nextButton"));
 
         // The next exercise's scene is its own, and brings no second point.
         QTest::keyClick(pupil.window(), Qt::Key_Return);
-        pupil.click(QStringLiteral("BitBtnDarstellung"));
+        pupil.click(QStringLiteral("symbolicButton"));
         pupil.waitFor(Scene::ArrivalMs + Scene::TickMs);
         QCOMPARE(scene.counts().blockCount(Side::Train), program.form->exercise().first);
         QCOMPARE(scene.movedBlocks(), 0);
@@ -389,7 +389,7 @@ private slots:
         Program program(Preset::FirstAcquaintance, onlyLevel(1, true, false));
         program.startGame();
         program.form->nextExercise();
-        QVERIFY(program.shown(QStringLiteral("PDarstellung")));
+        QVERIFY(program.shown(QStringLiteral("scenePanel")));
         QCOMPARE(program.form->scene().counts().blockCount(Side::Train), 0);
         QCOMPARE(program.form->scene().counts().blockCount(Side::Wall), 100);
         QVERIFY(program.form->exercise().first >= 10); // the drawn number stays the main window's

@@ -31,14 +31,14 @@ namespace {
 QStringList scoreShown(const Program& program)
 {
     QStringList seen;
-    for (const char* name : {"Image3", "LZifferEiner", "Image5", "LZifferZehner"}) {
+    for (const char* name : {"onesFrogSitting", "onesDigit", "tensFrogSitting", "tensDigit"}) {
         const auto* widget = program.find<QWidget>(QString::fromLatin1(name));
         const auto* label = qobject_cast<const QLabel*>(widget);
         seen << (widget->isHidden() ? QStringLiteral("%1 hidden").arg(QString::fromLatin1(name))
                                     : QStringLiteral("%1 %2@%3").arg(QString::fromLatin1(name), label ? label->text() : QString())
                                           .arg(widget->y()));
     }
-    for (const char* name : {"LBearbeiteteAufgaben", "LAufAnhiebRichtig"})
+    for (const char* name : {"exercisesWorkedLabel", "rightFirstTimeLabel"})
         seen << program.find<QLabel>(QString::fromLatin1(name))->text();
     return seen;
 }
@@ -101,9 +101,9 @@ private:
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             answered << box->windowTitle() + QStringLiteral(": ") + box->text();
             QTest::mouseClick(box->buttons().constFirst(), Qt::LeftButton);
-        } else if (modal && modal->objectName() == QStringLiteral("Intro")) {
+        } else if (modal && modal->objectName() == QStringLiteral("introWindow")) {
             answered << modal->windowTitle() + QStringLiteral(": Intro beenden");
-            QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+            QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("endButton")), Qt::LeftButton);
         }
     }
 
@@ -153,7 +153,7 @@ QByteArray scoreFileLines(int cells)
     return cut;
 }
 
-const QStringList shown37{"Image3 @126", "LZifferEiner 7@164", "Image5 @366", "LZifferZehner 3@404",
+const QStringList shown37{"onesFrogSitting @126", "onesDigit 7@164", "tensFrogSitting @366", "tensDigit 3@404",
                           "bearbeitete Aufgaben: 5", "auf Anhieb richtig gelöst: 4"};
 
 } // namespace
@@ -202,7 +202,7 @@ private slots:
         QCOMPARE(program.dialogs.texts(), QStringList{QStringLiteral("Datei %1 wurde eingelesen und gelöscht.").arg(path)});
         QCOMPARE(program.dialogs.boxes[0].kind, MessageKind::Information);
         QVERIFY(!QFile::exists(path));
-        QVERIFY(program.shown(QStringLiteral("BitBtnNeueAufgabe")));
+        QVERIFY(program.shown(QStringLiteral("nextButton")));
 
         program.dialogs.fileNames.enqueue(path);
         QVERIFY_THROWS_EXCEPTION(FileError, program.form->loadScore());
@@ -240,7 +240,7 @@ private slots:
         program.dialogs.fileNames.enqueue(path);
         program.form->loadScore();
 
-        QCOMPARE(scoreShown(program), (QStringList{"Image3 hidden", "LZifferEiner hidden", "Image5 @486", "LZifferZehner 1@524",
+        QCOMPARE(scoreShown(program), (QStringList{"onesFrogSitting hidden", "onesDigit hidden", "tensFrogSitting @486", "tensDigit 1@524",
                                                    "bearbeitete Aufgaben: 12", "auf Anhieb richtig gelöst: 10"}));
     }
 

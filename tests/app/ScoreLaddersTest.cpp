@@ -23,7 +23,7 @@ struct Seen
 QStringList movingPictures(const Program& program)
 {
     QStringList pictures;
-    for (const char* name : {"Image1", "Image2", "Image3", "Image4", "Image5", "Image6"}) {
+    for (const char* name : {"onesFrogFalling", "onesFrogJumping", "onesFrogSitting", "tensFrogJumping", "tensFrogSitting", "tensFrogFalling"}) {
         const auto* picture = program.find<QWidget>(QString::fromLatin1(name));
         if (!picture->isHidden())
             pictures << QStringLiteral("%1@%2").arg(QString::fromLatin1(name)).arg(picture->y());
@@ -85,7 +85,7 @@ private slots:
     {
         Program program;
         QVERIFY(program.start());
-        for (const char* name : {"PLeiterZehner", "PanelLeiter"}) {
+        for (const char* name : {"tensLadder", "onesLadder"}) {
             const auto* ladder = program.find<QWidget>(QString::fromLatin1(name));
             QCOMPARE(ladder->size(), QSize(137, 561));
             QCOMPARE(ladder->y(), -4);
@@ -100,7 +100,7 @@ private slots:
             QCOMPARE(rungTops, (QList<int>{56, 116, 176, 236, 296, 356, 416, 476, 536}));
             QCOMPARE(rails, 2);
         }
-        QCOMPARE(program.find<QWidget>(QStringLiteral("PanelLeiter"))->x(), 132);
+        QCOMPARE(program.find<QWidget>(QStringLiteral("onesLadder"))->x(), 132);
     }
 
     void pointUpAndDownAtTheEdges_data()
@@ -109,12 +109,12 @@ private slots:
         QTest::addColumn<bool>("up");
         QTest::addColumn<QStringList>("duringWait");
         QTest::addColumn<int>("to");
-        QTest::newRow("0 -> 1") << 0 << true << QStringList{"Image2@537"} << 1;
-        QTest::newRow("9 -> 10") << 9 << true << QStringList{"Image4@537"} << 10;
-        QTest::newRow("37 -> 38") << 37 << true << QStringList{"Image2@117", "Image5@366"} << 38;
-        QTest::newRow("10 -> 9") << 10 << false << QStringList{"Image6@538"} << 9;
-        QTest::newRow("1 -> 0") << 1 << false << QStringList{"Image1@538"} << 0;
-        QTest::newRow("50 -> 49") << 50 << false << QStringList{"Image6@298"} << 49;
+        QTest::newRow("0 -> 1") << 0 << true << QStringList{"onesFrogJumping@537"} << 1;
+        QTest::newRow("9 -> 10") << 9 << true << QStringList{"tensFrogJumping@537"} << 10;
+        QTest::newRow("37 -> 38") << 37 << true << QStringList{"onesFrogJumping@117", "tensFrogSitting@366"} << 38;
+        QTest::newRow("10 -> 9") << 10 << false << QStringList{"tensFrogFalling@538"} << 9;
+        QTest::newRow("1 -> 0") << 1 << false << QStringList{"onesFrogFalling@538"} << 0;
+        QTest::newRow("50 -> 49") << 50 << false << QStringList{"tensFrogFalling@298"} << 49;
     }
 
     void pointUpAndDownAtTheEdges()
@@ -141,11 +141,11 @@ private slots:
         const int ones = to % 10;
         QStringList resting;
         if (ones > 0)
-            resting << QStringLiteral("Image3@%1").arg(LadderGeometry::sitTop(ones));
+            resting << QStringLiteral("onesFrogSitting@%1").arg(LadderGeometry::sitTop(ones));
         if (tens > 0)
-            resting << QStringLiteral("Image5@%1").arg(LadderGeometry::sitTop(tens));
+            resting << QStringLiteral("tensFrogSitting@%1").arg(LadderGeometry::sitTop(tens));
         QCOMPARE(movingPictures(program), resting);
-        for (const auto& [name, digit] : {std::pair{"LZifferZehner", tens}, std::pair{"LZifferEiner", ones}}) {
+        for (const auto& [name, digit] : {std::pair{"tensDigit", tens}, std::pair{"onesDigit", ones}}) {
             const auto* label = program.find<QLabel>(QString::fromLatin1(name));
             if (digit > 0 || !label->isHidden()) // a 0 may stand below the ladder, out of sight
                 QCOMPARE(label->y(), LadderGeometry::digitTop(digit));

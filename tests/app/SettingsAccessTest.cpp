@@ -46,8 +46,8 @@ T* child(QDialog& dialog, const char* name)
 
 void enterPassword(QDialog& dialog, const QString& password)
 {
-    QTest::keyClicks(child<QLineEdit>(dialog, "Edit1"), password);
-    QTest::keyClick(child<QLineEdit>(dialog, "Edit1"), Qt::Key_Return);
+    QTest::keyClicks(child<QLineEdit>(dialog, "passwordField"), password);
+    QTest::keyClick(child<QLineEdit>(dialog, "passwordField"), Qt::Key_Return);
 }
 
 // The teacher at the real modal windows: each window's steps run when it comes up.
@@ -114,14 +114,14 @@ private slots:
         const int starts = program.settings.startCount;
         program.form->windows().settingsDialog().findChild<QTabWidget*>()->setCurrentIndex(1);
         QString page;
-        answerModals(program, {{"FormEinstellungen", [&](QDialog& dialog) {
+        answerModals(program, {{"settingsDialog", [&](QDialog& dialog) {
                                     page = dialog.findChild<QTabWidget*>()->currentWidget()->objectName();
                                 }}});
 
         program.find<QPushButton>(button)->click();
 
-        QCOMPARE(program.dialogs.modalDialogs, QStringList{"FormEinstellungen"});
-        QCOMPARE(page, QStringLiteral("TabSheet1"));
+        QCOMPARE(program.dialogs.modalDialogs, QStringList{"settingsDialog"});
+        QCOMPARE(page, QStringLiteral("generalPage"));
         program.form->activate();
         QCOMPARE(program.settings.startCount, starts);
         QCOMPARE(program.form->score().value(), 0);
@@ -134,16 +134,16 @@ private slots:
         QTest::addColumn<QStringList>("boxes");
         QTest::newRow("right password")
             << Steps([](QDialog& d) { enterPassword(d, QStringLiteral("Teich")); })
-            << QStringList{"Kennworteingabe", "FormEinstellungen"} << QStringList{};
+            << QStringList{"passwordDialog", "settingsDialog"} << QStringList{};
         QTest::newRow("letter case differs")
             << Steps([](QDialog& d) { enterPassword(d, QStringLiteral("TEICH")); })
-            << QStringList{"Kennworteingabe"} << QStringList{"Das eingegebene Kennwort ist leider falsch!"};
+            << QStringList{"passwordDialog"} << QStringList{"Das eingegebene Kennwort ist leider falsch!"};
         QTest::newRow("abbrechen")
             << Steps([](QDialog& d) {
-                   QTest::keyClicks(child<QLineEdit>(d, "Edit1"), "Teich");
+                   QTest::keyClicks(child<QLineEdit>(d, "passwordField"), "Teich");
                    child<QPushButton>(d, "cancelButton")->click();
                })
-            << QStringList{"Kennworteingabe"} << QStringList{};
+            << QStringList{"passwordDialog"} << QStringList{};
     }
     void protectedSettingsOpenOnlyAfterThePassword()
     {
@@ -154,12 +154,12 @@ private slots:
         program.startGame();
         program.dialogs.modalDialogs.clear(); // the intro
         QString entryWhenShown = QStringLiteral("not shown");
-        answerModals(program, {{"Kennworteingabe", [&](QDialog& d) {
-                                    entryWhenShown = child<QLineEdit>(d, "Edit1")->text();
+        answerModals(program, {{"passwordDialog", [&](QDialog& d) {
+                                    entryWhenShown = child<QLineEdit>(d, "passwordField")->text();
                                     answer(d);
                                 }}});
         // What the last visitor left in the field is gone.
-        QTest::keyClicks(child<QLineEdit>(program.form->windows().passwordDialog(), "Edit1"), "Tei");
+        QTest::keyClicks(child<QLineEdit>(program.form->windows().passwordDialog(), "passwordField"), "Tei");
 
         program.find<QPushButton>(QStringLiteral("settingsButton"))->click();
 
@@ -172,20 +172,20 @@ private slots:
     {
         Program program;
         program.startGame();
-        answerModals(program, {{"FormEinstellungen", [](QDialog& d) {
-                                    child<QCheckBox>(d, "CheckBox3")->click();
-                                    QTest::keyClicks(child<QLineEdit>(d, "Edit1"), "Kroete");
-                                    QTest::keyClicks(child<QLineEdit>(d, "Edit2"), "Kroete");
-                                    QTest::mouseClick(child(d, "Panel12"), Qt::LeftButton);
+        answerModals(program, {{"settingsDialog", [](QDialog& d) {
+                                    child<QCheckBox>(d, "protectionBox")->click();
+                                    QTest::keyClicks(child<QLineEdit>(d, "passwordField"), "Kroete");
+                                    QTest::keyClicks(child<QLineEdit>(d, "confirmationField"), "Kroete");
+                                    QTest::mouseClick(child(d, "saveAndCloseButton"), Qt::LeftButton);
                                 }},
-                               {"Kennworteingabe", [](QDialog& d) { enterPassword(d, QStringLiteral("Kroete")); }}});
+                               {"passwordDialog", [](QDialog& d) { enterPassword(d, QStringLiteral("Kroete")); }}});
         program.find<QPushButton>(QStringLiteral("settingsButton"))->click();
         QVERIFY(program.settings.passwordProtected);
 
         program.dialogs.modalDialogs.clear();
         program.find<QPushButton>(QStringLiteral("settingsButton"))->click();
 
-        QCOMPARE(program.dialogs.modalDialogs, QStringList({"Kennworteingabe", "FormEinstellungen"}));
+        QCOMPARE(program.dialogs.modalDialogs, QStringList({"passwordDialog", "settingsDialog"}));
         QVERIFY(program.dialogs.boxes.isEmpty());
     }
 
@@ -197,16 +197,16 @@ private slots:
         MainWindow form({program.settings, program.file, real, program.clock, program.sound});
         real.setParent(&form);
         {
-            Teacher teacher({{"Intro", [](QDialog& d) { click(child(d, "Button1"), {10, 10}); }},
-                             {"Kennworteingabe", [](QDialog& d) { enterPassword(d, QStringLiteral("Teich")); }},
-                             {"FormEinstellungen", [](QDialog& d) {
-                                  click(child(d, "AOLButton2"), {30, 10});
-                                  click(child(d, "Panel12"), {30, 10});
+            Teacher teacher({{"introWindow", [](QDialog& d) { click(child(d, "endButton"), {10, 10}); }},
+                             {"passwordDialog", [](QDialog& d) { enterPassword(d, QStringLiteral("Teich")); }},
+                             {"settingsDialog", [](QDialog& d) {
+                                  click(child(d, "presetButton2"), {30, 10});
+                                  click(child(d, "saveAndCloseButton"), {30, 10});
                               }}});
             form.show(); // its first activation shows the intro
             QVERIFY(QTest::qWaitForWindowExposed(&form));
             click(form.findChild<QPushButton*>(QStringLiteral("settingsButton")), {20, 20});
-            QCOMPARE(teacher.seen, QStringList({"Intro", "Kennworteingabe", "FormEinstellungen"}));
+            QCOMPARE(teacher.seen, QStringList({"introWindow", "passwordDialog", "settingsDialog"}));
         }
         SettingsModel expected;
         applyPreset(expected, Preset::SimpleExercises);
@@ -222,12 +222,12 @@ private slots:
     {
         Program program; // at point 1 only level 1
         program.startGame();
-        program.find<QPushButton>(QStringLiteral("BitBtnNeueAufgabe"))->click();
+        program.find<QPushButton>(QStringLiteral("nextButton"))->click();
         QCOMPARE(program.form->exercise().level, 1);
-        answerModals(program, {{"FormEinstellungen", [](QDialog& d) {
+        answerModals(program, {{"settingsDialog", [](QDialog& d) {
                                     // "allgemeine Rechenübungen": levels 2 and 3 at point 1.
                                     static_cast<SettingsDialog&>(d).applyGeneralExercises();
-                                    QTest::mouseClick(child(d, "Panel12"), Qt::LeftButton);
+                                    QTest::mouseClick(child(d, "saveAndCloseButton"), Qt::LeftButton);
                                 }}});
 
         program.find<QPushButton>(QStringLiteral("settingsButton"))->click();

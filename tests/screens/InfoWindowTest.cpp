@@ -27,7 +27,7 @@ struct ShownInfoWindow
 {
     ShownInfoWindow() { info.show(); }
 
-    QTabWidget* pages() const { return info.findChild<QTabWidget*>(QStringLiteral("PageControl1")); }
+    QTabWidget* pages() const { return info.findChild<QTabWidget*>(QStringLiteral("pages")); }
     HeadingLabel* head(const char* name) const { return info.findChild<HeadingLabel*>(QString::fromLatin1(name)); }
     // The texts of a page in the order they were laid out.
     QString pageText(const char* sheet) const
@@ -57,10 +57,10 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("1") << 0 << QStringLiteral("TabSheet1") << QStringLiteral("Allgemeine Informationen");
-        QTest::newRow("2") << 1 << QStringLiteral("TabSheet2") << QStringLiteral("Symbolisch Rechnen mit dem Kran");
-        QTest::newRow("3") << 2 << QStringLiteral("TabSheet3") << QStringLiteral("      Einstellungen      ");
-        QTest::newRow("4") << 3 << QStringLiteral("TabSheet4") << QStringLiteral("     Infobereich verlassen     ");
+        QTest::newRow("1") << 0 << QStringLiteral("generalPage") << QStringLiteral("Allgemeine Informationen");
+        QTest::newRow("2") << 1 << QStringLiteral("cranePage") << QStringLiteral("Symbolisch Rechnen mit dem Kran");
+        QTest::newRow("3") << 2 << QStringLiteral("settingsPage") << QStringLiteral("      Einstellungen      ");
+        QTest::newRow("4") << 3 << QStringLiteral("leavingPage") << QStringLiteral("     Infobereich verlassen     ");
     }
 
     void tabsCarryTheirExactCaptions()
@@ -69,7 +69,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, caption);
         ShownInfoWindow window;
-        QCOMPARE(window.info.objectName(), QStringLiteral("Info"));
+        QCOMPARE(window.info.objectName(), QStringLiteral("infoWindow"));
         QCOMPARE(window.info.windowTitle(), QStringLiteral("  Informationen zum Programm Quendorla"));
         QCOMPARE(window.info.size(), QSize(697, 473));
         QCOMPARE(window.pages()->geometry(), QRect(8, 8, 681, 457));
@@ -96,7 +96,7 @@ private slots:
     void closeClosesTheWindow()
     {
         ShownInfoWindow window;
-        auto* close = window.info.findChild<QPushButton*>(QStringLiteral("Button1"));
+        auto* close = window.info.findChild<QPushButton*>(QStringLiteral("closeButton"));
         QCOMPARE(close->text(), QStringLiteral("Close"));
         QCOMPARE(close->geometry(), QRect(584, 408, 81, 25));
         close->click();
@@ -116,11 +116,11 @@ private slots:
             }
             return dialog.result();
         };
-        auto* replay = window.info.findChild<QPushButton*>(QStringLiteral("Button2"));
+        auto* replay = window.info.findChild<QPushButton*>(QStringLiteral("introButton"));
         QCOMPARE(replay->text(), QStringLiteral("Intro-Beispiel: 48 + 25"));
         QCOMPARE(replay->geometry(), QRect(152, 173, 169, 21));
         QTest::mouseClick(replay, Qt::LeftButton);
-        QCOMPARE(window.dialogs.modalDialogs, QStringList{QStringLiteral("Intro")});
+        QCOMPARE(window.dialogs.modalDialogs, QStringList{QStringLiteral("introWindow")});
         QCOMPARE(ticks, 435);
         QVERIFY(!window.intro.isVisible());
         QVERIFY(window.info.isVisible());
@@ -159,7 +159,7 @@ private slots:
         ShownInfoWindow window;
         const auto* rule = window.info.findChild<QLabel*>(QStringLiteral("craneRule"));
         const QLabel* why = nullptr;
-        for (const QLabel* label : window.info.findChild<QWidget*>(QStringLiteral("TabSheet2"))->findChildren<QLabel*>()) {
+        for (const QLabel* label : window.info.findChild<QWidget*>(QStringLiteral("cranePage"))->findChildren<QLabel*>()) {
             if (label->text().contains(QStringLiteral("Warum?")))
                 why = label;
         }
@@ -178,24 +178,24 @@ private slots:
         QTest::addColumn<QString>("sheet");
         QTest::addColumn<QString>("words");
         QTest::newRow("the goal panel at 100 points")
-            << QStringLiteral("TabSheet1") << QStringLiteral("„Herzlichen Glückwunsch, Du hast das Ziel erreicht!“");
-        QTest::newRow("the count at the first attempt") << QStringLiteral("TabSheet1") << QStringLiteral("auf Anhieb richtig");
+            << QStringLiteral("generalPage") << QStringLiteral("„Herzlichen Glückwunsch, Du hast das Ziel erreicht!“");
+        QTest::newRow("the count at the first attempt") << QStringLiteral("generalPage") << QStringLiteral("auf Anhieb richtig");
         QTest::newRow("the frog lifted with the crane")
-            << QStringLiteral("TabSheet1") << QStringLiteral("das Kind hebt den grünen Frosch mit dem Kran auf den Zug");
-        QTest::newRow("the celebration") << QStringLiteral("TabSheet1") << QStringLiteral("Feier mit Herzen und Froschkindern");
-        QTest::newRow("crossing a ten") << QStringLiteral("TabSheet1") << QStringLiteral("auch beim Zehnerübergang");
-        QTest::newRow("starting symbolic calculation") << QStringLiteral("TabSheet1") << QStringLiteral("startet das Kind es");
+            << QStringLiteral("generalPage") << QStringLiteral("das Kind hebt den grünen Frosch mit dem Kran auf den Zug");
+        QTest::newRow("the celebration") << QStringLiteral("generalPage") << QStringLiteral("Feier mit Herzen und Froschkindern");
+        QTest::newRow("crossing a ten") << QStringLiteral("generalPage") << QStringLiteral("auch beim Zehnerübergang");
+        QTest::newRow("starting symbolic calculation") << QStringLiteral("generalPage") << QStringLiteral("startet das Kind es");
         QTest::newRow("six levels among the didactics")
-            << QStringLiteral("TabSheet1") << QStringLiteral("Es gibt sechs Schwierigkeitsstufen:");
+            << QStringLiteral("generalPage") << QStringLiteral("Es gibt sechs Schwierigkeitsstufen:");
         QTest::newRow("six levels among the settings")
-            << QStringLiteral("TabSheet3") << QStringLiteral("Die sechs Stufen werden mit den Balken");
+            << QStringLiteral("settingsPage") << QStringLiteral("Die sechs Stufen werden mit den Balken");
         // 8 + 2 fill the ten, and of the five 5 - 2 = 3 are left.
         QTest::newRow("the split example")
-            << QStringLiteral("TabSheet2")
+            << QStringLiteral("cranePage")
             << QStringLiteral("Fünf Klötze passen nicht auf einen Stapel mit acht. Sie werden geteilt: zuerst zwei, "
                               "die den blauen Stapel zum Zehner auffüllen, dann die übrigen drei.");
         QTest::newRow("the fanfare without Sound")
-            << QStringLiteral("TabSheet3") << QStringLiteral("Die Fanfare beim hundertsten Punkt erklingt auch ohne Sound.");
+            << QStringLiteral("settingsPage") << QStringLiteral("Die Fanfare beim hundertsten Punkt erklingt auch ohne Sound.");
     }
 
     void textsSayWhatTheProgramDoes()
@@ -213,7 +213,7 @@ private slots:
     void nothingOnAPageIsCutOffOrCovered_data()
     {
         QTest::addColumn<QString>("sheet");
-        for (const char* sheet : {"TabSheet1", "TabSheet2", "TabSheet3"})
+        for (const char* sheet : {"generalPage", "cranePage", "settingsPage"})
             QTest::newRow(sheet) << QString::fromLatin1(sheet);
     }
 
@@ -241,12 +241,12 @@ private slots:
     {
         QTest::addColumn<QString>("sheet");
         QTest::addColumn<QStringList>("headings");
-        QTest::newRow("general") << QStringLiteral("TabSheet1")
+        QTest::newRow("general") << QStringLiteral("generalPage")
                                  << QStringList{QStringLiteral("Didaktische Überlegungen"), QStringLiteral("Bedienungshinweise")};
-        QTest::newRow("crane") << QStringLiteral("TabSheet2")
+        QTest::newRow("crane") << QStringLiteral("cranePage")
                                << QStringList{QStringLiteral("Beispiel 1:"), QStringLiteral("Beispiel 2:"),
                                               QStringLiteral("Verschieben von Klötzen:")};
-        QTest::newRow("settings") << QStringLiteral("TabSheet3")
+        QTest::newRow("settings") << QStringLiteral("settingsPage")
                                   << QStringList{QStringLiteral("Allgemeine Optionen"),
                                                  QStringLiteral("Optionen für jede einzelne Aufgabe"),
                                                  QStringLiteral("Schwierigkeitsstufen für jede einzelne Aufgabe"),
@@ -274,11 +274,11 @@ private slots:
         QTest::addColumn<QRect>("bounds");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("subCaption");
-        QTest::newRow("3") << QStringLiteral("OviHeadLabel3") << QRect(1, 1, 671, 18) << QStringLiteral("Das Quendorla-Team")
+        QTest::newRow("3") << QStringLiteral("authorHeading") << QRect(1, 1, 671, 18) << QStringLiteral("Das Quendorla-Team")
                            << QStringLiteral("November 2003");
-        QTest::newRow("4") << QStringLiteral("OviHeadLabel4") << QRect(1, 19, 671, 18)
+        QTest::newRow("4") << QStringLiteral("schoolHeading") << QRect(1, 19, 671, 18)
                            << QStringLiteral("Für die Grundschule: 2. Schuljahr") << QStringLiteral("Bilder und Klänge: eigene Arbeit");
-        QTest::newRow("5") << QStringLiteral("OviHeadLabel5") << QRect(174, 1, 325, 18) << QStringLiteral("Rechnen mit Zug und Kran")
+        QTest::newRow("5") << QStringLiteral("mottoHeading") << QRect(174, 1, 325, 18) << QStringLiteral("Rechnen mit Zug und Kran")
                            << QString();
     }
 
@@ -328,7 +328,7 @@ private slots:
     void aHeadLabelIsDrawnFromNavyDownToLightBlue()
     {
         ShownInfoWindow window;
-        const QImage shot = window.head("OviHeadLabel3")->grab().toImage();
+        const QImage shot = window.head("authorHeading")->grab().toImage();
         const int right = shot.width() - 2;
         QCOMPARE(QColor(shot.pixel(right, 0)), QColor(0, 0, 128));
         // The last of 18 rows lies in band 17 * 64 / 18 = 60.

@@ -43,10 +43,10 @@ struct Film
     {
         return intro->findChild<T*>(QString::fromLatin1(name));
     }
-    ShapeWidget* hook() const { return find<ShapeWidget>("SHaken"); }
-    ShapeWidget* rope() const { return find<ShapeWidget>("SSeil"); }
-    QWidget* locomotive() const { return find<QWidget>("IZugVorne"); }
-    bool timerRuns() const { return find<QTimer>("Timer1")->isActive(); }
+    ShapeWidget* hook() const { return find<ShapeWidget>("hook"); }
+    ShapeWidget* rope() const { return find<ShapeWidget>("rope"); }
+    QWidget* locomotive() const { return find<QWidget>("locomotive"); }
+    bool timerRuns() const { return find<QTimer>("animationTimer")->isActive(); }
     const IntroObjects& objects() const { return intro->objects(); }
 
     // Ticks until the stage has ended; the number of ticks it took.
@@ -77,15 +77,15 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("bounds");
-        QTest::newRow("Image1, title") << QStringLiteral("Image1") << QRect(173, 8, 354, 203);
-        QTest::newRow("IZugVorne, locomotive") << QStringLiteral("IZugVorne") << QRect(700, 402, 191, 47);
-        QTest::newRow("Image3, wagon pattern") << QStringLiteral("Image3") << QRect(288, 422, 44, 27);
-        QTest::newRow("Shape1, frame") << QStringLiteral("Shape1") << QRect(0, 0, 700, 450);
-        QTest::newRow("Image2, base") << QStringLiteral("Image2") << QRect(-160, 328, 330, 30);
-        QTest::newRow("SHaken, hook") << QStringLiteral("SHaken") << QRect(148, 10, 7, 7);
-        QTest::newRow("SSeil, rope") << QStringLiteral("SSeil") << QRect(150, -440, 3, 450);
-        QTest::newRow("Panel1, exercise") << QStringLiteral("Panel1") << QRect(184, 336, 161, 41);
-        QTest::newRow("Button1") << QStringLiteral("Button1") << QRect(604, 8, 89, 25);
+        QTest::newRow("title") << QStringLiteral("title") << QRect(173, 8, 354, 203);
+        QTest::newRow("locomotive") << QStringLiteral("locomotive") << QRect(700, 402, 191, 47);
+        QTest::newRow("wagon pattern") << QStringLiteral("wagons") << QRect(288, 422, 44, 27);
+        QTest::newRow("frame") << QStringLiteral("frame") << QRect(0, 0, 700, 450);
+        QTest::newRow("wall") << QStringLiteral("wall") << QRect(-160, 328, 330, 30);
+        QTest::newRow("hook") << QStringLiteral("hook") << QRect(148, 10, 7, 7);
+        QTest::newRow("rope") << QStringLiteral("rope") << QRect(150, -440, 3, 450);
+        QTest::newRow("exercise") << QStringLiteral("exercise") << QRect(184, 336, 161, 41);
+        QTest::newRow("endButton") << QStringLiteral("endButton") << QRect(604, 8, 89, 25);
     }
 
     void windowAndPartsStandWhereTheLayoutSays()
@@ -93,13 +93,13 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QRect, bounds);
         Film film;
-        QCOMPARE(film.intro->objectName(), QStringLiteral("Intro"));
+        QCOMPARE(film.intro->objectName(), QStringLiteral("introWindow"));
         QCOMPARE(film.intro->windowTitle(), QStringLiteral("Intro"));
         QCOMPARE(film.intro->size(), QSize(700, 450));
         QVERIFY(film.intro->windowFlags().testFlag(Qt::FramelessWindowHint));
         QCOMPARE(film.intro->findChild<QWidget*>(name)->geometry(), bounds);
-        QCOMPARE(film.find<QPushButton>("Button1")->text(), QStringLiteral("Intro beenden"));
-        QCOMPARE(film.find<QLabel>("Label1")->pos(), QPoint(6, 432));
+        QCOMPARE(film.find<QPushButton>("endButton")->text(), QStringLiteral("Intro beenden"));
+        QCOMPARE(film.find<QLabel>("versionLabel")->pos(), QPoint(6, 432));
     }
 
     void madeObjectsStartAsTheFilmNeedsThem()
@@ -131,7 +131,7 @@ private slots:
     void theFilmTicksEvery40Milliseconds()
     {
         Film film;
-        const QTimer* timer = film.find<QTimer>("Timer1");
+        const QTimer* timer = film.find<QTimer>("animationTimer");
         QCOMPARE(timer->interval(), 40);
         QTRY_VERIFY(film.intro->tick() > 0);
         film.finishFilm();
@@ -183,7 +183,7 @@ private slots:
         QCOMPARE(film.objects().trainBlock(48)->x(), 700);
         for (int j = 0; j < 100; ++j)
             QVERIFY(film.objects().stackBlock(j)->isVisible());
-        QVERIFY(film.find<QWidget>("Image2")->isVisible());
+        QVERIFY(film.find<QWidget>("wall")->isVisible());
         QVERIFY(film.hook()->isVisible());
         QVERIFY(film.rope()->isVisible());
     }
@@ -239,7 +239,7 @@ private slots:
     void theLastOnesMakeSeventyThree()
     {
         Film film;
-        QVERIFY(film.find<QLabel>("Label1")->isVisible());
+        QVERIFY(film.find<QLabel>("versionLabel")->isVisible());
         film.finish(8);
         for (int j = 70; j < 73; ++j) {
             QCOMPARE(film.objects().trainBlock(j)->x(), 673);
@@ -249,7 +249,7 @@ private slots:
         QCOMPARE(film.find<QLabel>("resultTens")->text(), QStringLiteral("7"));
         QVERIFY(film.find<QLabel>("resultTens")->isVisible());
         QVERIFY(film.find<QLabel>("resultOnes")->isVisible());
-        for (const char* gone : {"SHaken", "SSeil", "Image2", "Label1"})
+        for (const char* gone : {"hook", "rope", "wall", "versionLabel"})
             QVERIFY2(film.find<QWidget>(gone)->isHidden(), gone);
         for (int j = 0; j < 100; ++j)
             QVERIFY(film.objects().stackBlock(j)->isHidden());
@@ -295,7 +295,7 @@ private slots:
         film.intro->advanceFilm();
         QCOMPARE(film.intro->stage(), stage);
         const qsizetype pauses = film.clock.waits().size();
-        QTest::mouseClick(film.find<QPushButton>("Button1"), Qt::LeftButton);
+        QTest::mouseClick(film.find<QPushButton>("endButton"), Qt::LeftButton);
         QVERIFY(!film.intro->isVisible());
         QVERIFY(!film.timerRuns());
         QCOMPARE(film.clock.waits().size(), pauses);
@@ -371,7 +371,7 @@ private slots:
             QCOMPARE(film.objects().trainBlock(j)->brushColor(), Blue);
         QCOMPARE(film.finishFilm(), TicksOfTheFilm - 75);
         QCOMPARE(film.clock.waits().size(), 18);
-        QVERIFY(film.find<QLabel>("Label1")->isHidden());
+        QVERIFY(film.find<QLabel>("versionLabel")->isHidden());
     }
 
     void theVersionLabelNamesTheEarlierStarts()
@@ -383,10 +383,10 @@ private slots:
         program.close();
         FakeClock clock;
         IntroWindow intro(clock, 17);
-        QCOMPARE(intro.findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("1.0.24032005.17"));
+        QCOMPARE(intro.findChild<QLabel*>(QStringLiteral("versionLabel"))->text(), QStringLiteral("1.0.24032005.17"));
         QFile::remove(QStringLiteral("Quendorla"));
         IntroWindow elsewhere(clock, 17);
-        QCOMPARE(elsewhere.findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("(Quendorla)"));
+        QCOMPARE(elsewhere.findChild<QLabel*>(QStringLiteral("versionLabel"))->text(), QStringLiteral("(Quendorla)"));
     }
 
     void thePupilSeesTheColouredTrainAndTheExercise()

@@ -27,7 +27,7 @@ struct ShownPasswordDialog
         dialog.activateWindow();
     }
 
-    QLineEdit* entry() const { return dialog.findChild<QLineEdit*>(QStringLiteral("Edit1")); }
+    QLineEdit* entry() const { return dialog.findChild<QLineEdit*>(QStringLiteral("passwordField")); }
     QPushButton* button(const char* name) const { return dialog.findChild<QPushButton*>(QString::fromLatin1(name)); }
 
     SettingsModel model;
@@ -104,9 +104,9 @@ private slots:
         QCOMPARE(p.button("okButton")->text(), QStringLiteral("OK"));
         QVERIFY(p.button("okButton")->isDefault());
         QCOMPARE(p.button("cancelButton")->text(), QStringLiteral("abbrechen"));
-        auto* label2 = p.dialog.findChild<QLabel*>(QStringLiteral("Label2"));
-        auto* label3 = p.dialog.findChild<QLabel*>(QStringLiteral("Label3"));
-        QCOMPARE(p.dialog.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+        auto* label2 = p.dialog.findChild<QLabel*>(QStringLiteral("requestSecondLine"));
+        auto* label3 = p.dialog.findChild<QLabel*>(QStringLiteral("highlightedWord"));
+        QCOMPARE(p.dialog.findChild<QLabel*>(QStringLiteral("requestFirstLine"))->text(),
                  QStringLiteral("Zum Verändern der Einstellungen bitte das"));
         QCOMPARE(label2->text(), QStringLiteral("Kennwort eingeben!"));
         QCOMPARE(label3->text(), QStringLiteral("Kennwort"));

@@ -77,13 +77,26 @@ struct OpenDialog
     {
         return dialog.findChild<T*>(QString::fromLatin1(name));
     }
-    QCheckBox* box(int number) const { return find<QCheckBox>(qPrintable(QStringLiteral("CheckBox%1").arg(number))); }
+    QCheckBox* box(const char* name) const { return find<QCheckBox>(name); }
+    QCheckBox* additionBox(int level) const { return find<QCheckBox>(qPrintable(QStringLiteral("additionBox%1").arg(level))); }
+    QCheckBox* subtractionBox(int level) const
+    {
+        return find<QCheckBox>(qPrintable(QStringLiteral("subtractionBox%1").arg(level)));
+    }
+    // Counting and loading for level 1, then addition and subtraction for each further level.
+    QList<QCheckBox*> operationBoxes() const
+    {
+        QList<QCheckBox*> boxes{box("countingBox"), box("loadingBox")};
+        for (int level = 2; level <= LevelCount; ++level)
+            boxes << additionBox(level) << subtractionBox(level);
+        return boxes;
+    }
     QLineEdit* edit(const char* name) const { return find<QLineEdit>(name); }
-    QWidget* page() const { return find<QTabWidget>("PageControl1")->currentWidget(); }
-    void showPage(const char* name) const { find<QTabWidget>("PageControl1")->setCurrentWidget(find(name)); }
+    QWidget* page() const { return find<QTabWidget>("pages")->currentWidget(); }
+    void showPage(const char* name) const { find<QTabWidget>("pages")->setCurrentWidget(find(name)); }
     bool confirmationRowShown() const
     {
-        return edit("Edit2")->isVisible() && find("Label6")->isVisible() && find("Label29")->isVisible();
+        return edit("confirmationField")->isVisible() && find("confirmationLabel")->isVisible() && find("confirmationHint")->isVisible();
     }
 
     TempFolder folder;
@@ -110,24 +123,24 @@ private slots:
         QTest::addColumn<QString>("focus"); // empty: not checked
 
         QTest::newRow("protection without a password")
-            << Change([](OpenDialog& d) { d.box(3)->click(); })
+            << Change([](OpenDialog& d) { d.box("protectionBox")->click(); })
             << "Falsches Kennwort" << "Die Kennwort-Option ist aktiviert, aber es ist kein Kennwort eingegeben!"
-            << "TabSheet1" << "Edit1";
+            << "generalPage" << "passwordField";
         QTest::newRow("confirmation differs in letter case")
             << Change([](OpenDialog& d) {
-                   d.box(3)->click();
-                   QTest::keyClicks(d.edit("Edit1"), "Frosch");
-                   QTest::keyClicks(d.edit("Edit2"), "frosch");
+                   d.box("protectionBox")->click();
+                   QTest::keyClicks(d.edit("passwordField"), "Frosch");
+                   QTest::keyClicks(d.edit("confirmationField"), "frosch");
                })
             << "Tippfehler?" << "Die Bestätigung des Kennwortes stimmt nicht mit dem Kennwort überein!"
-            << "TabSheet1" << "Edit2";
+            << "generalPage" << "confirmationField";
         QTest::newRow("point 37 without a level")
             << Change([](OpenDialog& d) {
                    for (int row = FirstLevelRow; row < BarCount; ++row)
                        d.model.bars.at(std::size_t(row)).points[36] = false;
                })
             << "Fehler bei den Schwierigkeitsstufen" << "Für den 37. Punkt ist keine der Schwierigkeitsstufen aktiviert."
-            << "TabSheet2" << "";
+            << "levelsPage" << "";
         QTest::newRow("points 1 and 100 without a level: the first is reported")
             << Change([](OpenDialog& d) {
                    for (int row = FirstLevelRow; row < BarCount; ++row) {
@@ -136,21 +149,21 @@ private slots:
                    }
                })
             << "Fehler bei den Schwierigkeitsstufen" << "Für den 1. Punkt ist keine der Schwierigkeitsstufen aktiviert."
-            << "TabSheet2" << "";
+            << "levelsPage" << "";
         QTest::newRow("level 4 without an operation")
             << Change([](OpenDialog& d) {
-                   d.box(10)->click();
-                   d.box(11)->click();
+                   d.additionBox(4)->click();
+                   d.subtractionBox(4)->click();
                })
             << "Fehler bei den Schwierigkeitsstufen" << "Bei Schwierigkeitsstufe 4 ist keine Rechenoperation aktiviert."
-            << "TabSheet2" << "";
+            << "levelsPage" << "";
         QTest::newRow("level 1 without an operation")
             << Change([](OpenDialog& d) {
-                   d.box(4)->click();
-                   d.box(5)->click();
+                   d.box("countingBox")->click();
+                   d.box("loadingBox")->click();
                })
             << "Fehler bei den Schwierigkeitsstufen" << "Bei Schwierigkeitsstufe 1 ist keine Rechenoperation aktiviert."
-            << "TabSheet2" << "";
+            << "levelsPage" << "";
     }
     void closingIsRefusedUntilEverythingIsConsistent()
     {
@@ -161,7 +174,7 @@ private slots:
         QFETCH(QString, focus);
         OpenDialog d;
         const QByteArray before = readBytes(fileName);
-        d.showPage(page == QLatin1String("TabSheet1") ? "TabSheet2" : "TabSheet1");
+        d.showPage(page == QLatin1String("generalPage") ? "levelsPage" : "generalPage");
         change(d);
 
         d.dialog.close();
@@ -182,19 +195,19 @@ private slots:
         using Close = std::function<void(OpenDialog&)>;
         QTest::addColumn<Close>("close");
         QTest::newRow("close box") << Close([](OpenDialog& d) { d.dialog.close(); });
-        QTest::newRow("Panel12") << Close([](OpenDialog& d) { QTest::mouseClick(d.find("Panel12"), Qt::LeftButton); });
+        QTest::newRow("saveAndCloseButton") << Close([](OpenDialog& d) { QTest::mouseClick(d.find("saveAndCloseButton"), Qt::LeftButton); });
     }
     void everyWayOutRunsTheChecks()
     {
         QFETCH(std::function<void(OpenDialog&)>, close);
         OpenDialog d;
-        d.box(3)->click();
+        d.box("protectionBox")->click();
         close(d);
         QVERIFY(d.dialog.isVisible());
         QCOMPARE(d.dialogs.texts(), QStringList{"Die Kennwort-Option ist aktiviert, aber es ist kein Kennwort eingegeben!"});
 
-        d.box(3)->click();
-        d.box(2)->click();
+        d.box("protectionBox")->click();
+        d.box("deductionBox")->click();
         close(d);
         QVERIFY(!d.dialog.isVisible());
         QVERIFY(readBack().pointDeduction);
@@ -205,8 +218,8 @@ private slots:
     {
         QTest::addColumn<QString>("focus");
         QTest::newRow("preset button pressed") << QString();
-        QTest::newRow("in the password field") << QStringLiteral("Edit1");
-        QTest::newRow("on a check box") << QStringLiteral("CheckBox2");
+        QTest::newRow("in the password field") << QStringLiteral("passwordField");
+        QTest::newRow("on a check box") << QStringLiteral("deductionBox");
     }
     void escapeNeitherClosesNorSaves()
     {
@@ -214,7 +227,7 @@ private slots:
         OpenDialog d;
         const QByteArray before = readBytes(fileName);
         QWindow* window = d.dialog.windowHandle();
-        const QPoint preset = d.find("AOLButton3")->mapTo(&d.dialog, QPoint(20, 10));
+        const QPoint preset = d.find("presetButton3")->mapTo(&d.dialog, QPoint(20, 10));
         QTest::mousePress(window, Qt::LeftButton, {}, preset);
         QTest::mouseRelease(window, Qt::LeftButton, {}, preset);
         if (!focus.isEmpty())
@@ -248,7 +261,7 @@ private slots:
 
         counting->click();
         loading->click();
-        QTest::mouseClick(d.find("Panel12"), Qt::LeftButton);
+        QTest::mouseClick(d.find("saveAndCloseButton"), Qt::LeftButton);
 
         QVERIFY(!d.dialog.isVisible());
         const SettingsModel back = readBack();
@@ -259,25 +272,25 @@ private slots:
     void typoEmptiesTheConfirmationAndShowsItsRow()
     {
         OpenDialog d;
-        d.box(3)->click();
-        QTest::keyClicks(d.edit("Edit1"), "Frosch");
+        d.box("protectionBox")->click();
+        QTest::keyClicks(d.edit("passwordField"), "Frosch");
         QVERIFY(d.confirmationRowShown());
-        QCOMPARE(d.edit("Edit2")->text(), QString());
-        QTest::keyClick(d.edit("Edit1"), Qt::Key_Return);
-        QCOMPARE(d.dialog.focusWidget(), d.edit("Edit2"));
-        QTest::keyClicks(d.edit("Edit2"), "Frosh");
+        QCOMPARE(d.edit("confirmationField")->text(), QString());
+        QTest::keyClick(d.edit("passwordField"), Qt::Key_Return);
+        QCOMPARE(d.dialog.focusWidget(), d.edit("confirmationField"));
+        QTest::keyClicks(d.edit("confirmationField"), "Frosh");
         d.dialog.close();
-        QCOMPARE(d.edit("Edit2")->text(), QString());
-        QVERIFY(d.edit("Edit2")->isVisible() && d.find("Label6")->isVisible());
+        QCOMPARE(d.edit("confirmationField")->text(), QString());
+        QVERIFY(d.edit("confirmationField")->isVisible() && d.find("confirmationLabel")->isVisible());
     }
 
     void stepsTakenOverBeforeAnOperationFaultStayInTheModel()
     {
         OpenDialog d;
-        d.box(1)->click(); // "Sound" off
-        d.box(2)->click(); // "Punktabzug" on
-        d.box(10)->click();
-        d.box(11)->click();
+        d.box("soundBox")->click(); // "Sound" off
+        d.box("deductionBox")->click(); // "Punktabzug" on
+        d.additionBox(4)->click();
+        d.subtractionBox(4)->click();
         d.dialog.close();
         QVERIFY(d.dialog.isVisible());
         QVERIFY(!d.model.sound);
@@ -289,13 +302,13 @@ private slots:
     void closingSavesWhatTheDialogShows()
     {
         OpenDialog d;
-        d.box(1)->click();
-        d.box(2)->click();
-        d.box(3)->click();
-        type(d.edit("Edit1"), QStringLiteral("Grün"));
-        type(d.edit("Edit2"), QStringLiteral("Grün"));
-        d.box(15)->click(); // level 6 "Subtrahieren" on
-        d.box(8)->click();  // level 3 "Addieren" off
+        d.box("soundBox")->click();
+        d.box("deductionBox")->click();
+        d.box("protectionBox")->click();
+        type(d.edit("passwordField"), QStringLiteral("Grün"));
+        type(d.edit("confirmationField"), QStringLiteral("Grün"));
+        d.subtractionBox(6)->click(); // level 6 "Subtrahieren" on
+        d.additionBox(3)->click();  // level 3 "Addieren" off
         d.dialog.bar(0).clearAll();
 
         d.dialog.close();
@@ -320,15 +333,15 @@ private slots:
         saved.passwordProtected = true;
         saved.password = QStringLiteral("alt");
         OpenDialog d(saved);
-        QVERIFY(d.edit("Edit1")->isEnabled());
-        d.edit("Edit1")->clear();
-        QTest::keyClicks(d.edit("Edit1"), "neu");
+        QVERIFY(d.edit("passwordField")->isEnabled());
+        d.edit("passwordField")->clear();
+        QTest::keyClicks(d.edit("passwordField"), "neu");
         QVERIFY(d.confirmationRowShown());
 
-        d.box(3)->click();
+        d.box("protectionBox")->click();
 
         QVERIFY(!d.confirmationRowShown());
-        QVERIFY(!d.edit("Edit1")->isEnabled() && !d.find("Label5")->isEnabled());
+        QVERIFY(!d.edit("passwordField")->isEnabled() && !d.find("passwordLabel")->isEnabled());
         d.dialog.close();
         QVERIFY(!d.dialog.isVisible());
         QVERIFY(!readBack().passwordProtected);
@@ -345,9 +358,9 @@ private slots:
         saved.passwordProtected = true;
         saved.password = QStringLiteral("Teich");
         OpenDialog d(saved);
-        d.box(1)->click(); // "Sound" unticked, not yet taken over
-        d.edit("Edit1")->clear();
-        QTest::keyClicks(d.edit("Edit1"), "anders");
+        d.box("soundBox")->click(); // "Sound" unticked, not yet taken over
+        d.edit("passwordField")->clear();
+        QTest::keyClicks(d.edit("passwordField"), "anders");
         QVERIFY(d.confirmationRowShown());
 
         d.dialog.applySimpleExercises();
@@ -356,11 +369,11 @@ private slots:
         applyPreset(expected, Preset::SimpleExercises);
         QVERIFY(d.model == expected);
         QVERIFY(d.model.levelRow(1) == PointRow{} && d.model.levelRow(6) == PointRow{});
-        for (int number = 4; number <= 15; ++number)
-            QVERIFY2(d.box(number)->isChecked(), qPrintable(QString::number(number)));
-        QVERIFY(d.box(1)->isChecked());
-        QCOMPARE(d.edit("Edit1")->text(), QStringLiteral("Teich"));
-        QCOMPARE(d.edit("Edit2")->text(), QStringLiteral("Teich"));
+        for (const QCheckBox* box : d.operationBoxes())
+            QVERIFY2(box && box->isChecked(), box ? qPrintable(box->objectName()) : "missing");
+        QVERIFY(d.box("soundBox")->isChecked());
+        QCOMPARE(d.edit("passwordField")->text(), QStringLiteral("Teich"));
+        QCOMPARE(d.edit("confirmationField")->text(), QStringLiteral("Teich"));
         QVERIFY(!d.confirmationRowShown());
     }
 
@@ -369,10 +382,10 @@ private slots:
         OpenDialog d;
         const SettingsModel saved = teachersSettings();
         d.dialog.bar(4).clearAll();
-        d.box(1)->click();
+        d.box("soundBox")->click();
         d.dialog.undoChanges();
         QVERIFY(d.model == saved);
-        QVERIFY(d.box(1)->isChecked());
+        QVERIFY(d.box("soundBox")->isChecked());
 
         d.dialog.hide();
         SettingsModel changed = saved;
@@ -382,30 +395,30 @@ private slots:
         SettingsFile(changed, d.dialogs).saveSettings();
         d.dialog.show();
         QVERIFY(d.model == changed);
-        QVERIFY(d.box(2)->isChecked());
-        QVERIFY(!d.box(6)->isChecked());
+        QVERIFY(d.box("deductionBox")->isChecked());
+        QVERIFY(!d.additionBox(2)->isChecked());
         QCOMPARE(d.dialog.bar(0).strip()->grab().toImage().pixelColor(300, 7), QColor(0, 0, 128));
     }
 
     void loadedFlagsShowInTheirBoxes()
     {
         OpenDialog d; // level 6 allows addition only
-        QVERIFY(d.box(14)->isChecked());
-        QVERIFY(!d.box(15)->isChecked());
-        QVERIFY(d.box(1)->isChecked());
-        QVERIFY(!d.box(2)->isChecked());
-        QVERIFY(!d.box(3)->isChecked());
-        QVERIFY(!d.edit("Edit1")->isEnabled());
+        QVERIFY(d.additionBox(6)->isChecked());
+        QVERIFY(!d.subtractionBox(6)->isChecked());
+        QVERIFY(d.box("soundBox")->isChecked());
+        QVERIFY(!d.box("deductionBox")->isChecked());
+        QVERIFY(!d.box("protectionBox")->isChecked());
+        QVERIFY(!d.edit("passwordField")->isEnabled());
         QVERIFY(!d.confirmationRowShown());
     }
 
     void passwordTakesOnlyWhatTheFileCanHold()
     {
         OpenDialog d;
-        d.box(3)->click();
-        type(d.edit("Edit1"), QStringLiteral("aä€ğ😀ß"));
-        QCOMPARE(d.edit("Edit1")->text(), QStringLiteral("aä€ß"));
-        QCOMPARE(d.edit("Edit1")->displayText(), QStringLiteral("****"));
+        d.box("protectionBox")->click();
+        type(d.edit("passwordField"), QStringLiteral("aä€ğ😀ß"));
+        QCOMPARE(d.edit("passwordField")->text(), QStringLiteral("aä€ß"));
+        QCOMPARE(d.edit("passwordField")->displayText(), QStringLiteral("****"));
     }
 
     void everyControlCarriesItsText_data()
@@ -413,27 +426,27 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
         const QList<std::pair<const char*, const char*>> texts{
-            {"CheckBox1", "Sound"},
-            {"CheckBox2", "Punktabzug bei falschem Ergebnis"},
-            {"CheckBox3", "Bereich \"Einstellungen\" durch ein Kennwort schützen"},
-            {"CheckBox4", "Zählen von Klötzen"},
-            {"CheckBox5", "Beladen des Zugs"},
-            {"CheckBox6", "Addieren"},
-            {"CheckBox7", "Subtrahieren"},
-            {"CheckBox14", "Addieren"},
-            {"CheckBox15", "Subtrahieren"},
-            {"Label5", "Kennwort:"},
-            {"Label6", "Bestätigung:"},
-            {"Label29", "<== Hier bitte das Kennwort noch einmal eingeben!"},
-            {"Label2", "Punkte:"},
-            {"Label3", "Für jede richtig gelöste Aufgabe gibt es einen Punkt. Der Punktestand wird durch die beiden "
+            {"soundBox", "Sound"},
+            {"deductionBox", "Punktabzug bei falschem Ergebnis"},
+            {"protectionBox", "Bereich \"Einstellungen\" durch ein Kennwort schützen"},
+            {"countingBox", "Zählen von Klötzen"},
+            {"loadingBox", "Beladen des Zugs"},
+            {"additionBox2", "Addieren"},
+            {"subtractionBox2", "Subtrahieren"},
+            {"additionBox6", "Addieren"},
+            {"subtractionBox6", "Subtrahieren"},
+            {"passwordLabel", "Kennwort:"},
+            {"confirmationLabel", "Bestätigung:"},
+            {"confirmationHint", "<== Hier bitte das Kennwort noch einmal eingeben!"},
+            {"pointsHeading", "Punkte:"},
+            {"pointsExplanation", "Für jede richtig gelöste Aufgabe gibt es einen Punkt. Der Punktestand wird durch die beiden "
                        "Frösche auf den Leitern angezeigt. "},
-            {"Label4", "Es gibt maximal 100 Punkte."},
-            {"Panel12", "Einstellungen speichern und beenden"},
-            {"AOLButton1", "erstes Kennen lernen"},
-            {"AOLButton2", "einfache Rechenübungen"},
-            {"AOLButton3", "allgemeine Rechenübungen"},
-            {"AOLButton4", "Änderungen rückgängig machen"},
+            {"pointsMaximum", "Es gibt maximal 100 Punkte."},
+            {"saveAndCloseButton", "Einstellungen speichern und beenden"},
+            {"presetButton1", "erstes Kennen lernen"},
+            {"presetButton2", "einfache Rechenübungen"},
+            {"presetButton3", "allgemeine Rechenübungen"},
+            {"undoButton", "Änderungen rückgängig machen"},
         };
         for (const auto& [name, text] : texts)
             QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(text);
@@ -456,17 +469,17 @@ private slots:
         OpenDialog d;
         QCOMPARE(d.dialog.windowTitle(), QStringLiteral("  Einstellungen für das Programm Quendorla"));
         QCOMPARE(d.dialog.size(), QSize(792, 575));
-        auto* pages = d.find<QTabWidget>("PageControl1");
+        auto* pages = d.find<QTabWidget>("pages");
         QCOMPARE(pages->tabText(0), QStringLiteral("Allgemeine Einstellungen"));
         QCOMPARE(pages->tabText(1), QStringLiteral("Schwierigkeitsstufen"));
         for (int bar = 0; bar < BarCount; ++bar) {
-            QWidget* host = d.find(qPrintable(QStringLiteral("PBar%1").arg(bar)));
+            QWidget* host = d.find(qPrintable(QStringLiteral("pointBarHost%1").arg(bar)));
             QCOMPARE(d.dialog.bar(bar).parentWidget(), host);
             QCOMPARE(d.dialog.bar(bar).pos(), QPoint(0, 0));
         }
-        d.showPage("TabSheet2");
+        d.showPage("levelsPage");
         d.dialog.showFirstPage();
-        QCOMPARE(d.page()->objectName(), QStringLiteral("TabSheet1"));
+        QCOMPARE(d.page()->objectName(), QStringLiteral("generalPage"));
     }
 
     // The teacher's whole visit with the mouse: a preset, a drag across a bar, and "Einstellungen speichern und beenden".
@@ -480,7 +493,7 @@ private slots:
             QTest::mouseRelease(window, Qt::LeftButton, {}, at(widget, inside));
         };
 
-        click(d.find("AOLButton3"), {20, 10});
+        click(d.find("presetButton3"), {20, 10});
         SettingsModel expected = teachersSettings();
         applyPreset(expected, Preset::GeneralExercises);
         QVERIFY(d.model == expected);
@@ -493,7 +506,7 @@ private slots:
         switchOnRange(expected.bars[0], 61, 90);
         QVERIFY(d.model.bars[0] == expected.bars[0]);
 
-        click(d.find("Panel12"), {40, 10});
+        click(d.find("saveAndCloseButton"), {40, 10});
 
         QVERIFY(!d.dialog.isVisible());
         QVERIFY(d.dialogs.boxes.isEmpty());

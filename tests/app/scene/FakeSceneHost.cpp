@@ -14,7 +14,7 @@ bool FakeSceneHost::playSound(const QString& file)
 
 void FakeSceneHost::focusAnswer(bool loading)
 {
-    calls << (loading ? QStringLiteral("focusAnswer(Fertig)") : QStringLiteral("focusAnswer(EErgebnis)"));
+    calls << (loading ? QStringLiteral("focusAnswer(doneButton)") : QStringLiteral("focusAnswer(answerField)"));
 }
 
 void FakeSceneHost::showLadders(bool shown)

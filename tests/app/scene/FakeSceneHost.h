@@ -24,7 +24,7 @@ public:
     void showLadders(bool shown) override;
     void showSmallMenu(bool shown) override;
     void departureEnded() override;
-    void quitProgram() override { calls << QStringLiteral("BitBtnBeendenClick"); }
+    void quitProgram() override { calls << QStringLiteral("quitProgram"); }
 
     FakeClock fakeClock;
     FakeDialogs fakeDialogs;

@@ -27,9 +27,9 @@ struct HeartPlace
     int offset;
 };
 const QHash<QString, HeartPlace> Hearts{
-    {"IHerz6", {{406, 315, 11, 11}, -5}},    {"IHerz5", {{400, 304, 23, 22}, -11}},
-    {"IHerz4", {{389, 272, 45, 45}, -22}},   {"IHerz3", {{377, 232, 68, 67}, -34}},
-    {"IHerz2", {{366, 184, 90, 90}, -45}},   {"IHerz1", {{355, 128, 113, 112}, -56}},
+    {"heart6", {{406, 315, 11, 11}, -5}},    {"heart5", {{400, 304, 23, 22}, -11}},
+    {"heart4", {{389, 272, 45, 45}, -22}},   {"heart3", {{377, 232, 68, 67}, -34}},
+    {"heart2", {{366, 184, 90, 90}, -45}},   {"heart1", {{355, 128, 113, 112}, -56}},
 };
 
 struct GoalFixture : SceneFixture
@@ -327,8 +327,8 @@ private slots:
         QTest::addColumn<QString>("heart");
 
         const std::initializer_list<std::pair<int, const char*>> rows = {
-            {1, "IHerz6"},  {5, "IHerz6"},  {6, "IHerz5"},  {10, "IHerz5"}, {11, "IHerz4"}, {16, "IHerz3"},
-            {21, "IHerz2"}, {25, "IHerz2"}, {26, "IHerz1"}, {30, "IHerz1"}, {31, "IHerz6"}, {36, "IHerz5"},
+            {1, "heart6"},  {5, "heart6"},  {6, "heart5"},  {10, "heart5"}, {11, "heart4"}, {16, "heart3"},
+            {21, "heart2"}, {25, "heart2"}, {26, "heart1"}, {30, "heart1"}, {31, "heart6"}, {36, "heart5"},
         };
         for (const auto& [tick, heart] : rows)
             QTest::addRow("tick %d", tick) << tick << QString::fromLatin1(heart);
@@ -388,7 +388,7 @@ private slots:
         QTest::addColumn<int>("phase");
         QTest::addColumn<QStringList>("children");
 
-        const QStringList all{"IFroschKind1", "IFroschKind2", "IFroschKind3", "IFroschKind4", "IFroschKind5", "IFroschKind6"};
+        const QStringList all{"frogChild1", "frogChild2", "frogChild3", "frogChild4", "frogChild5", "frogChild6"};
         QTest::newRow("0") << 0 << QStringList();
         QTest::newRow("1") << 1 << QStringList();
         for (int phase = 2; phase <= 7; ++phase)

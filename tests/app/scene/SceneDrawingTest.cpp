@@ -21,15 +21,15 @@ QStringList madeObjectNames()
         for (int i = 0; i < count; ++i)
             names << QStringLiteral("%1[%2]").arg(name).arg(i);
     };
-    add(QStringLiteral("Bodenstreifen"), 7);
-    add(QStringLiteral("Schienenpunkte"), 201);
-    add(QStringLiteral("Waggons"), 10);
-    add(QStringLiteral("Rahmen"), 10);
-    add(QStringLiteral("Klammern[0]"), 10);
-    add(QStringLiteral("Kloetze[0]"), 100);
-    add(QStringLiteral("Klammern[1]"), 10);
-    add(QStringLiteral("Kloetze[1]"), 100);
-    add(QStringLiteral("Sockel"), 10);
+    add(QStringLiteral("groundStripes"), 7);
+    add(QStringLiteral("railDots"), 201);
+    add(QStringLiteral("wagons"), 10);
+    add(QStringLiteral("frames"), 10);
+    add(QStringLiteral("clamps[0]"), 10);
+    add(QStringLiteral("blocks[0]"), 100);
+    add(QStringLiteral("clamps[1]"), 10);
+    add(QStringLiteral("blocks[1]"), 100);
+    add(QStringLiteral("bases"), 10);
     return names;
 }
 
@@ -111,11 +111,11 @@ void SceneDrawingTest::fixedComponentsLieWhereTheyBelong()
     QStringList front;
     for (qsizetype i = children.size() - 15; i < children.size(); ++i)
         front << children.at(i)->objectName();
-    QCOMPARE(front, (QStringList{"IFroschSchlussGelb", "IFroschSchlussGruen", "IHerz6", "IHerz5", "IHerz4",
-                                 "IFroschKind1", "IFroschKind2", "IFroschKind3", "IFroschKind4", "IFroschKind5",
-                                 "IFroschKind6", "SSeil", "SPunkt", "PAmpel", "sceneQuitButton"}));
-    for (const char* name : {"IZugVorne", "Image8", "IMauer", "SKran", "SKreis1", "SKreis2", "LDarstellung", "IKette",
-                             "SAmpelRot", "SAmpelGelb", "SAmpelGruen", "IHerz1", "IHerz2", "IHerz3"})
+    QCOMPARE(front, (QStringList{"yellowFrog", "greenFrog", "heart6", "heart5", "heart4",
+                                 "frogChild1", "frogChild2", "frogChild3", "frogChild4", "frogChild5",
+                                 "frogChild6", "rope", "handle", "trafficLight", "sceneQuitButton"}));
+    for (const char* name : {"locomotive", "wagonTemplate", "wall", "craneBeam", "leftWheel", "rightWheel", "caption", "coupling",
+                             "redLamp", "yellowLamp", "greenLamp", "heart1", "heart2", "heart3"})
         QVERIFY2(panel->findChild<QWidget*>(QLatin1String(name)), name);
 }
 

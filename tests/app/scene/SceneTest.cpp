@@ -91,8 +91,8 @@ void SceneTest::showingOffersWhatTheExerciseNeeds_data()
     QTest::addColumn<int>("frames");
     QTest::addColumn<QString>("focus");
 
-    const QString done = QStringLiteral("focusAnswer(Fertig)");
-    const QString answer = QStringLiteral("focusAnswer(EErgebnis)");
+    const QString done = QStringLiteral("focusAnswer(doneButton)");
+    const QString answer = QStringLiteral("focusAnswer(answerField)");
     QTest::newRow("level 1 loading arrives empty") << SceneFixture::exercise(7, 5, true, true, true) << 0 << 100
                                                    << true << QString() << true << 0 << done;
     QTest::newRow("level 1 counting") << SceneFixture::exercise(13, 0, false, true, true) << 13 << 0 << false
@@ -442,7 +442,7 @@ void SceneTest::quitButtonReachesTheHost()
 {
     SceneFixture f;
     f.o().quitButton->click();
-    QCOMPARE(f.host.calls, QStringList{QStringLiteral("BitBtnBeendenClick")});
+    QCOMPARE(f.host.calls, QStringList{QStringLiteral("quitProgram")});
 }
 
 void SceneTest::mouseEventsGoToTheObjectsCurrentHandler()
@@ -460,11 +460,11 @@ void SceneTest::mouseEventsGoToTheObjectsCurrentHandler()
     send(f.o().handle, QEvent::MouseButtonRelease, {13, 12});
     send(f.o().wagons[2], QEvent::MouseButtonPress, {1, 1}); // no press handler at all
     QCOMPARE(receiver.deliveries, (QList<Delivery>{
-                                      {MouseHandler::BlockHover, QStringLiteral("Kloetze[0][5]"), {3, 4}},
-                                      {MouseHandler::IgnoreMove, QStringLiteral("Kloetze[1][5]"), {6, 7}},
-                                      {MouseHandler::PanelHover, QStringLiteral("PDarstellung"), {100, 50}},
-                                      {MouseHandler::HandlePress, QStringLiteral("SPunkt"), {12, 12}},
-                                      {MouseHandler::HandleRelease, QStringLiteral("SPunkt"), {13, 12}},
+                                      {MouseHandler::BlockHover, QStringLiteral("blocks[0][5]"), {3, 4}},
+                                      {MouseHandler::IgnoreMove, QStringLiteral("blocks[1][5]"), {6, 7}},
+                                      {MouseHandler::PanelHover, QStringLiteral("scenePanel"), {100, 50}},
+                                      {MouseHandler::HandlePress, QStringLiteral("handle"), {12, 12}},
+                                      {MouseHandler::HandleRelease, QStringLiteral("handle"), {13, 12}},
                                   }));
 
     f.scene.mouse().connectReceiver(nullptr);
@@ -488,13 +488,13 @@ void SceneTest::greenFrogsEventsGoToTheirOwnReceiver()
     send(f.o().yellowFrog, QEvent::MouseMove, {5, 6});
     send(f.o().panel, QEvent::MouseMove, {100, 50});
     QCOMPARE(goal.deliveries, (QList<Delivery>{
-                                  {MouseHandler::GreenFrogPress, QStringLiteral("IFroschSchlussGruen"), {40, 27}},
-                                  {MouseHandler::GreenFrogDrag, QStringLiteral("IFroschSchlussGruen"), {41, 28}},
-                                  {MouseHandler::GreenFrogRelease, QStringLiteral("IFroschSchlussGruen"), {42, 29}},
+                                  {MouseHandler::GreenFrogPress, QStringLiteral("greenFrog"), {40, 27}},
+                                  {MouseHandler::GreenFrogDrag, QStringLiteral("greenFrog"), {41, 28}},
+                                  {MouseHandler::GreenFrogRelease, QStringLiteral("greenFrog"), {42, 29}},
                               }));
     QCOMPARE(crane.deliveries, (QList<Delivery>{
-                                   {MouseHandler::IgnoreMove, QStringLiteral("IFroschSchlussGelb"), {5, 6}},
-                                   {MouseHandler::PanelHover, QStringLiteral("PDarstellung"), {100, 50}},
+                                   {MouseHandler::IgnoreMove, QStringLiteral("yellowFrog"), {5, 6}},
+                                   {MouseHandler::PanelHover, QStringLiteral("scenePanel"), {100, 50}},
                                }));
 }
 
