@@ -11,6 +11,7 @@
 #include "platform/PictureWidget.h"
 #include "platform/ShapeWidget.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -25,6 +26,10 @@ constexpr int OperatorPictureSize = 19;
 constexpr int OperatorPenWidth = 3;
 constexpr QSize DigitStartSize{20, 37};
 constexpr int AnswerLength = 3;
+// The answer field's key filter works on characters, as typed: Enter is character 13, and
+// below 32 lie the control keys.
+constexpr QChar EnterKey(13);
+constexpr QChar FirstPrintable(32);
 
 // Level-1 and arithmetic layout.
 constexpr int Level1ButtonTop = 48;
@@ -37,6 +42,8 @@ constexpr int SecondNumberGap = 30;
 constexpr int EqualsGap = 40;
 constexpr int AnswerGap = 31;
 constexpr int AnswerTop = 28;
+constexpr int ResultOffset = 2;
+constexpr int ResultRow = 2;
 
 const QColor HundredsColor(0, 128, 0);
 const QColor TensColor(255, 0, 0);
@@ -86,6 +93,8 @@ ExercisePanel::ExercisePanel(QWidget* parent) : QFrame(parent)
     answer->setGeometry(250, 48, 62, 39);
     answer->setFont(uiFont(FontSize::Pt24));
     answer->setMaxLength(AnswerLength);
+    answer->installEventFilter(this);
+    connect(answer, &QLineEdit::textChanged, this, &ExercisePanel::answerEdited);
 
     doneButton = makeButton(this, QStringLiteral("doneButton"), {384, 48, 89, 39}, QStringLiteral("Fertig"),
                               Pictures::DoneButton, {20, 20});
@@ -162,6 +171,63 @@ int ExercisePanel::drawNumber(int value, int row, int top, int left, bool colour
     return rowDigits[Ones]->x() + rowDigits[Ones]->width() - left;
 }
 
+void ExercisePanel::showExercise(const ExerciseState& exercise)
+{
+    answer->clear();
+    answer->show();
+    hideDigits();
+    if (exercise.levelOne())
+        showLevel1(exercise.addition, exercise.second);
+    else
+        showArithmetic(exercise.first, exercise.second, exercise.addition, exercise.colouredDigits);
+    doneButton->hide();
+    show();
+    tick->hide();
+    if (!exercise.loading())
+        answer->setFocus();
+    else
+        doneButton->show();
+}
+
+void ExercisePanel::showRight(const ExerciseState& exercise)
+{
+    doneButton->hide();
+    answer->hide();
+    if (!exercise.loading())
+        drawNumber(*exercise.solution, ResultRow, answer->y() + ResultOffset, answer->x() + ResultOffset, exercise.colouredDigits);
+    tick->show();
+}
+
+void ExercisePanel::showWrong(const ExerciseState& exercise)
+{
+    if (!exercise.loading()) {
+        doneButton->hide();
+        cross->show();
+        repaint();
+    }
+}
+
+void ExercisePanel::offerAnotherTry()
+{
+    if (!answer->isHidden()) {
+        answer->selectAll();
+        answer->setFocus();
+    }
+}
+
+void ExercisePanel::focusAnswer(bool loading)
+{
+    if (!loading)
+        answer->setFocus();
+    else if (!doneButton->isHidden())
+        doneButton->setFocus();
+}
+
+bool ExercisePanel::awaitsAnswer() const
+{
+    return !isHidden() && tick->isHidden();
+}
+
 void ExercisePanel::hideDigits()
 {
     for (const auto& row : digits) {
@@ -206,4 +272,35 @@ void ExercisePanel::showArithmetic(int first, int second, bool addition, bool co
     firstLine->hide();
     secondLine->hide();
     equals->show();
+}
+
+void ExercisePanel::answerKeyPressed(QChar& key)
+{
+    if (key == EnterKey)
+        emit answerEntered();
+    else if (key >= FirstPrintable && (key < QLatin1Char('0') || key > QLatin1Char('9')))
+        key = QChar(); // other scripts' digits too: the answer is read as 0 to 9 only
+}
+
+void ExercisePanel::answerEdited()
+{
+    if (!cross->isHidden())
+        cross->hide();
+    doneButton->show();
+}
+
+bool ExercisePanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != answer || event->type() != QEvent::KeyPress)
+        return QFrame::eventFilter(watched, event);
+    const auto* press = static_cast<QKeyEvent*>(event);
+    QChar key;
+    if (press->key() == Qt::Key_Return || press->key() == Qt::Key_Enter)
+        key = EnterKey;
+    else if (!press->text().isEmpty())
+        key = press->text().front();
+    else
+        return false; // cursor and other keys without a character
+    answerKeyPressed(key);
+    return key.isNull();
 }

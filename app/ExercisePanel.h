@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "app/Game.h"
+
 #include <QFrame>
 
 #include <array>
@@ -28,11 +30,24 @@ public:
     // Shows value (0..999) in the digit labels of row with their tops at top and the first
     // label's left edge at left; returns the width the digits take.
     int drawNumber(int value, int row, int top, int left, bool colouredDigits);
-    void hideDigits();
-    // A level-1 exercise in words: loading second blocks, or counting the blocks on the train.
-    void showLevel1(bool loading, int second);
-    // first + second = or first - second = with the answer field after it.
-    void showArithmetic(int first, int second, bool addition, bool colouredDigits);
+
+    // A new exercise awaiting its answer. The answer field takes the focus; a loading exercise,
+    // which the train alone answers, offers "Fertig" at once instead.
+    void showExercise(const ExerciseState& exercise);
+    // The right answer: the solution in place of the answer field, and the tick.
+    void showRight(const ExerciseState& exercise);
+    // A wrong answer: the cross, unless the train alone answers.
+    void showWrong(const ExerciseState& exercise);
+    // The wrong answer selected for the next try.
+    void offerAnotherTry();
+    // The answer field, or for loading "Fertig" once it is shown.
+    void focusAnswer(bool loading);
+    // Shown, and not yet answered right.
+    bool awaitsAnswer() const;
+
+    // key is the character typed into the answer field: Enter asks for the check, and any
+    // other printable character but 0 to 9 is swallowed, set to a null character.
+    void answerKeyPressed(QChar& key);
 
     QLabel* firstLine = nullptr;
     QLabel* secondLine = nullptr;
@@ -45,6 +60,19 @@ public:
     PictureWidget* cross = nullptr;
     std::array<std::array<QLabel*, Places>, Rows> digits{};
 
+signals:
+    // Enter in the answer field.
+    void answerEntered();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void drawOperatorPictures();
+    void hideDigits();
+    // A level-1 exercise in words: loading second blocks, or counting the blocks on the train.
+    void showLevel1(bool loading, int second);
+    // first + second = or first - second = with the answer field after it.
+    void showArithmetic(int first, int second, bool addition, bool colouredDigits);
+    void answerEdited();
 };

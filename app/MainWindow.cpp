@@ -8,30 +8,24 @@
 #include "app/FrogLadders.h"
 #include "app/GoalPanel.h"
 #include "app/Menus.h"
-#include "platform/Widgets.h"
-#include "app/scene/BlockCounts.h"
+#include "app/StatusLine.h"
 #include "app/scene/Scene.h"
 #include "assets/PictureNames.h"
 #include "platform/Clock.h"
-#include "platform/Dialogs.h"
 #include "platform/Colors.h"
+#include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Random.h"
-#include "platform/PictureWidget.h"
-#include "screens/InfoWindow.h"
+#include "platform/Widgets.h"
 #include "screens/IntroWindow.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsModel.h"
-#include "settings/SettingsDialog.h"
-#include "settings/PasswordDialog.h"
 #include "sound/SoundFiles.h"
 #include "sound/SoundRule.h"
 #include "storage/Unscramble.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,10 +37,6 @@
 namespace {
 
 constexpr QSize ClientSize{792, 573};
-// The answer field's key filter works on characters, as typed: Enter is character 13, and
-// below 32 lie the control keys.
-constexpr QChar EnterKey(13);
-constexpr QChar FirstPrintable(32);
 constexpr auto StoredTitle = "Ukreeuboh - Disuvozbdpfhh fyf 100";
 
 const QColor CommentColor(255, 0, 0);
@@ -55,7 +45,6 @@ const QColor HeadMathsColor(128, 128, 128);
 constexpr int FrogPause = 500;
 constexpr int GoalPause = 3000;
 
-constexpr int ResultOffset = 2;
 const QColor RightCraneText(128, 0, 0);
 
 } // namespace
@@ -67,7 +56,7 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
       m_dialogs(services.dialogs),
       m_clock(services.clock),
       m_soundPlayer(services.soundOutput),
-      m_generator(processRandom()),
+      m_game(services.settings, processRandom()),
       m_windows(*this, services.settings, services.settingsFile, services.dialogs, services.clock),
       m_scoreFile(services.dialogs, services.clock)
 {
@@ -77,7 +66,7 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     setWindowIcon(QIcon(QString::fromLatin1(Pictures::WindowIcon)));
 
     m_ladders = new FrogLadders(this);
-    buildStatus();
+    m_statusLine = new StatusLine(this);
     m_exercisePanel = new ExercisePanel(this);
     buildButtons();
     m_menus = new Menus(*this);
@@ -90,8 +79,7 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     connect(m_menus, &Menus::infoRequested, this, &MainWindow::openInfo);
     m_goalPanel = new GoalPanel(this, QString::fromLatin1(Pictures::GoalLettering));
 
-    connect(m_exercisePanel->answer, &QLineEdit::textChanged, this, &MainWindow::answerEdited);
-    m_exercisePanel->answer->installEventFilter(this);
+    connect(m_exercisePanel, &ExercisePanel::answerEntered, this, &MainWindow::checkAnswer);
     connect(m_exercisePanel->doneButton, &QPushButton::clicked, this, &MainWindow::checkAnswer);
     connect(m_nextButton, &QPushButton::clicked, this, &MainWindow::nextExercise);
     connect(m_symbolicButton, &QPushButton::clicked, this, &MainWindow::showScene);
@@ -101,16 +89,6 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
 }
 
 MainWindow::~MainWindow() = default;
-
-void MainWindow::buildStatus()
-{
-    m_statusLine = makePanel(this, QStringLiteral("statusLine"), {296, 8, 489, 28}, Bevel::Raised);
-    m_levelLabel = makeStatusBox(m_statusLine, QStringLiteral("levelLabel"), {4, 4, 163, 20});
-    m_exercisesWorkedLabel = makeStatusBox(m_statusLine, QStringLiteral("exercisesWorkedLabel"), {171, 4, 152, 20},
-                                         QStringLiteral("bearbeitete Aufgaben: 0"));
-    m_rightFirstTimeLabel = makeStatusBox(m_statusLine, QStringLiteral("rightFirstTimeLabel"), {327, 4, 158, 20},
-                                      QStringLiteral("auf Anhieb richtig gelöst: 0"));
-}
 
 void MainWindow::buildButtons()
 {
@@ -163,24 +141,21 @@ void MainWindow::activate()
 
 void MainWindow::newGame()
 {
-    m_score = Score{};
-    m_exercise.previousFirst = PreviousNumbers::none;
-    m_exercise.previousSecond = PreviousNumbers::none;
-    m_counters = Counters{};
-    m_levelLabel->clear();
+    m_game.restart();
+    m_statusLine->showLevels(QString());
     m_nextButton->setText(QStringLiteral("S T A R T"));
     finishExercise();
 }
 
 void MainWindow::setScore(const Score& score)
 {
-    m_score = score;
+    m_game.resume(score, counters());
     m_ladders->rest(score);
 }
 
 void MainWindow::saveScore()
 {
-    const int score = m_score.value();
+    const int score = m_game.score().value();
     if (score == 0) {
         m_dialogs.error(QStringLiteral("Der aktuelle Punktestand beträgt Null und braucht nicht gespeichert zu werden!"));
         return;
@@ -189,10 +164,7 @@ void MainWindow::saveScore()
         m_dialogs.error(QStringLiteral("Der aktuelle Punktestand beträgt 100 und kann nicht gespeichert werden!"));
         return;
     }
-    const QString path = m_dialogs.getSaveFileName(ScoreFile::saveDialog());
-    if (path.isEmpty())
-        return;
-    m_scoreFile.save(path, {score, m_counters.exercisesWorked, m_counters.rightFirstTime});
+    m_scoreFile.saveToChosenFile({score, counters().exercisesWorked, counters().rightFirstTime});
 }
 
 void MainWindow::loadScore()
@@ -203,67 +175,29 @@ void MainWindow::loadScore()
     const std::optional<SavedScore> loaded = m_scoreFile.load(path);
     if (!loaded)
         return;
-    m_counters = {loaded->exercisesWorked, loaded->rightFirstTime};
-    setScore(Score::fromValue(loaded->score));
+    m_game.resume(Score::fromValue(loaded->score), {loaded->exercisesWorked, loaded->rightFirstTime});
+    m_ladders->rest(score());
     m_scoreFile.remove(path);
     finishExercise();
 }
 
 void MainWindow::nextExercise()
 {
-    const int s = scoreIndex();
-    ExerciseGenerator::LevelFlags active{};
-    ExerciseGenerator::LevelOperations operations{};
-    for (int level = 1; level <= LevelCount; ++level) {
-        active[static_cast<std::size_t>(level - 1)] = m_settings.levelActive(level, s);
-        operations[static_cast<std::size_t>(level - 1)] = {m_settings.allowAddition[level], m_settings.allowSubtraction[level]};
-    }
-    const std::optional<Exercise> drawn = m_generator.draw(active, operations, {m_exercise.previousFirst, m_exercise.previousSecond});
-    if (!drawn) {
-        m_dialogs.error(QStringLiteral("Bei Aufgabe %1 konnte kein Schwierigkeitsgrad ermittelt werden.").arg(s));
+    if (!m_game.drawNext()) {
+        m_dialogs.error(QStringLiteral("Bei Aufgabe %1 konnte kein Schwierigkeitsgrad ermittelt werden.").arg(score().value()));
         close();
         return;
     }
-    m_levelLabel->setText(ExerciseGenerator::levelStatusText(active));
-    m_exercise.colouredDigits = m_settings.aidOn(Aid::ColouredDigits, s);
-    m_exercisePanel->answer->clear();
-    m_exercisePanel->answer->show();
-    m_exercisePanel->hideDigits();
-
-    static_cast<Exercise&>(m_exercise) = *drawn;
-    m_exercise.craneAllowed = m_exercise.levelOne() || m_settings.aidOn(Aid::Crane, s);
-    if (m_exercise.levelOne())
-        m_exercisePanel->showLevel1(m_exercise.addition, m_exercise.second);
-    else
-        m_exercisePanel->showArithmetic(m_exercise.first, m_exercise.second, m_exercise.addition, m_exercise.colouredDigits);
-
+    m_statusLine->showLevels(m_game.levelStatus());
     m_nextButton->setText(QStringLiteral("Nächste Aufgabe"));
     m_nextButton->hide();
-    m_exercisePanel->doneButton->hide();
-    m_symbolicButton->show();
-    // More than 100 blocks cannot stand on the train: such an exercise is worked in the head.
-    const bool fitsTheTrain = m_exercise.first <= BlocksPerSide;
-    const bool symbolic = (m_settings.aidOn(Aid::BlocksOnTrain, s) || m_settings.aidOn(Aid::Crane, s)) && fitsTheTrain;
+    const bool symbolic = m_game.symbolicAllowed();
     m_symbolicButton->setEnabled(symbolic);
+    m_symbolicButton->setVisible(!exercise().levelOne());
     m_mentalArithmeticLabel->setVisible(!symbolic);
-    m_exercisePanel->show();
-    m_exercisePanel->tick->hide();
-
-    m_exercise.previousFirst = m_exercise.first;
-    m_exercise.previousSecond = m_exercise.second;
-    m_exercise.firstAttempt = true;
-    // A loaded count may stand at the limit.
-    if (m_counters.exercisesWorked < std::numeric_limits<int>::max())
-        ++m_counters.exercisesWorked;
-    const bool loading = m_exercise.loading();
-    if (!loading)
-        m_exercisePanel->answer->setFocus();
-    if (m_exercise.levelOne()) {
-        if (loading)
-            m_exercisePanel->doneButton->show();
-        m_symbolicButton->hide();
+    m_exercisePanel->showExercise(exercise());
+    if (exercise().levelOne())
         showScene();
-    }
 }
 
 Scene& MainWindow::scene()
@@ -283,66 +217,29 @@ bool MainWindow::sceneShown() const
 
 void MainWindow::showScene()
 {
-    scene().showExercise({m_exercise.first, m_exercise.second, m_exercise.addition, m_exercise.levelOne(), m_exercise.craneAllowed});
-}
-
-void MainWindow::answerKeyPressed(QChar& Key)
-{
-    if (Key == EnterKey)
-        checkAnswer();
-    else if (Key >= FirstPrintable && (Key < QLatin1Char('0') || Key > QLatin1Char('9')))
-        Key = QChar(); // other scripts' digits too: the answer is read as 0 to 9 only
-}
-
-void MainWindow::answerEdited()
-{
-    if (!m_exercisePanel->cross->isHidden())
-        m_exercisePanel->cross->hide();
-    m_exercisePanel->doneButton->show();
+    const ExerciseState& shown = exercise();
+    scene().showExercise({shown.first, shown.second, shown.addition, shown.levelOne(), shown.craneAllowed});
 }
 
 void MainWindow::checkAnswer()
 {
-    const bool loading = m_exercise.loading();
-    QLineEdit* answer = m_exercisePanel->answer;
-    if (answer->text().isEmpty() && !loading)
-        return;
-    const bool first = m_exercise.firstAttempt;
-    m_exercise.firstAttempt = false;
-
     const int moved = m_scene ? m_scene->movedBlocks() : 0;
-    const bool trainRight = moved == m_exercise.second;
-    bool correct = trainRight;
-    if (!loading) {
-        bool isNumber = false;
-        const int typed = answer->text().toInt(&isNumber, 10);
-        if (!isNumber)
-            return;
-        correct = typed == m_exercise.solution;
-    }
-
-    if (correct) {
-        if (first)
-            ++m_counters.rightFirstTime;
-        answeredRight(loading, moved, trainRight);
-    } else {
-        answeredWrong(loading, moved, trainRight);
-    }
+    const std::optional<Game::Verdict> verdict = m_game.judge(m_exercisePanel->answer->text(), moved);
+    if (!verdict)
+        return;
+    if (verdict->correct)
+        answeredRight(moved, verdict->trainRight);
+    else
+        answeredWrong(moved, verdict->trainRight);
 }
 
-void MainWindow::answeredRight(bool loading, int moved, bool trainRight)
+void MainWindow::answeredRight(int moved, bool trainRight)
 {
-    QLineEdit* answer = m_exercisePanel->answer;
-    m_exercisePanel->doneButton->hide();
-    answer->hide();
-    if (!loading)
-        m_exercisePanel->drawNumber(*m_exercise.solution, 2, answer->y() + ResultOffset, answer->x() + ResultOffset,
-                           m_exercise.colouredDigits);
-    m_exercisePanel->tick->show();
+    m_exercisePanel->showRight(exercise());
 
     if (sceneShown() && trainRight) {
         // The pupil calculated with the crane: the train leaves with the blocks, then the point.
-        m_scene->setCaption(QStringLiteral("RICHTIG! ") + movedBlocksText(moved, m_exercise.addition), RightCraneText);
+        m_scene->setCaption(QStringLiteral("RICHTIG! ") + movedBlocksText(moved, exercise().addition), RightCraneText);
         m_scene->departAfterRightResult();
         return;
     }
@@ -355,15 +252,10 @@ void MainWindow::answeredRight(bool loading, int moved, bool trainRight)
     departureEnded();
 }
 
-void MainWindow::answeredWrong(bool loading, int moved, bool trainRight)
+void MainWindow::answeredWrong(int moved, bool trainRight)
 {
-    if (!loading) {
-        m_exercisePanel->doneButton->hide();
-        m_exercisePanel->cross->show();
-        m_exercisePanel->repaint();
-    }
-    const bool counting = m_exercise.counting();
-    if (sceneShown() && !counting) {
+    m_exercisePanel->showWrong(exercise());
+    if (sceneShown() && !exercise().counting()) {
         if (trainRight) {
             losePoint(true);
             m_dialogs.showMessage(MessageKind::Plain, QStringLiteral("Falsche Eingabe !!!"),
@@ -376,11 +268,7 @@ void MainWindow::answeredWrong(bool loading, int moved, bool trainRight)
     } else {
         losePoint(true);
     }
-    QLineEdit* answer = m_exercisePanel->answer;
-    if (!answer->isHidden()) {
-        answer->selectAll();
-        answer->setFocus();
-    }
+    m_exercisePanel->offerAnotherTry();
 }
 
 void MainWindow::finishExercise()
@@ -390,17 +278,16 @@ void MainWindow::finishExercise()
     m_mentalArithmeticLabel->hide();
     if (!m_exercisePanel->isHidden())
         m_nextButton->setFocus();
-    m_exercisesWorkedLabel->setText(QStringLiteral("bearbeitete Aufgaben: %1").arg(m_counters.exercisesWorked));
-    m_rightFirstTimeLabel->setText(QStringLiteral("auf Anhieb richtig gelöst: %1").arg(m_counters.rightFirstTime));
+    m_statusLine->showCounters(counters());
 }
 
 void MainWindow::gainPoint()
 {
-    m_ladders->climb(m_score, [this] {
+    m_ladders->climb(m_game.score(), [this] {
         playSound(chooseNumberedSound(SoundFile::praisePrefix, m_rightCount, processRandom()));
         m_clock.wait(FrogPause);
     });
-    if (m_score.value() == Score::Goal)
+    if (score().value() == Score::Goal)
         reachGoal();
 }
 
@@ -413,7 +300,7 @@ void MainWindow::reachGoal()
     m_exercisePanel->hide();
     m_statusLine->hide();
     m_mentalArithmeticLabel->hide();
-    m_goalPanel->showResult(m_counters.exercisesWorked, m_counters.rightFirstTime);
+    m_goalPanel->showResult(counters().exercisesWorked, counters().rightFirstTime);
     playGoalFanfare(m_soundPlayer);
     repaint();
     m_clock.wait(GoalPause);
@@ -429,10 +316,10 @@ void MainWindow::losePoint(bool sound)
             m_clock.wait(FrogPause);
         }
     };
-    if (m_score.value() == 0 || !m_settings.pointDeduction)
+    if (score().value() == 0 || !m_settings.pointDeduction)
         pause();
     else
-        m_ladders->fall(m_score, pause);
+        m_ladders->fall(m_game.score(), pause);
 }
 
 bool MainWindow::playSound(const QString& file)
@@ -447,10 +334,7 @@ void MainWindow::hideSymbolicButton()
 
 void MainWindow::focusAnswer(bool loading)
 {
-    if (!loading)
-        m_exercisePanel->answer->setFocus();
-    else if (!m_exercisePanel->doneButton->isHidden())
-        m_exercisePanel->doneButton->setFocus();
+    m_exercisePanel->focusAnswer(loading);
 }
 
 void MainWindow::showLadders(bool shown)
@@ -466,38 +350,27 @@ void MainWindow::showSmallMenu(bool shown)
 void MainWindow::departureEnded()
 {
     gainPoint();
-    if (m_score.value() < Score::Goal)
+    if (score().value() < Score::Goal)
         finishExercise();
 }
 
 void MainWindow::openSettings()
 {
-    if (!m_settings.passwordProtected || passwordEntered()) {
-        m_windows.settingsDialog().showFirstPage();
-        m_dialogs.execModal(m_windows.settingsDialog());
-    }
+    m_windows.openSettings();
     focusAwaitedAnswer();
-}
-
-bool MainWindow::passwordEntered()
-{
-    m_windows.passwordDialog().clearEntry();
-    return m_dialogs.execModal(m_windows.passwordDialog()) == QDialog::Accepted;
 }
 
 void MainWindow::openInfo()
 {
-    m_windows.info().showFirstPage();
-    m_dialogs.execModal(m_windows.info());
+    m_windows.openInfo();
     focusAwaitedAnswer();
 }
 
 // Back from a window opened during an exercise, the pupil types on where they left off.
 void MainWindow::focusAwaitedAnswer()
 {
-    const bool awaited = !m_exercisePanel->isHidden() && m_exercisePanel->tick->isHidden();
-    if (awaited)
-        focusAnswer(m_exercise.loading());
+    if (m_exercisePanel->awaitsAnswer())
+        focusAnswer(exercise().loading());
 }
 
 void MainWindow::quitProgram()
@@ -507,7 +380,7 @@ void MainWindow::quitProgram()
 
 void MainWindow::checkBeforeClosing(bool& canClose)
 {
-    const int score = m_score.value();
+    const int score = this->score().value();
     if (score == 0 || score == Score::Goal)
         return;
     canClose = m_dialogs.askQuestion(QStringLiteral("Programm beenden?"));
@@ -531,20 +404,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     if (m_scene && watched == m_scene->objects().panel) {
         if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
             coverMenu(event->type() == QEvent::ShowToParent);
-        return QWidget::eventFilter(watched, event);
     }
-    if (watched != m_exercisePanel->answer || event->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(watched, event);
-    const auto* press = static_cast<QKeyEvent*>(event);
-    QChar key;
-    if (press->key() == Qt::Key_Return || press->key() == Qt::Key_Enter)
-        key = EnterKey;
-    else if (!press->text().isEmpty())
-        key = press->text().front();
-    else
-        return false; // cursor and other keys without a character
-    answerKeyPressed(key);
-    return key.isNull();
+    return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::showEvent(QShowEvent* event)

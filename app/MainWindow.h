@@ -4,9 +4,8 @@
 
 #pragma once
 
-#include "app/ExerciseGenerator.h"
+#include "app/Game.h"
 #include "app/ModalWindows.h"
-#include "app/Score.h"
 #include "app/scene/SceneHost.h"
 #include "scores/ScoreFile.h"
 #include "sound/SoundPlayer.h"
@@ -26,6 +25,7 @@ class QLabel;
 class QPushButton;
 class Scene;
 class SettingsFile;
+class StatusLine;
 class SoundOutput;
 struct SettingsModel;
 
@@ -38,22 +38,6 @@ struct MainWindowServices
     Dialogs& dialogs;
     Clock& clock;
     SoundOutput& soundOutput;
-};
-
-struct Counters
-{
-    int exercisesWorked = 0;
-    int rightFirstTime = 0;
-};
-
-// The current exercise with its aids and the pupil's attempt.
-struct ExerciseState : Exercise
-{
-    int previousFirst = PreviousNumbers::none;
-    int previousSecond = PreviousNumbers::none;
-    bool craneAllowed = false;
-    bool colouredDigits = false;
-    bool firstAttempt = false;
 };
 
 // The pupil's main window: exercise panel, frog ladders, status line, menus, and the
@@ -70,9 +54,6 @@ public:
     void newGame();
     void nextExercise();
     void showScene();
-    // Key is the typed character; a null character swallows it.
-    void answerKeyPressed(QChar& Key);
-    void answerEdited();
     void checkAnswer();
     void finishExercise();
     void gainPoint();
@@ -100,11 +81,11 @@ public:
     Scene& scene();
     ModalWindows& windows() { return m_windows; }
 
-    const Score& score() const { return m_score; }
+    const Score& score() const { return m_game.score(); }
     // As loading a score file does.
     void setScore(const Score& score);
-    const Counters& counters() const { return m_counters; }
-    const ExerciseState& exercise() const { return m_exercise; }
+    const Counters& counters() const { return m_game.counters(); }
+    const ExerciseState& exercise() const { return m_game.exercise(); }
     const GridFile& scoreGrid() const { return m_scoreFile.grid(); }
     int rightCount() const { return m_rightCount; }
     int wrongCount() const { return m_wrongCount; }
@@ -127,14 +108,11 @@ protected:
 
 private:
     void createControls();
-    void buildStatus();
     void buildButtons();
     void reachGoal();
-    void answeredRight(bool loading, int moved, bool trainRight);
-    void answeredWrong(bool loading, int moved, bool trainRight);
-    int scoreIndex() const { return m_score.value(); }
+    void answeredRight(int moved, bool trainRight);
+    void answeredWrong(int moved, bool trainRight);
     bool sceneShown() const;
-    bool passwordEntered();
     void focusAwaitedAnswer();
     // The scene covers the large menu whole; hidden beneath it, the menu takes no focus and no key.
     void coverMenu(bool covered);
@@ -144,28 +122,22 @@ private:
     Dialogs& m_dialogs;
     Clock& m_clock;
     SoundPlayer m_soundPlayer;
-    ExerciseGenerator m_generator;
+    Game m_game;
     std::unique_ptr<Scene> m_scene;
     ModalWindows m_windows;
 
     ScoreFile m_scoreFile;
-    Score m_score;
-    Counters m_counters;
-    ExerciseState m_exercise;
     int m_rightCount = 0;
     int m_wrongCount = 0;
     bool m_firstActivation = false;
 
     FrogLadders* m_ladders = nullptr;
-    QFrame* m_statusLine = nullptr;
+    StatusLine* m_statusLine = nullptr;
     ExercisePanel* m_exercisePanel = nullptr;
     Menus* m_menus = nullptr;
     QFrame* m_menu = nullptr;
     QFrame* m_smallMenu = nullptr;
     GoalPanel* m_goalPanel = nullptr;
-    QLabel* m_levelLabel = nullptr;
-    QLabel* m_exercisesWorkedLabel = nullptr;
-    QLabel* m_rightFirstTimeLabel = nullptr;
     QLabel* m_mentalArithmeticLabel = nullptr;
     QLabel* m_commentLabel = nullptr;
     QPushButton* m_symbolicButton = nullptr;

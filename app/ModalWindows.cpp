@@ -4,10 +4,12 @@
 
 #include "app/ModalWindows.h"
 
+#include "platform/Dialogs.h"
 #include "screens/InfoWindow.h"
 #include "screens/IntroWindow.h"
 #include "settings/SettingsDialog.h"
 #include "settings/PasswordDialog.h"
+#include "settings/SettingsModel.h"
 
 ModalWindows::ModalWindows(QWidget& owner, SettingsModel& settings, SettingsFile& settingsFile, Dialogs& dialogs,
                            Clock& clock)
@@ -41,4 +43,24 @@ InfoWindow& ModalWindows::info()
     if (!m_info)
         m_info = new InfoWindow(m_dialogs, intro(), &m_owner);
     return *m_info;
+}
+
+void ModalWindows::openSettings()
+{
+    if (m_settings.passwordProtected && !passwordEntered())
+        return;
+    settingsDialog().showFirstPage();
+    m_dialogs.execModal(settingsDialog());
+}
+
+bool ModalWindows::passwordEntered()
+{
+    passwordDialog().clearEntry();
+    return m_dialogs.execModal(passwordDialog()) == QDialog::Accepted;
+}
+
+void ModalWindows::openInfo()
+{
+    info().showFirstPage();
+    m_dialogs.execModal(info());
 }

@@ -27,7 +27,14 @@ public:
     IntroWindow& intro();
     InfoWindow& info();
 
+    // Both open on their first page and return when closed. The settings open through the
+    // password dialog while they are protected.
+    void openSettings();
+    void openInfo();
+
 private:
+    bool passwordEntered();
+
     QWidget& m_owner;
     SettingsModel& m_settings;
     SettingsFile& m_settingsFile;

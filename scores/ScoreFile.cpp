@@ -97,6 +97,13 @@ void ScoreFile::remove(const QString& path)
         m_dialogs.error(QStringLiteral("Datei %1 konnte nicht gelöscht werden.").arg(path));
 }
 
+void ScoreFile::saveToChosenFile(const SavedScore& values)
+{
+    const QString path = m_dialogs.getSaveFileName(saveDialog());
+    if (!path.isEmpty())
+        save(path, values);
+}
+
 bool ScoreFile::holdsScore(const QString& path)
 {
     GridFile probe(m_clock, processRandom());

@@ -35,6 +35,9 @@ public:
     // permission stays.
     void remove(const QString& path);
 
+    // The pupil names the file in the save dialog; a cancel saves nothing.
+    void saveToChosenFile(const SavedScore& values);
+
     const GridFile& grid() const { return m_grid; }
 
 private:

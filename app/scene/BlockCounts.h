@@ -25,7 +25,7 @@ inline constexpr int StackSize = 10;   // blocks per full stack
 inline constexpr int BlocksPerSide = StackCount * StackSize;
 inline constexpr int ClampAbove = 5;        // a stack shows its five-clamp above this height
 
-// What a block's cursor says about lifting it; Unveraendert leaves the cursor as it was.
+// What a block's cursor says about lifting it; Unchanged leaves the cursor as it was.
 enum class BlockCursor { Hand, Forbidden, Unchanged };
 
 // The blocks of both sides as counts: how many lie on each side, how they are stacked, which

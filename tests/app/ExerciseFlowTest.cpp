@@ -238,12 +238,12 @@ private slots:
         QVERIFY(program.shown(QStringLiteral("doneButton"))); // shown once the pupil types
 
         QChar key(u'x');
-        program.form->answerKeyPressed(key);
+        program.find<ExercisePanel>(QStringLiteral("exercisePanel"))->answerKeyPressed(key);
         QVERIFY(key.isNull());
         // Digits of other scripts are refused like letters: Arabic-Indic, full-width, Devanagari.
         for (const char16_t other : {u'\u0663', u'\uFF13', u'\u0969'}) {
             key = QChar(other);
-            program.form->answerKeyPressed(key);
+            program.find<ExercisePanel>(QStringLiteral("exercisePanel"))->answerKeyPressed(key);
             QVERIFY2(key.isNull(), qPrintable(QString(QChar(other))));
         }
         QTest::keyClick(answer, Qt::Key_Backspace);
@@ -251,7 +251,7 @@ private slots:
         QTest::sendKeyEvent(QTest::Click, answer, Qt::Key_3, QStringLiteral("\uFF13"), Qt::NoModifier);
         QCOMPARE(answer->text(), QStringLiteral("4"));
         key = QChar(8);
-        program.form->answerKeyPressed(key);
+        program.find<ExercisePanel>(QStringLiteral("exercisePanel"))->answerKeyPressed(key);
         QCOMPARE(key, QChar(8));
     }
 

@@ -279,14 +279,14 @@ private slots:
         }
     }
 
-    void introBeendenClosesAtOnceInAnyStage_data()
+    void endButtonClosesAtOnceInAnyStage_data()
     {
         QTest::addColumn<int>("stage");
         for (int stage = 0; stage < 10; ++stage)
             QTest::addRow("stage %d", stage) << stage;
     }
 
-    void introBeendenClosesAtOnceInAnyStage()
+    void endButtonClosesAtOnceInAnyStage()
     {
         QFETCH(int, stage);
         Film film;

@@ -21,7 +21,7 @@ const QString LoadingText = QStringLiteral("Lade mit dem Kran Klötze auf den Zu
 const QString UnloadingText = QStringLiteral("Nimm mit dem Kran Klötze vom Zug!");
 const QString NoCraneText = QStringLiteral("Der Kran steht jetzt nicht zur Verfügung!");
 
-enum class Ride { Einfahrt, Abfahrt };
+enum class Ride { Arrival, Departure };
 
 struct Delivery
 {
@@ -243,10 +243,10 @@ void SceneTest::trainEndsAtTheFirstTickAfterItsDuration_data()
     QTest::addColumn<int>("endMs");
     QTest::addColumn<int>("endX");
 
-    QTest::newRow("arrival, 40 ms ticks") << Ride::Einfahrt << 40 << 1400 << 321 << 2840 << TrainStanding;
-    QTest::newRow("arrival, slow ticks") << Ride::Einfahrt << 130 << 1400 << 321 << 2830 << TrainStanding;
-    QTest::newRow("departure, 40 ms ticks") << Ride::Abfahrt << 40 << 1700 << -99 << 3420 << TrainDepartureEnd;
-    QTest::newRow("departure, slow ticks") << Ride::Abfahrt << 170 << 1700 << -99 << 3570 << TrainDepartureEnd;
+    QTest::newRow("arrival, 40 ms ticks") << Ride::Arrival << 40 << 1400 << 321 << 2840 << TrainStanding;
+    QTest::newRow("arrival, slow ticks") << Ride::Arrival << 130 << 1400 << 321 << 2830 << TrainStanding;
+    QTest::newRow("departure, 40 ms ticks") << Ride::Departure << 40 << 1700 << -99 << 3420 << TrainDepartureEnd;
+    QTest::newRow("departure, slow ticks") << Ride::Departure << 170 << 1700 << -99 << 3570 << TrainDepartureEnd;
 }
 
 void SceneTest::trainEndsAtTheFirstTickAfterItsDuration()
@@ -260,7 +260,7 @@ void SceneTest::trainEndsAtTheFirstTickAfterItsDuration()
 
     SceneFixture f;
     f.scene.showExercise(SceneFixture::exercise(37, 12, false, false, true));
-    if (ride == Ride::Abfahrt) {
+    if (ride == Ride::Departure) {
         f.arrive();
         f.host.calls.clear();
         f.scene.departAfterRightResult();
@@ -269,8 +269,8 @@ void SceneTest::trainEndsAtTheFirstTickAfterItsDuration()
             QVERIFY(crane->isHidden());
     }
     const QDateTime start = f.host.fakeClock.now();
-    const auto tick = [&](int ms) { ride == Ride::Einfahrt ? f.arrivalTick(ms) : f.departureTick(ms); };
-    const auto running = [&] { return ride == Ride::Einfahrt ? f.scene.arriving() : f.scene.departing(); };
+    const auto tick = [&](int ms) { ride == Ride::Arrival ? f.arrivalTick(ms) : f.departureTick(ms); };
+    const auto running = [&] { return ride == Ride::Arrival ? f.scene.arriving() : f.scene.departing(); };
 
     tick(halfMs);
     QCOMPARE(f.o().locomotive->x(), halfX);
@@ -282,7 +282,7 @@ void SceneTest::trainEndsAtTheFirstTickAfterItsDuration()
     QCOMPARE(elapsed, endMs);
     QCOMPARE(f.o().locomotive->x(), endX);
 
-    if (ride == Ride::Einfahrt) {
+    if (ride == Ride::Arrival) {
         QVERIFY(f.scene.isShown());
         QCOMPARE(f.host.played.last(), QStringLiteral("Lok2.WAV"));
     } else {
