@@ -15,7 +15,7 @@ class QLineEdit;
 class QPushButton;
 class PictureWidget;
 
-// The exercise panel m_exercisePanel: the two numbers as place-value digits with the operator, the
+// The exercise panel: the two numbers as place-value digits with the operator, the
 // answer field with "Fertig", the level-1 texts, and the tick or the cross.
 class ExercisePanel : public QFrame
 {
