@@ -50,6 +50,8 @@ public:
     int grabbedBlock() const { return m_grabbedBlock; }
     int grabbedStack() const { return m_grabbedStack; }
     int grabbedCount() const { return m_grabbedCount; }
+    // Where on the handle the grab took hold.
+    QPoint grabPoint() const { return {m_grabX, m_grabY}; }
     bool tenOpened() const { return m_tenOpened; }
     const QCursor& LastCursor() const { return m_lastCursor; }
     LampState light() const { return m_light; }

@@ -27,6 +27,8 @@ public:
     virtual const SceneExercise& exercise() const = 0;
     virtual MouseWiring& mouse() = 0;
     virtual int movedBlocks() const = 0;
+    // The crane can be steered: the train stands, the rope hangs, and no goal parade runs.
+    virtual bool craneReady() const = 0;
 
     virtual ShapeWidget* block(Side s, int i) const = 0;
     virtual ShapeWidget* clamp(Side s, int stack) const = 0;

@@ -407,6 +407,11 @@ void Scene::lightLamps(LampState stand)
     lampShape(m_objects.greenLamp, stand == LampState::Green, LampGreenColour);
 }
 
+bool Scene::craneReady() const
+{
+    return m_exercise.craneAllowed && !m_goalMode && !arriving() && !departing() && m_objects.rope->isVisible();
+}
+
 int Scene::wallRight() const
 {
     return m_objects.wall->geometry().right() + 1;

@@ -7,6 +7,7 @@
 #include "app/scene/Animation.h"
 #include "app/scene/BlockCounts.h"
 #include "app/scene/Crane.h"
+#include "app/scene/CraneKeys.h"
 #include "app/scene/CraneScene.h"
 #include "app/scene/GoalParade.h"
 #include "app/scene/MouseWiring.h"
@@ -72,6 +73,7 @@ public:
     void closeWithoutDeparture();
     bool isShown() const;
     int movedBlocks() const override;
+    bool craneReady() const override;
     void setCaption(const QString& text, const QColor& color) override;
 
     // For the crane: the widgets it moves, shows and colours.
@@ -131,5 +133,6 @@ private:
     bool m_repeatAfterDeparture = false;
     bool m_goalMode = false;
     Crane m_crane{*this, m_host};
+    CraneKeys m_craneKeys{*this, m_crane};
     GoalParade m_goal{*this, m_crane, m_host};
 };

@@ -14,3 +14,4 @@ int runSettingsAccessTest(int argc, char** argv);
 int runGoalFlowTest(int argc, char** argv);
 int runIntroAndInfoTest(int argc, char** argv);
 int runFocusAndClosingTest(int argc, char** argv);
+int runCraneKeysFlowTest(int argc, char** argv);

@@ -11,7 +11,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     int failures = 0;
     for (const auto run : {runMainWindowTest, runExerciseFlowTest, runScoreLaddersTest, runSceneFlowTest, runScoreFilesTest,
-                           runSettingsAccessTest, runGoalFlowTest, runIntroAndInfoTest, runFocusAndClosingTest})
+                           runSettingsAccessTest, runGoalFlowTest, runIntroAndInfoTest, runFocusAndClosingTest,
+                           runCraneKeysFlowTest})
         failures += run(argc, argv) != 0 ? 1 : 0;
     return failures;
 }
