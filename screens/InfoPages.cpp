@@ -105,7 +105,8 @@ void credits(QWidget* sheet)
 QWidget* general()
 {
     QWidget* sheet = page(CreditBounds.top() - Gap);
-    text(sheet, {LeftColumn, Top}, ColumnWidth, InfoTexts::didactics());
+    const QLabel* didactics = text(sheet, {LeftColumn, Top}, ColumnWidth, InfoTexts::didactics());
+    text(sheet, {LeftColumn, below(didactics)}, ColumnWidth, InfoTexts::craneKeysInDetail());
     const QLabel* goal = text(sheet, {RightColumn, Top}, GoalText, InfoTexts::goal());
     text(sheet, {RightColumn, below(goal)}, ColumnWidth, InfoTexts::handling());
     picture(sheet, Pictures::GreenFrogSitting, {586, Top}, {79, 54});
@@ -137,7 +138,8 @@ QWidget* crane(QPushButton*& replay)
     replay = new QPushButton(QStringLiteral("Intro-Beispiel: 48 + 25"), sheet);
     replay->setObjectName(QStringLiteral("introButton"));
     replay->setGeometry(ReplayBounds);
-    text(sheet, {LeftColumn, UnderReplay}, ColumnWidth, InfoTexts::craneSignals());
+    const QLabel* craneSignals = text(sheet, {LeftColumn, UnderReplay}, ColumnWidth, InfoTexts::craneSignals());
+    text(sheet, {LeftColumn, below(craneSignals)}, ColumnWidth, InfoTexts::craneKeys());
 
     text(sheet, {LeftColumn, Example1Top}, NarrowText, InfoTexts::example1());
     picture(sheet, Pictures::Example1Right, {110, Example1Top}, ExampleSize);

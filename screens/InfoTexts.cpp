@@ -91,6 +91,20 @@ QString moving()
                        "&bull; Von kleineren Stapeln kommen der gefasste Klotz und alle darüber mit.");
 }
 
+QString craneKeysInDetail()
+{
+    return heading("Der Kran ohne Maus")
+           + paragraph("Die Pfeiltasten links und rechts führen den gelben Punkt von Stapel zu Stapel, hoch und "
+                       "runter innerhalb eines Stapels; die Leertaste greift. Mit den Klötzen am Seil führen links "
+                       "und rechts zu den Stellen, wo sie abgesetzt werden können; die Leertaste setzt sie ab, Esc "
+                       "legt sie zurück. Ziffern, Rücktaste und Eingabe gehören weiter dem Ergebnisfeld.");
+}
+
+QString craneKeys()
+{
+    return paragraph("<b>Ohne Maus:</b> Pfeiltasten, Leertaste und Esc steuern den Kran.");
+}
+
 QString craneSignals()
 {
     return paragraph("Der gelbe Punkt zeigt, welche Klötze der Kran greifen kann. Grün an der Ampel "

@@ -14,11 +14,15 @@ namespace InfoTexts {
 QString didactics();
 QString goal();
 QString handling();
+// What each of the crane's keys does.
+QString craneKeysInDetail();
 QString symbolicHint();
 
 // Page "Symbolisch Rechnen mit dem Kran".
 QString craneIntro();
 QString moving();
+// The crane without a mouse.
+QString craneKeys();
 // The yellow dot and the traffic light.
 QString craneSignals();
 // The rule in its box, line by line.

@@ -194,6 +194,10 @@ private slots:
             << QStringLiteral("cranePage")
             << QStringLiteral("Fünf Klötze passen nicht auf einen Stapel mit acht. Sie werden geteilt: zuerst zwei, "
                               "die den blauen Stapel zum Zehner auffüllen, dann die übrigen drei.");
+        QTest::newRow("the crane's keys among the crane's texts")
+            << QStringLiteral("cranePage") << QStringLiteral("Pfeiltasten, Leertaste und Esc steuern den Kran.");
+        QTest::newRow("what each of the crane's keys does")
+            << QStringLiteral("generalPage") << QStringLiteral("die Leertaste setzt sie ab, Esc legt sie zurück.");
         QTest::newRow("the fanfare without Sound")
             << QStringLiteral("settingsPage") << QStringLiteral("Die Fanfare beim hundertsten Punkt erklingt auch ohne Sound.");
     }
