@@ -90,6 +90,7 @@ ExercisePanel::ExercisePanel(QWidget* parent) : QFrame(parent)
 
     answer = new QLineEdit(this);
     answer->setObjectName(QStringLiteral("answerField"));
+    answer->setAccessibleName(QStringLiteral("Ergebnis"));
     answer->setGeometry(250, 48, 62, 39);
     answer->setFont(uiFont(FontSize::Pt24));
     answer->setMaxLength(AnswerLength);

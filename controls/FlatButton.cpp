@@ -4,6 +4,7 @@
 
 #include "controls/FlatButton.h"
 
+#include "platform/Accessibility.h"
 #include "platform/Fonts.h"
 
 #include <QMouseEvent>
@@ -32,11 +33,13 @@ FlatButton::FlatButton(const QString& name, QWidget* parent) : QWidget(parent), 
     palette.setColor(QPalette::WindowText, Qt::white);
     setPalette(palette);
     setFocusPolicy(Qt::NoFocus);
+    presentAsButton(*this, name);
 }
 
 void FlatButton::setCaption(const QString& caption)
 {
     m_caption = caption;
+    presentAsButton(*this, caption);
     repaint();
 }
 

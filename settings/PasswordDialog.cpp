@@ -66,6 +66,7 @@ PasswordDialog::PasswordDialog(const SettingsModel& model, Dialogs& dialogs, QWi
 
     m_entry = new QLineEdit(this);
     m_entry->setObjectName(QStringLiteral("passwordField"));
+    m_entry->setAccessibleName(QStringLiteral("Kennwort"));
     m_entry->setGeometry(Entry);
     m_entry->setFont(uiFont(FontSize::Pt10));
     m_entry->setEchoMode(QLineEdit::Password);

@@ -5,6 +5,7 @@
 #include "settings/SettingsDialog.h"
 
 #include "controls/FlatButton.h"
+#include "platform/Accessibility.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "settings/Presets.h"
@@ -45,6 +46,15 @@ QTabWidget* makePageControl(QWidget* dialog)
     return pages;
 }
 
+// What a bar's points switch on, as its name for screen readers says it.
+QString barSubject(int row)
+{
+    static const char* const aids[] = {"farbige Ziffern", "Klötze auf dem Zug", "den Kran"};
+    if (row < FirstLevelRow)
+        return QString::fromUtf8(aids[row]);
+    return QStringLiteral("Stufe %1").arg(row - FirstLevelRow + 1);
+}
+
 QLabel* makeClosingPanel(QWidget* dialog)
 {
     auto* panel = new QLabel(QStringLiteral("Einstellungen speichern und beenden"), dialog);
@@ -55,6 +65,7 @@ QLabel* makeClosingPanel(QWidget* dialog)
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(2);
     panel->setCursor(Qt::PointingHandCursor);
+    presentAsButton(*panel, panel->text());
     return panel;
 }
 
@@ -80,6 +91,7 @@ SettingsDialog::SettingsDialog(SettingsModel& model, SettingsFile& settingsFile,
         QWidget* host = row < FirstLevelRow ? m_general.barHosts.at(std::size_t(row))
                                             : m_levels.barHosts.at(std::size_t(row - FirstLevelRow));
         m_bars.at(std::size_t(row)) = new PointBar(m_model.bars.at(std::size_t(row)), host);
+        m_bars.at(std::size_t(row))->setAccessibleName(QStringLiteral("Punkte für %1").arg(barSubject(row)));
     }
 
     connect(m_general.presets[0], &FlatButton::clicked, this, &SettingsDialog::applyFirstAcquaintance);

@@ -142,6 +142,9 @@ GeneralPage::GeneralPage(QWidget* page)
     password = passwordField(page, QStringLiteral("passwordField"), {345, 80, 150, 21});
     confirmationLabel = label(page, QStringLiteral("confirmationLabel"), {268, 108}, QStringLiteral("Bestätigung:"));
     confirmation = passwordField(page, QStringLiteral("confirmationField"), {345, 104, 150, 21});
+    // The labels name their fields for screen readers.
+    passwordLabel->setBuddy(password);
+    confirmationLabel->setBuddy(confirmation);
     confirmationHint = label(page, QStringLiteral("confirmationHint"), {503, 108},
                              QStringLiteral("<== Hier bitte das Kennwort noch einmal eingeben!"));
     setTextColor(confirmationHint, HintColor);

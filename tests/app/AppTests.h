@@ -15,3 +15,4 @@ int runGoalFlowTest(int argc, char** argv);
 int runIntroAndInfoTest(int argc, char** argv);
 int runFocusAndClosingTest(int argc, char** argv);
 int runCraneKeysFlowTest(int argc, char** argv);
+int runAccessibilityTest(int argc, char** argv);

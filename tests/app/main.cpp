@@ -12,7 +12,7 @@ int main(int argc, char** argv)
     int failures = 0;
     for (const auto run : {runMainWindowTest, runExerciseFlowTest, runScoreLaddersTest, runSceneFlowTest, runScoreFilesTest,
                            runSettingsAccessTest, runGoalFlowTest, runIntroAndInfoTest, runFocusAndClosingTest,
-                           runCraneKeysFlowTest})
+                           runCraneKeysFlowTest, runAccessibilityTest})
         failures += run(argc, argv) != 0 ? 1 : 0;
     return failures;
 }
