@@ -6,6 +6,7 @@
 
 #include "app/ExercisePanel.h"
 #include "app/FrogLadders.h"
+#include "app/FullScreen.h"
 #include "app/GoalPanel.h"
 #include "app/Menus.h"
 #include "app/StatusLine.h"
@@ -65,11 +66,16 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     setFont(uiFont(FontSize::Pt8));
     setWindowIcon(QIcon(QString::fromLatin1(Pictures::WindowIcon)));
 
-    m_ladders = new FrogLadders(this);
-    m_statusLine = new StatusLine(this);
-    m_exercisePanel = new ExercisePanel(this);
+    // Everything the pupil sees lies on the face, which a full screen centres.
+    m_face = new QWidget(this);
+    m_face->setObjectName(QStringLiteral("face"));
+    m_face->setFixedSize(ClientSize);
+    m_fullScreen = new FullScreen(*this, *m_face);
+    m_ladders = new FrogLadders(m_face);
+    m_statusLine = new StatusLine(m_face);
+    m_exercisePanel = new ExercisePanel(m_face);
     buildButtons();
-    m_menus = new Menus(*this);
+    m_menus = new Menus(*m_face);
     m_menu = m_menus->menu;
     m_smallMenu = m_menus->smallMenu;
     connect(m_menus, &Menus::settingsRequested, this, &MainWindow::openSettings);
@@ -77,7 +83,7 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     connect(m_menus, &Menus::saveRequested, this, &MainWindow::saveScore);
     connect(m_menus, &Menus::loadRequested, this, &MainWindow::loadScore);
     connect(m_menus, &Menus::infoRequested, this, &MainWindow::openInfo);
-    m_goalPanel = new GoalPanel(this, QString::fromLatin1(Pictures::GoalLettering));
+    m_goalPanel = new GoalPanel(m_face, QString::fromLatin1(Pictures::GoalLettering));
 
     connect(m_exercisePanel, &ExercisePanel::answerEntered, this, &MainWindow::checkAnswer);
     connect(m_exercisePanel->doneButton, &QPushButton::clicked, this, &MainWindow::checkAnswer);
@@ -92,21 +98,21 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::buildButtons()
 {
-    m_symbolicButton = makeButton(this, QStringLiteral("symbolicButton"), {528, 168, 257, 60},
+    m_symbolicButton = makeButton(m_face, QStringLiteral("symbolicButton"), {528, 168, 257, 60},
                                    QStringLiteral("Symbolisch Rechnen"), Pictures::SymbolicButton, {48, 32});
-    m_nextButton = makeButton(this, QStringLiteral("nextButton"), {416, 266, 249, 60},
+    m_nextButton = makeButton(m_face, QStringLiteral("nextButton"), {416, 266, 249, 60},
                                    QStringLiteral("Nächste Aufgabe"), Pictures::NextButton);
     m_symbolicButton->hide();
     m_nextButton->hide();
 
-    m_mentalArithmeticLabel = makeLabel(this, QStringLiteral("mentalArithmeticLabel"), {528, 240, 257, 25},
+    m_mentalArithmeticLabel = makeLabel(m_face, QStringLiteral("mentalArithmeticLabel"), {528, 240, 257, 25},
                              QStringLiteral("Jetzt musst Du im Kopf rechnen!"));
     m_mentalArithmeticLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
     m_mentalArithmeticLabel->setFont(uiFont(FontSize::Pt10, true));
     setTextColor(m_mentalArithmeticLabel, HeadMathsColor);
     m_mentalArithmeticLabel->hide();
 
-    m_commentLabel = makeLabel(this, QStringLiteral("commentLabel"), {296, 416, 489, 16});
+    m_commentLabel = makeLabel(m_face, QStringLiteral("commentLabel"), {296, 416, 489, 16});
     m_commentLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_commentLabel->setFont(uiFont(FontSize::Pt10, true));
     setTextColor(m_commentLabel, CommentColor);
@@ -204,7 +210,7 @@ Scene& MainWindow::scene()
 {
     // Made when the pupil first asks for it, not at start.
     if (!m_scene) {
-        m_scene = std::make_unique<Scene>(*this, *this);
+        m_scene = std::make_unique<Scene>(*this, *m_face);
         m_scene->objects().panel->installEventFilter(this);
     }
     return *m_scene;
@@ -391,11 +397,14 @@ void MainWindow::coverMenu(bool covered)
     m_menu->setVisible(!covered);
 }
 
-int MainWindow::run()
+int MainWindow::run(bool fillScreen)
 {
     // Queued, so that the close has ended before every event loop is left.
     connect(this, &MainWindow::closed, qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
-    show();
+    if (fillScreen)
+        m_fullScreen->enter();
+    else
+        show();
     return QApplication::exec();
 }
 

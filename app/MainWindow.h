@@ -18,6 +18,7 @@ class Clock;
 class Dialogs;
 class ExercisePanel;
 class FrogLadders;
+class FullScreen;
 class GoalPanel;
 class Menus;
 class QFrame;
@@ -93,9 +94,10 @@ public:
     // The 13-letter key of the stored window title.
     static constexpr auto TitleKey = "FROSCHLEITERN";
 
-    // Shows the window and runs the program until the window has closed, whatever other
-    // window is open then.
-    int run();
+    // Shows the window, filling the screen if asked, and runs the program until the window has
+    // closed, whatever other window is open then.
+    int run(bool fillScreen = false);
+    FullScreen& fullScreen() { return *m_fullScreen; }
 
 signals:
     void closed();
@@ -131,6 +133,8 @@ private:
     int m_wrongCount = 0;
     bool m_firstActivation = false;
 
+    QWidget* m_face = nullptr;
+    FullScreen* m_fullScreen = nullptr;
     FrogLadders* m_ladders = nullptr;
     StatusLine* m_statusLine = nullptr;
     ExercisePanel* m_exercisePanel = nullptr;
