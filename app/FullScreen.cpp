@@ -5,6 +5,7 @@
 #include "app/FullScreen.h"
 
 #include <QGridLayout>
+#include <QScreen>
 #include <QShortcut>
 #include <QWidget>
 
@@ -46,6 +47,9 @@ void FullScreen::enter()
     m_window.setPalette(around);
     m_window.setMinimumSize(m_face.size());
     m_window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // Also where no window manager takes the full-screen state, as on a bare kiosk.
+    if (const QScreen* screen = m_window.screen())
+        m_window.setGeometry(screen->geometry());
     m_window.showFullScreen();
 }
 

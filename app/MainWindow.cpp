@@ -37,7 +37,6 @@
 
 namespace {
 
-constexpr QSize ClientSize{792, 573};
 constexpr auto StoredTitle = "Ukreeuboh - Disuvozbdpfhh fyf 100";
 
 const QColor CommentColor(255, 0, 0);

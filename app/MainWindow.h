@@ -91,6 +91,9 @@ public:
     int rightCount() const { return m_rightCount; }
     int wrongCount() const { return m_wrongCount; }
 
+    // The size of everything the pupil sees.
+    static constexpr QSize ClientSize{792, 573};
+
     // The 13-letter key of the stored window title.
     static constexpr auto TitleKey = "FROSCHLEITERN";
 

@@ -5,6 +5,7 @@
 #include "InstalledLayout.h"
 #include "app/Startup.h"
 #include "app/MainWindow.h"
+#include "app/Whiteboard.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -16,6 +17,9 @@
 
 int main(int argc, char** argv)
 {
+    const bool whiteboard = Whiteboard::requested(argc, argv);
+    if (whiteboard)
+        Whiteboard::scaleEveryWindowToFit(argc, argv, MainWindow::ClientSize);
     QtDialogs dialogs;
     QuendorlaApplication app(argc, argv, dialogs);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -38,5 +42,5 @@ int main(int argc, char** argv)
     if (!loadSettingsAtStart(settingsFile, dialogs))
         return 1;
 
-    return form.run();
+    return form.run(whiteboard);
 }

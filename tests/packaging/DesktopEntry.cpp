@@ -6,7 +6,7 @@
 
 #include <QFile>
 
-QMap<QString, QString> desktopEntry(const QString& path)
+QMap<QString, QString> desktopEntry(const QString& path, const QString& group)
 {
     QFile file(path);
     const QString text = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
@@ -14,7 +14,7 @@ QMap<QString, QString> desktopEntry(const QString& path)
     bool inGroup = false;
     for (const QString& line : text.split(QLatin1Char('\n'))) {
         if (line.startsWith(QLatin1Char('[')))
-            inGroup = line == QStringLiteral("[Desktop Entry]");
+            inGroup = line == QLatin1Char('[') + group + QLatin1Char(']');
         else if (inGroup && line.contains(QLatin1Char('=')) && !line.startsWith(QLatin1Char('#')))
             keys.insert(line.section(QLatin1Char('='), 0, 0).trimmed(), line.section(QLatin1Char('='), 1).trimmed());
     }

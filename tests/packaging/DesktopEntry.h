@@ -7,5 +7,5 @@
 #include <QMap>
 #include <QString>
 
-// The keys of a menu entry's [Desktop Entry] group.
-QMap<QString, QString> desktopEntry(const QString& path);
+// The keys of one group of a menu entry: [Desktop Entry], or an action's.
+QMap<QString, QString> desktopEntry(const QString& path, const QString& group = QStringLiteral("Desktop Entry"));

@@ -207,16 +207,33 @@ private slots:
         }
     }
 
+    void menuEntryStartsTheInstalledProgramInItsFolder_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("options");
+        QTest::newRow("the program") << QStringLiteral("Desktop Entry") << QStringLiteral("Quendorla") << QStringList{};
+        QTest::newRow("for whiteboard and projector") << QStringLiteral("Desktop Action whiteboard")
+                                                      << QStringLiteral("Quendorla für Tafel und Beamer")
+                                                      << QStringList{QStringLiteral("--vollbild")};
+    }
+
     void menuEntryStartsTheInstalledProgramInItsFolder()
     {
+        QFETCH(QString, group);
+        QFETCH(QString, name);
+        QFETCH(QStringList, options);
         Installation installation;
         const CommandResult install = installation.install();
         QVERIFY2(install.ok, qPrintable(install.output));
-        const QMap<QString, QString> entry = desktopEntry(installation.desktopFile());
+        const QMap<QString, QString> entry = desktopEntry(installation.desktopFile(), group);
+        QCOMPARE(entry.value(QStringLiteral("Name")), name);
         const QStringList command = QProcess::splitCommand(entry.value(QStringLiteral("Exec")));
         QVERIFY(!command.isEmpty());
         QVERIFY2(command.first().startsWith(installation.prefix() + QLatin1Char('/')), qPrintable(command.first()));
-        const QString folder = entry.value(QStringLiteral("Path"));
+        QCOMPARE(command.mid(1), options);
+        // An action starts in the entry's folder.
+        const QString folder = desktopEntry(installation.desktopFile()).value(QStringLiteral("Path"));
         QCOMPARE(QDir(folder).canonicalPath(), QDir(installation.programFolder()).canonicalPath());
         const int before = startCount(folder);
         QVERIFY(before >= 0);
