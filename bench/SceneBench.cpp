@@ -3,8 +3,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Prints median timings of the train-and-crane scene: one arrival tick with a full train,
-// painted, one tick of the goal parade with all six frog children and a heart, painted, and the
+// painted at scale 1 and, in a second process, at the whiteboard start's scale on a 1920 × 1080
+// screen; one tick of the goal parade with all six frog children and a heart, painted; and the
 // making of the scene with its 458 objects.
+#include "app/MainWindow.h"
+#include "app/Whiteboard.h"
 #include "app/scene/GoalParade.h"
 #include "app/scene/Scene.h"
 #include "platform/Clock.h"
@@ -17,6 +20,7 @@
 #include <QFrame>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 #include <QTextStream>
 
 #include <algorithm>
@@ -30,6 +34,7 @@ constexpr int TickRuns = 2000;
 constexpr int MakeRuns = 40;
 constexpr int AllChildrenPhase = 7;
 constexpr int ParadePassMs = 6000;
+constexpr QSize Whiteboard1080{1920, 1080};
 
 // Time stands where the bench puts it, so that every tick finds the train somewhere else.
 class BenchClock final : public Clock
@@ -69,7 +74,10 @@ void benchArrivalTick()
     Scene scene(host, window);
     window.show(); // so that every move marks the panel for repainting, as on screen
     QFrame* panel = scene.objects().panel;
-    QImage image(panel->size(), QImage::Format_ARGB32_Premultiplied);
+    // As the screen gets it: at its pixels, whatever the scale.
+    const qreal scale = panel->devicePixelRatioF();
+    QImage image(panel->size() * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
 
     const QDateTime start = host.benchClock.now();
     scene.showExercise(SceneExercise{100, 40, false, false, true});
@@ -77,7 +85,9 @@ void benchArrivalTick()
     const int ticksPerArrival = Scene::ArrivalMs / Scene::TickMs;
     const auto atTick = [&](int i) { host.benchClock.set(start.addMSecs((i % ticksPerArrival) * Scene::TickMs)); };
 
-    report(QStringLiteral("arrival tick, 100 blocks on the train, scene painted (%1 ticks)").arg(TickRuns),
+    report(QStringLiteral("arrival tick, 100 blocks on the train, scene painted at scale %1 (%2 ticks)")
+               .arg(scale, 0, 'f', 3)
+               .arg(TickRuns),
            medianMilliseconds(TickRuns, atTick, [&] {
                scene.arrivalTick();
                QPainter painter(&image);
@@ -151,9 +161,21 @@ void benchMakingTheScene()
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt takes its scale once, as the application is made: the whiteboard's needs a process.
+    const bool whiteboard = Whiteboard::requested(argc, argv);
+    if (whiteboard)
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(Whiteboard::fittingScale(Whiteboard1080, MainWindow::ClientSize)));
     QApplication app(argc, argv);
+    if (whiteboard) {
+        benchArrivalTick();
+        return 0;
+    }
     benchMakingTheScene();
     benchArrivalTick();
+    QProcess whiteboardRun;
+    whiteboardRun.setProcessChannelMode(QProcess::ForwardedChannels);
+    whiteboardRun.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(Whiteboard::Option)});
+    whiteboardRun.waitForFinished(-1);
     benchParadeTick();
     return 0;
 }
