@@ -9,6 +9,7 @@
 #include "app/MainWindow.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/Fonts.h"
 #include "settings/Presets.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsModel.h"
@@ -34,7 +35,7 @@
 
 namespace {
 
-constexpr int StartupRuns = 15;
+constexpr int StartupRuns = 21;
 
 // Answers every box with its default and stays silent.
 class SilentDialogs final : public Dialogs
@@ -87,7 +88,7 @@ double monotonicMilliseconds()
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-// Prints the clock at the window's first paint, then ends the child.
+// Prints the clock at the first paint of any widget, then ends the child.
 class FirstPaint : public QObject
 {
 public:
@@ -125,27 +126,26 @@ int startupChild(int argc, char** argv, StartupWindow kind)
     } else {
         window = std::make_unique<QWidget>();
         window->resize(792, 573);
-        // Any text pays for starting the font system; this window shows what that costs.
-        if (kind == StartupWindow::Label)
+        // Any text pays for starting the font system and loading its font; this window shows
+        // what that costs, in the main window's font.
+        if (kind == StartupWindow::Label) {
+            window->setFont(uiFont(FontSize::Pt8));
             new QLabel(QStringLiteral("S T A R T"), window.get());
+        }
     }
-    window->installEventFilter(&firstPaint);
+    app.installEventFilter(&firstPaint);
     window->show();
     return QApplication::exec();
 }
 
-double startupMedian(const QString& program, const QString& kind, const QString& folder)
+double launchToFirstPaint(const QString& program, const QString& kind, const QString& folder)
 {
-    std::vector<double> samples;
-    for (int i = 0; i < StartupRuns; ++i) {
-        QProcess child;
-        child.setWorkingDirectory(folder);
-        const double launched = monotonicMilliseconds();
-        child.start(program, {QStringLiteral("--startup"), kind});
-        child.waitForFinished();
-        samples.push_back(child.readAllStandardOutput().trimmed().toDouble() - launched);
-    }
-    return median(samples);
+    QProcess child;
+    child.setWorkingDirectory(folder);
+    const double launched = monotonicMilliseconds();
+    child.start(program, {QStringLiteral("--startup"), kind});
+    child.waitForFinished();
+    return child.readAllStandardOutput().trimmed().toDouble() - launched;
 }
 
 void benchStartup(const QString& program)
@@ -156,13 +156,20 @@ void benchStartup(const QString& program)
     writeSettingsFile();
     QDir::setCurrent(previous);
     const QString where = qEnvironmentVariableIsEmpty("DISPLAY") ? QStringLiteral("offscreen") : QStringLiteral("on X");
-    const double empty = startupMedian(program, QStringLiteral("empty"), dir.path());
-    report(QStringLiteral("empty 792 x 573 Qt window %1, launch to first paint").arg(where), empty);
-    report(QStringLiteral("Qt window with one label %1, launch to first paint").arg(where),
-           startupMedian(program, QStringLiteral("label"), dir.path()));
-    const double main = startupMedian(program, QStringLiteral("main"), dir.path());
-    report(QStringLiteral("main window with settings %1, launch to first paint").arg(where), main);
-    QTextStream(stdout) << QStringLiteral("main window / empty window: %1\n").arg(main / empty, 0, 'f', 2);
+    // Interleaved, so that whatever the machine does meanwhile falls on all three alike.
+    std::vector<double> empty, label, main;
+    for (int i = 0; i < StartupRuns; ++i) {
+        empty.push_back(launchToFirstPaint(program, QStringLiteral("empty"), dir.path()));
+        label.push_back(launchToFirstPaint(program, QStringLiteral("label"), dir.path()));
+        main.push_back(launchToFirstPaint(program, QStringLiteral("main"), dir.path()));
+    }
+    report(QStringLiteral("empty 792 x 573 Qt window %1, launch to first paint (%2 runs)").arg(where).arg(StartupRuns),
+           median(empty));
+    report(QStringLiteral("Qt window with one label in the main window's font %1, launch to first paint").arg(where),
+           median(label));
+    report(QStringLiteral("main window with settings %1, launch to first paint").arg(where), median(main));
+    QTextStream(stdout) << QStringLiteral("main window / empty window: %1\n").arg(median(main) / median(empty), 0, 'f', 2)
+                        << QStringLiteral("main window / window with one label: %1\n").arg(median(main) / median(label), 0, 'f', 2);
 }
 
 } // namespace
