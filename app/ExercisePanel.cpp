@@ -56,8 +56,7 @@ QLabel* makeText(QWidget* parent, const QString& name, const QPoint& at, const Q
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setFont(uiFont(FontSize::Pt24, true));
-    label->move(at);
-    label->adjustSize();
+    label->move(at); // sized where its text is shown: measuring 24 points at start costs time
     return label;
 }
 
@@ -266,6 +265,7 @@ void ExercisePanel::showArithmetic(int first, int second, bool addition, bool co
     const int operatorLeft = plus->x();
     const int w2 = drawNumber(second, 1, NumbersTop, operatorLeft + SecondNumberGap, colouredDigits);
     equals->move(w2 + operatorLeft + EqualsGap, NumbersTop);
+    equals->adjustSize();
     answer->move(equals->x() + AnswerGap, AnswerTop);
     doneButton->move(doneButton->x(), AnswerTop);
     plus->setVisible(addition);

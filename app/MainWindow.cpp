@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QWindow>
 
 #include <limits>
 
@@ -63,7 +64,6 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
     setObjectName(QStringLiteral("mainWindow"));
     setFixedSize(ClientSize);
     setFont(uiFont(FontSize::Pt8));
-    setWindowIcon(QIcon(QString::fromLatin1(Pictures::WindowIcon)));
 
     // Everything the pupil sees lies on the face, which a full screen centres.
     m_face = new QWidget(this);
@@ -132,6 +132,8 @@ void MainWindow::activate()
     if (!m_firstActivation)
         return;
     m_firstActivation = false;
+    // Drawn from its SVG at four sizes: after the window's first picture.
+    setWindowIcon(QIcon(QString::fromLatin1(Pictures::WindowIcon)));
     IntroWindow& film = m_windows.intro(); // made first: its version label counts the starts before this one
     if (m_settings.startCount < std::numeric_limits<int>::max())
         ++m_settings.startCount;
@@ -409,6 +411,13 @@ int MainWindow::run(bool fillScreen)
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && !m_pictured) {
+        // The pupil sees the window first; the intro and the start count follow at once.
+        m_pictured = true;
+        QCoreApplication::sendEvent(watched, event);
+        activate();
+        return true;
+    }
     if (m_scene && watched == m_scene->objects().panel) {
         if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
             coverMenu(event->type() == QEvent::ShowToParent);
@@ -419,15 +428,16 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 void MainWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    // Without a window manager the window may never become active; the start-up steps guard
-    // themselves, so asking twice is harmless.
-    QMetaObject::invokeMethod(this, &MainWindow::activate, Qt::QueuedConnection);
+    // Without a window manager the window may never become active: its first exposure starts
+    // the program too. The start-up steps guard themselves, so asking twice is harmless.
+    if (!m_pictured)
+        windowHandle()->installEventFilter(this);
 }
 
 void MainWindow::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_pictured)
         activate();
 }
 

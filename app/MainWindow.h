@@ -135,6 +135,8 @@ private:
     int m_rightCount = 0;
     int m_wrongCount = 0;
     bool m_firstActivation = false;
+    // The window has been drawn on the screen once.
+    bool m_pictured = false;
 
     QWidget* m_face = nullptr;
     FullScreen* m_fullScreen = nullptr;

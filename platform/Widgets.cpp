@@ -6,6 +6,7 @@
 
 #include "platform/Fonts.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
@@ -42,6 +43,33 @@ QLabel* makeStatusBox(QWidget* parent, const QString& name, const QRect& bounds,
     return label;
 }
 
+namespace {
+
+// Gives a button its picture when it is first shown: reading SVG pictures costs the program's
+// start, and most buttons wait hidden until then.
+class PictureOnFirstShow : public QObject
+{
+public:
+    PictureOnFirstShow(QPushButton& button, const char* picture) : QObject(&button), m_picture(picture)
+    {
+        button.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            static_cast<QPushButton*>(watched)->setIcon(QIcon(QString::fromLatin1(m_picture)));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    const char* m_picture;
+};
+
+} // namespace
+
 QPushButton* makeButton(QWidget* parent, const QString& name, const QRect& bounds, const QString& caption,
                         const char* picture, QSize pictureSize)
 {
@@ -50,7 +78,7 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QRect& bound
     button->setGeometry(bounds);
     button->setFont(uiFont(FontSize::Pt10, true));
     button->setLayoutDirection(Qt::RightToLeft);
-    button->setIcon(QIcon(QString::fromLatin1(picture)));
+    new PictureOnFirstShow(*button, picture);
     button->setIconSize(pictureSize);
     // A focused button takes Enter as a click, so a pupil can work from the keyboard.
     button->setAutoDefault(true);
