@@ -380,22 +380,12 @@ void MainWindow::focusAwaitedAnswer()
         focusAnswer(exercise().loading());
 }
 
-void MainWindow::quitProgram()
-{
-    close();
-}
-
 void MainWindow::checkBeforeClosing(bool& canClose)
 {
     const int score = this->score().value();
     if (score == 0 || score == Score::Goal)
         return;
     canClose = m_dialogs.askQuestion(QStringLiteral("Programm beenden?"));
-}
-
-void MainWindow::coverMenu(bool covered)
-{
-    m_menu->setVisible(!covered);
 }
 
 int MainWindow::run(bool fillScreen)
@@ -419,8 +409,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     if (m_scene && watched == m_scene->objects().panel) {
+        // The scene covers the large menu whole; hidden beneath it, the menu takes no focus and no key.
         if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
-            coverMenu(event->type() == QEvent::ShowToParent);
+            m_menu->setVisible(event->type() == QEvent::HideToParent);
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -62,7 +62,7 @@ public:
     void losePoint(bool sound);
     // Opens the settings, through the password dialog while they are protected.
     void openSettings();
-    void quitProgram() override;
+    void quitProgram() override { close(); }
     void checkBeforeClosing(bool& canClose);
     void openInfo();
     // Saving and loading the score; file failures go on to the general error handler.
@@ -119,8 +119,6 @@ private:
     void answeredWrong(int moved, bool trainRight);
     bool sceneShown() const;
     void focusAwaitedAnswer();
-    // The scene covers the large menu whole; hidden beneath it, the menu takes no focus and no key.
-    void coverMenu(bool covered);
 
     SettingsModel& m_settings;
     SettingsFile& m_settingsFile;
