@@ -39,7 +39,7 @@ FlatButton::FlatButton(const QString& name, QWidget* parent) : QWidget(parent), 
 void FlatButton::setCaption(const QString& caption)
 {
     m_caption = caption;
-    presentAsButton(*this, caption);
+    setAccessibleName(caption);
     repaint();
 }
 
