@@ -138,7 +138,7 @@ void MainWindow::activate()
     if (m_settings.startCount < std::numeric_limits<int>::max())
         ++m_settings.startCount;
     m_settingsFile.saveSettings();
-    m_dialogs.execModal(film);
+    film.play(m_dialogs);
     m_ladders->show();
     m_smallMenu->hide();
     m_statusLine->show();

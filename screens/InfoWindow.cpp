@@ -98,7 +98,7 @@ void InfoWindow::closeWindow()
 
 void InfoWindow::showIntroAgain()
 {
-    m_dialogs.execModal(m_intro);
+    m_intro.play(m_dialogs);
 }
 
 void InfoWindow::leavingTabShown()

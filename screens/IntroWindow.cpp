@@ -10,6 +10,7 @@
 #include "assets/PictureNames.h"
 #include "platform/Clock.h"
 #include "platform/Colors.h"
+#include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/PictureWidget.h"
 #include "platform/ShapeWidget.h"
@@ -183,6 +184,14 @@ void IntroWindow::hideEvent(QHideEvent* event)
     // A film running on unseen would freeze the window beneath with its pauses.
     m_timer->stop();
     QDialog::hideEvent(event);
+}
+
+void IntroWindow::play(Dialogs& dialogs)
+{
+    dialogs.execModal(*this);
+    // Seen once a start: until it is played again, its picture buffer would only lie idle, on a
+    // school server once for every pupil. Shown again, the window is made anew.
+    destroy();
 }
 
 void IntroWindow::activate()

@@ -9,6 +9,7 @@
 #include <memory>
 
 class Clock;
+class Dialogs;
 class IntroObjects;
 class QLabel;
 class QPushButton;
@@ -27,6 +28,8 @@ public:
     IntroWindow(Clock& clock, int earlierStarts, QWidget* parent = nullptr);
     ~IntroWindow() override;
 
+    // Shows the film modally through dialogs, then gives the window back to the window system.
+    void play(Dialogs& dialogs);
     // Starts the film anew; runs at every showing.
     void activate();
     void advanceFilm();

@@ -64,6 +64,8 @@ private slots:
         QCOMPARE(countedStarts, 7);
         QVERIFY(program.shown(QStringLiteral("frogLadders")));
         QCOMPARE(program.find<QPushButton>(QStringLiteral("nextButton"))->text(), QStringLiteral("S T A R T"));
+        // Its window and picture buffer go back once the film is over.
+        QVERIFY(!program.form->windows().intro().windowHandle());
 
         program.form->activate();
         QCOMPARE(program.dialogs.modalDialogs.size(), 1);
@@ -143,6 +145,7 @@ private slots:
         QCOMPARE(program.dialogs.modalDialogs,
                  (QStringList{QStringLiteral("introWindow"), QStringLiteral("infoWindow"), QStringLiteral("introWindow")}));
         QCOMPARE(ticks, 435);
+        QVERIFY(!program.form->windows().intro().windowHandle());
         QVERIFY(backOnTheSecondPage);
         QVERIFY(!program.form->windows().info().isVisible());
     }
