@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPoint>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
@@ -189,8 +190,9 @@ class Class
 public:
     Class(const QString& program, int copies, const QString& homes)
     {
+        // Closed on exec: the programs do not inherit the gate.
         int gate[2];
-        if (pipe(gate) != 0)
+        if (pipe2(gate, O_CLOEXEC) != 0)
             return;
         for (int i = 0; i < copies; ++i) {
             const QString home = QStringLiteral("%1/pupil%2").arg(homes).arg(i + 1, 2, 10, QLatin1Char('0'));
@@ -453,7 +455,7 @@ int main(int argc, char** argv)
     parser.process(app);
     const int copies = parser.value(QStringLiteral("copies")).toInt();
     const QString program = parser.value(QStringLiteral("program"));
-    if (copies < 1 || program.isEmpty()) {
+    if (copies < 1 || !QFileInfo(program).isExecutable()) {
         QTextStream(stderr) << "ClassBench needs at least one copy and a program: install the package or name it with --program.\n";
         return 1;
     }
