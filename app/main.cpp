@@ -2,16 +2,16 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "InstalledLayout.h"
-#include "app/Startup.h"
-#include "app/MainWindow.h"
-#include "app/Whiteboard.h"
-#include "platform/Application.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/Clock.h"
-#include "platform/Dialogs.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsModel.h"
 #include "sound/QtSoundOutput.h"
+#include "startup/InstallPaths.h"
+#include "startup/Startup.h"
+#include "startup/Whiteboard.h"
+#include "widgets/Application.h"
+#include "widgets/QtDialogs.h"
 
 #include <QStyleFactory>
 
@@ -25,22 +25,22 @@ int main(int argc, char** argv)
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
     // Before the main window is made: it counts the sound files in the program folder.
-    if (InstalledLayout::FilesInUserDataFolder
-        && !enterUserDataFolder({UserDataFolder::ofCurrentUser(), QString::fromUtf8(InstalledLayout::SharedFolder),
-                                 QString::fromUtf8(InstalledLayout::LabSettingsFile)},
+    if (InstallPaths::FilesInUserDataFolder
+        && !enterUserDataFolder({UserDataFolder::ofCurrentUser(), QString::fromUtf8(InstallPaths::SharedFolder),
+                                 QString::fromUtf8(InstallPaths::LabSettingsFile)},
                                 dialogs))
         return 1;
 
     SettingsModel settings;
     SettingsFile settingsFile(settings, dialogs, Clock::system());
-    if (InstalledLayout::FilesInUserDataFolder)
+    if (InstallPaths::FilesInUserDataFolder)
         settingsFile.sealEachSave();
     QtSoundOutput soundOutput;
-    MainWindow form({settings, settingsFile, dialogs, Clock::system(), soundOutput});
-    dialogs.setParent(&form);
+    MainWindow mainWindow({settings, settingsFile, dialogs, Clock::system(), soundOutput});
+    dialogs.setParent(&mainWindow);
 
     if (!loadSettingsAtStart(settingsFile, dialogs))
         return 1;
 
-    return form.run(whiteboard);
+    return mainWindow.run(whiteboard);
 }

@@ -5,16 +5,16 @@
 // Prints median timings of the work the program does where a pupil or teacher could feel it.
 // Start-up is measured in child processes, from their launch to the window's first paint, on
 // the X server of DISPLAY (run it under xvfb-run) or, without one, offscreen.
-#include "app/Startup.h"
-#include "app/MainWindow.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
-#include "platform/Fonts.h"
 #include "settings/Presets.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsModel.h"
 #include "sound/SoundOutput.h"
+#include "startup/Startup.h"
 #include "storage/GridFile.h"
+#include "widgets/Fonts.h"
 
 #include "Timing.h"
 

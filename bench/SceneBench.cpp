@@ -6,12 +6,12 @@
 // painted at scale 1 and, in a second process, at the whiteboard start's scale on a 1920 × 1080
 // screen; one tick of the goal parade with all six frog children and a heart, painted; and the
 // making of the scene with its 458 objects.
-#include "app/MainWindow.h"
-#include "app/Whiteboard.h"
-#include "app/scene/GoalParade.h"
-#include "app/scene/Scene.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/Clock.h"
-#include "platform/Dialogs.h"
+#include "scene/GoalParade.h"
+#include "scene/Scene.h"
+#include "startup/Whiteboard.h"
+#include "widgets/QtDialogs.h"
 
 #include "Timing.h"
 

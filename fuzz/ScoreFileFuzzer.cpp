@@ -4,8 +4,8 @@
 
 // Arbitrary bytes as a settings file and as a score file: every outcome must be a value or
 // a failure for the general error box.
-#include "fuzz/UntrustedFile.h"
 #include "platform/Exceptions.h"
+#include "scores/UntrustedFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

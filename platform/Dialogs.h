@@ -7,7 +7,9 @@
 #include <QString>
 
 class QDialog;
-class QWidget;
+
+// The application title, shown in the task bar and on the general error box.
+inline constexpr auto ApplicationTitle = "Quendorla";
 
 enum class MessageKind { Error, Information, Warning, Plain };
 
@@ -39,21 +41,4 @@ public:
     {
         showMessage(MessageKind::Information, QStringLiteral("Information"), text);
     }
-};
-
-// The real boxes and dialogs, centred over their parent window.
-class QtDialogs final : public Dialogs
-{
-public:
-    explicit QtDialogs(QWidget* parent = nullptr) : m_parent(parent) {}
-    void setParent(QWidget* parent) { m_parent = parent; }
-
-    void showMessage(MessageKind kind, const QString& title, const QString& text) override;
-    bool askQuestion(const QString& text) override;
-    int execModal(QDialog& dialog) override;
-    QString getOpenFileName(const FileDialogRequest& request) override;
-    QString getSaveFileName(const FileDialogRequest& request) override;
-
-private:
-    QWidget* m_parent = nullptr;
 };

@@ -4,7 +4,6 @@
 
 #include "scores/ScoreFile.h"
 
-#include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "platform/Files.h"

@@ -13,7 +13,7 @@
 #include "settings/SettingsModel.h"
 #include "settings/SettingsRows.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QTextStream>
@@ -57,7 +57,7 @@ private:
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     std::optional<SourceDateClock> sourceDateClock;
     if (!qEnvironmentVariableIsEmpty("SOURCE_DATE_EPOCH")) {
         bool ok = false;

@@ -6,8 +6,8 @@
 
 #include "platform/Files.h"
 #include "platform/Random.h"
-#include "sound/SoundPlayer.h"
 #include "sound/SoundFiles.h"
+#include "sound/SoundPlayer.h"
 
 #include <QFileInfo>
 

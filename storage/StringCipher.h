@@ -35,7 +35,7 @@ public:
 
     CipherDirection direction = CipherDirection::Encipher;
 
-    // output := the transform of input; throws ConversionError for a malformed enciphered text.
+    // Sets output to the transform of input; throws ConversionError for a malformed enciphered text.
     void run();
 
     // The transforms on Windows-1252 bytes; an empty key means DefaultCipherKey.

@@ -2,10 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ScoresTests.h"
-
-#include "fuzz/UntrustedFile.h"
 #include "platform/Exceptions.h"
+#include "scores/UntrustedFile.h"
 #include "storage/GridExceptions.h"
 
 #include <QDir>
@@ -74,10 +72,6 @@ private slots:
     }
 };
 
-int runScoreCorpusTest(int argc, char** argv)
-{
-    ScoreCorpusTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(ScoreCorpusTest)
 
 #include "ScoreCorpusTest.moc"

@@ -2,8 +2,6 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ScoresTests.h"
-
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "scores/ScoreFile.h"
@@ -252,10 +250,6 @@ private slots:
     }
 };
 
-int runScoreFileTest(int argc, char** argv)
-{
-    ScoreFileTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(ScoreFileTest)
 
 #include "ScoreFileTest.moc"

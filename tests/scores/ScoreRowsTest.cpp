@@ -2,8 +2,6 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ScoresTests.h"
-
 #include "platform/Exceptions.h"
 #include "scores/ScoreRows.h"
 #include "storage/GridFile.h"
@@ -128,10 +126,6 @@ private slots:
     }
 };
 
-int runScoreRowsTest(int argc, char** argv)
-{
-    ScoreRowsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(ScoreRowsTest)
 
 #include "ScoreRowsTest.moc"

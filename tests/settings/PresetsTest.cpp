@@ -2,8 +2,6 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "SettingsTests.h"
-
 #include "settings/Presets.h"
 
 #include <QtTest>
@@ -118,10 +116,6 @@ private slots:
     }
 };
 
-int runPresetsTest(int argc, char** argv)
-{
-    PresetsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(PresetsTest)
 
 #include "PresetsTest.moc"

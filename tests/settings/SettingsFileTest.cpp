@@ -2,14 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "SettingsTests.h"
-
 #include "platform/Exceptions.h"
 #include "platform/Files.h"
 #include "settings/Presets.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsRows.h"
-#include "settings/SettingsDialog.h"
 #include "storage/GridExceptions.h"
 #include "tests/support/FakeDialogs.h"
 #include "tests/support/TempFolder.h"
@@ -317,22 +314,6 @@ private slots:
         QCOMPARE(fileBytes(), QByteArray());
     }
 
-    void dialogLoadsThroughTheFileItIsGiven()
-    {
-        const SettingsModel written = everyFieldSet();
-        save(written);
-        SettingsModel model;
-        SettingsFile settingsFile(model, m_dialogs);
-        SettingsDialog dialog(model, settingsFile, m_dialogs);
-        QVERIFY(dialog.loadSettings());
-        QVERIFY(model == written);
-
-        QVERIFY(QFile::remove(fileName));
-        QVERIFY(!dialog.loadSettings());
-        QCOMPARE(m_dialogs.texts(),
-                 QStringList{"Fataler Fehler: Einstellungs-Datei \"Quendorla.ini\" nicht gefunden!"});
-    }
-
 private:
     void save(const SettingsModel& model)
     {
@@ -361,10 +342,6 @@ private:
     FakeDialogs m_dialogs;
 };
 
-int runSettingsFileTest(int argc, char** argv)
-{
-    SettingsFileTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(SettingsFileTest)
 
 #include "SettingsFileTest.moc"

@@ -2,10 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "SoundTests.h"
-
-#include "sound/SoundPlayer.h"
 #include "sound/QtSoundOutput.h"
+#include "sound/SoundPlayer.h"
 #include "tests/support/TempFolder.h"
 
 #include <QFile>
@@ -56,10 +54,6 @@ private slots:
     }
 };
 
-int runQtSoundOutputTest(int argc, char** argv)
-{
-    QtSoundOutputTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(QtSoundOutputTest)
 
 #include "QtSoundOutputTest.moc"

@@ -2,8 +2,6 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "SoundTests.h"
-
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -157,10 +155,6 @@ private slots:
     }
 };
 
-int runSoundFilesTest(int argc, char** argv)
-{
-    SoundFilesTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(SoundFilesTest)
 
 #include "SoundFilesTest.moc"

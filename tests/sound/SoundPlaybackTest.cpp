@@ -5,9 +5,9 @@
 #include "PrivatePulseServer.h"
 #include "SinkRecorder.h"
 
-#include "sound/SoundPlayer.h"
 #include "sound/QtSoundOutput.h"
 #include "sound/SoundFiles.h"
+#include "sound/SoundPlayer.h"
 #include "sound/SoundRule.h"
 #include "sound/WavReader.h"
 #include "tests/support/TempFolder.h"

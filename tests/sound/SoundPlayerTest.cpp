@@ -2,8 +2,6 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "SoundTests.h"
-
 #include "sound/SoundPlayer.h"
 #include "tests/support/FakeSoundOutput.h"
 
@@ -62,10 +60,6 @@ private slots:
     }
 };
 
-int runSoundPlayerTest(int argc, char** argv)
-{
-    SoundPlayerTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(SoundPlayerTest)
 
 #include "SoundPlayerTest.moc"

@@ -2,11 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "SoundTests.h"
-
 #include "platform/Random.h"
-#include "sound/SoundPlayer.h"
 #include "sound/SoundFiles.h"
+#include "sound/SoundPlayer.h"
 #include "sound/SoundRule.h"
 #include "tests/support/FakeSoundOutput.h"
 #include "tests/support/TempFolder.h"
@@ -190,10 +188,6 @@ private:
     SoundPlayer m_player{m_output};
 };
 
-int runSoundRuleTest(int argc, char** argv)
-{
-    SoundRuleTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(SoundRuleTest)
 
 #include "SoundRuleTest.moc"

@@ -2,8 +2,6 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "SoundTests.h"
-
 #include "sound/WavReader.h"
 
 #include <QtEndian>
@@ -139,10 +137,6 @@ private slots:
     }
 };
 
-int runWavReaderTest(int argc, char** argv)
-{
-    WavReaderTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(WavReaderTest)
 
 #include "WavReaderTest.moc"

@@ -2,8 +2,6 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "StorageTests.h"
-
 #include "platform/Exceptions.h"
 #include "platform/Random.h"
 #include "storage/StringCipher.h"
@@ -171,10 +169,6 @@ private slots:
     }
 };
 
-int runCipherTest(int argc, char** argv)
-{
-    CipherTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(CipherTest)
 
 #include "CipherTest.moc"

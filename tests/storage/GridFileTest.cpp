@@ -2,8 +2,6 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "StorageTests.h"
-
 #include "platform/Exceptions.h"
 #include "platform/Random.h"
 #include "storage/GridExceptions.h"
@@ -411,10 +409,6 @@ private:
     RandomGenerator m_random;
 };
 
-int runGridFileTest(int argc, char** argv)
-{
-    GridFileTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(GridFileTest)
 
 #include "GridFileTest.moc"

@@ -2,8 +2,6 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "StorageTests.h"
-
 #include "platform/Exceptions.h"
 #include "platform/Random.h"
 #include "storage/GridExceptions.h"
@@ -113,10 +111,6 @@ private slots:
     }
 };
 
-int runGridFuzzTest(int argc, char** argv)
-{
-    GridFuzzTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(GridFuzzTest)
 
 #include "GridFuzzTest.moc"

@@ -2,8 +2,6 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "StorageTests.h"
-
 #include "storage/GridExceptions.h"
 #include "storage/GridFile.h"
 
@@ -138,10 +136,6 @@ private slots:
     }
 };
 
-int runGridSortTest(int argc, char** argv)
-{
-    GridSortTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(GridSortTest)
 
 #include "GridSortTest.moc"

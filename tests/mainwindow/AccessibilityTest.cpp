@@ -1,0 +1,176 @@
+// SPDX-FileCopyrightText: 2026 Quendorla developers <info@quendorla.de>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Every control reaches screen readers and switch-access tools with a name, through Qt's
+// accessibility interface as such a tool reads it.
+
+#include "Program.h"
+
+#include "infowindow/InfoWindow.h"
+#include "introwindow/IntroWindow.h"
+#include "settingsdialog/FlatButton.h"
+#include "settingsdialog/PasswordDialog.h"
+#include "settingsdialog/SettingsDialog.h"
+
+#include <QAccessible>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+const QSet<QAccessible::Role> ControlRoles{QAccessible::Button,   QAccessible::CheckBox, QAccessible::RadioButton,
+                                          QAccessible::EditableText, QAccessible::ComboBox, QAccessible::SpinBox,
+                                          QAccessible::Slider,   QAccessible::PageTab};
+
+struct Controls
+{
+    int count = 0;
+    QStringList unnamed;
+};
+
+void collect(QAccessibleInterface* node, Controls& controls)
+{
+    if (ControlRoles.contains(node->role())) {
+        ++controls.count;
+        if (node->text(QAccessible::Name).trimmed().isEmpty())
+            controls.unnamed << QStringLiteral("%1 (%2)").arg(node->object()->objectName(),
+                                                              QString::fromLatin1(node->object()->metaObject()->className()));
+    }
+    for (int i = 0; i < node->childCount(); ++i)
+        collect(node->child(i), controls);
+}
+
+Controls controlsOf(QWidget* window)
+{
+    Controls controls;
+    collect(QAccessible::queryAccessibleInterface(window), controls);
+    return controls;
+}
+
+QAccessibleInterface* accessible(QWidget* widget)
+{
+    return QAccessible::queryAccessibleInterface(widget);
+}
+
+// The program with every window it can open made, the scene too.
+struct AllWindows
+{
+    AllWindows()
+    {
+        program.startGame();
+        program.window->scene();
+    }
+
+    QWidget* window(const QString& name)
+    {
+        ModalWindows& windows = program.window->windows();
+        if (name == QLatin1String("settingsDialog"))
+            return &windows.settingsDialog();
+        if (name == QLatin1String("passwordDialog"))
+            return &windows.passwordDialog();
+        if (name == QLatin1String("infoWindow"))
+            return &windows.info();
+        if (name == QLatin1String("introWindow"))
+            return &windows.intro();
+        return program.window.get();
+    }
+
+    Program program;
+};
+
+} // namespace
+
+class AccessibilityTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyControlHasAName_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("atLeast"); // so that a walk that misses the controls fails
+        QTest::newRow("main window with the scene") << QStringLiteral("mainWindow") << 13;
+        QTest::newRow("settings") << QStringLiteral("settingsDialog") << 35;
+        QTest::newRow("password") << QStringLiteral("passwordDialog") << 3;
+        QTest::newRow("information") << QStringLiteral("infoWindow") << 6;
+        QTest::newRow("intro") << QStringLiteral("introWindow") << 1;
+    }
+
+    void everyControlHasAName()
+    {
+        QFETCH(QString, window);
+        QFETCH(int, atLeast);
+        AllWindows all;
+        const Controls controls = controlsOf(all.window(window));
+        QVERIFY2(controls.count >= atLeast, qPrintable(QString::number(controls.count)));
+        QVERIFY2(controls.unnamed.isEmpty(), qPrintable(controls.unnamed.join(QStringLiteral(", "))));
+    }
+
+    void fieldsAreNamedAfterWhatTheyTake_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("the answer") << QStringLiteral("mainWindow") << QStringLiteral("answerField") << QStringLiteral("Ergebnis");
+        QTest::newRow("the password to open the settings")
+            << QStringLiteral("passwordDialog") << QStringLiteral("passwordField") << QStringLiteral("Kennwort");
+        QTest::newRow("a new password, by its label")
+            << QStringLiteral("settingsDialog") << QStringLiteral("passwordField") << QStringLiteral("Kennwort:");
+        QTest::newRow("its confirmation, by its label")
+            << QStringLiteral("settingsDialog") << QStringLiteral("confirmationField") << QStringLiteral("Bestätigung:");
+    }
+
+    void fieldsAreNamedAfterWhatTheyTake()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, field);
+        QFETCH(QString, name);
+        AllWindows all;
+        QAccessibleInterface* node = accessible(all.window(window)->findChild<QWidget*>(field));
+        QCOMPARE(node->role(), QAccessible::EditableText);
+        QCOMPARE(node->text(QAccessible::Name), name);
+    }
+
+    // The settings' painted buttons are buttons to assistive technology, and pressing them
+    // there does what a click does.
+    void paintedButtonsPressLikeAClick()
+    {
+        AllWindows all;
+        SettingsDialog& settings = all.program.window->windows().settingsDialog();
+        auto* preset = settings.findChild<FlatButton*>(QStringLiteral("presetButton2"));
+        QAccessibleInterface* node = accessible(preset);
+        QCOMPARE(node->role(), QAccessible::Button);
+        QCOMPARE(node->text(QAccessible::Name), QStringLiteral("einfache Rechenübungen"));
+        QSignalSpy clicked(preset, &FlatButton::clicked);
+        QVERIFY(node->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(clicked.count(), 1);
+
+        settings.show();
+        QAccessibleInterface* closing = accessible(settings.findChild<QWidget*>(QStringLiteral("saveAndCloseButton")));
+        QCOMPARE(closing->role(), QAccessible::Button);
+        QCOMPARE(closing->text(QAccessible::Name), QStringLiteral("Einstellungen speichern und beenden"));
+        closing->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(!settings.isVisible());
+    }
+
+    void pointBarsSayWhatTheirPointsSwitchOn()
+    {
+        AllWindows all;
+        SettingsDialog& settings = all.program.window->windows().settingsDialog();
+        QStringList names;
+        for (const QWidget* bar : settings.findChildren<QWidget*>(QStringLiteral("pointBar")))
+            names << accessible(const_cast<QWidget*>(bar))->text(QAccessible::Name);
+        names.sort();
+        QCOMPARE(names, (QStringList{QStringLiteral("Punkte für Klötze auf dem Zug"), QStringLiteral("Punkte für Stufe 1"),
+                                     QStringLiteral("Punkte für Stufe 2"), QStringLiteral("Punkte für Stufe 3"),
+                                     QStringLiteral("Punkte für Stufe 4"), QStringLiteral("Punkte für Stufe 5"),
+                                     QStringLiteral("Punkte für Stufe 6"), QStringLiteral("Punkte für den Kran"),
+                                     QStringLiteral("Punkte für farbige Ziffern")}));
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+
+#include "AccessibilityTest.moc"

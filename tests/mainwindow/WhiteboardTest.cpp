@@ -1,0 +1,198 @@
+// SPDX-FileCopyrightText: 2026 Quendorla developers <info@quendorla.de>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The whiteboard start on a classroom's 1920 × 1080 screen: every window drawn larger by the
+// factor that fits the main window to the screen, and the pupil's mouse and keys acting where
+// the enlarged controls are drawn. The program is started as main() starts it.
+
+#include "Program.h"
+#include "Pupil.h"
+
+#include "mainwindow/FullScreen.h"
+#include "scene/CraneRule.h"
+#include "scene/SceneLayout.h"
+#include "startup/Whiteboard.h"
+#include "widgets/ShapeWidget.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+constexpr QSize Screen{1920, 1080};
+
+std::function<void(SettingsModel&)> only(int level, bool addition)
+{
+    return [=](SettingsModel& model) {
+        for (PointRow& row : model.bars)
+            row.points.fill(false);
+        model.levelRow(level).points.fill(true);
+        model.allowAddition[level] = addition;
+        model.allowSubtraction[level] = !addition;
+    };
+}
+
+// The program filling the screen, as a whiteboard start shows it.
+struct OnTheWhiteboard
+{
+    explicit OnTheWhiteboard(const std::function<void(SettingsModel&)>& settings)
+        : program(Preset::SimpleExercises, settings), pupil(program)
+    {
+        program.startGame();
+        program.window->fullScreen().enter();
+        QVERIFY(QTest::qWaitForWindowExposed(program.window.get()));
+    }
+
+    qreal scale() const { return program.window->devicePixelRatioF(); }
+    // Where the screen shows a point of a widget, in the screen's own pixels.
+    QPoint onScreen(const QWidget* widget, QPoint at) const
+    {
+        return (QPointF(widget->mapTo(program.window.get(), at)) * scale()).toPoint();
+    }
+    // The pupil's hand on the screen's pixel, as Qt hands it to the window.
+    QPoint fromScreen(QPoint pixel) const { return (QPointF(pixel) / scale()).toPoint(); }
+    void click(QPoint pixel) const { QTest::mouseClick(pupil.window(), Qt::LeftButton, {}, fromScreen(pixel)); }
+
+    Program program;
+    Pupil pupil;
+};
+
+} // namespace
+
+class WhiteboardTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit WhiteboardTest(qreal scale) : m_scale(scale) {}
+
+private slots:
+    void theFactorIsTheLargestThatFitsTheMainWindow_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("1920 x 1080, by its height") << QSize(1920, 1080) << 1080.0 / 573;
+        QTest::newRow("1366 x 768") << QSize(1366, 768) << 768.0 / 573;
+        QTest::newRow("3840 x 2160") << QSize(3840, 2160) << 2160.0 / 573;
+        QTest::newRow("1024 x 768, by its width") << QSize(1024, 768) << 1024.0 / 792;
+    }
+
+    void theFactorIsTheLargestThatFitsTheMainWindow()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(qreal, scale);
+        QCOMPARE(Whiteboard::fittingScale(screen, MainWindow::ClientSize), scale);
+    }
+
+    void theStartScaledEveryWindowForThisScreen()
+    {
+        QCOMPARE(m_scale, 1080.0 / 573);
+        QVERIFY(qAbs(QGuiApplication::primaryScreen()->devicePixelRatio() - m_scale) < 1e-4);
+    }
+
+    void theMainWindowCoversTheScreenCentredAndCrisp()
+    {
+        OnTheWhiteboard board(only(2, true));
+        MainWindow& mainWindow = *board.program.window;
+        QVERIFY(board.program.window->fullScreen().isOn());
+        QCOMPARE(mainWindow.geometry(), QGuiApplication::primaryScreen()->geometry());
+
+        const QImage shown = mainWindow.grab().toImage();
+        // Drawn at the screen's pixels, not a stretched picture; a logical size in whole pixels
+        // may reach one screen pixel beyond the edge.
+        QVERIFY2(shown.width() - Screen.width() >= 0 && shown.width() - Screen.width() <= 1, qPrintable(QString::number(shown.width())));
+        QVERIFY2(shown.height() - Screen.height() >= 0 && shown.height() - Screen.height() <= 1, qPrintable(QString::number(shown.height())));
+        const QWidget* face = mainWindow.findChild<QWidget*>(QStringLiteral("face"));
+        const QRect faceOnScreen(board.onScreen(face, {0, 0}), board.onScreen(face, {792, 573}));
+        QVERIFY(qAbs(faceOnScreen.center().x() - Screen.width() / 2) <= 2);
+        QCOMPARE(faceOnScreen.top(), 0);
+        QVERIFY(qAbs(faceOnScreen.bottom() - Screen.height()) <= 2);
+        // A calm background beside the face; the face as in the window.
+        QCOMPARE(shown.pixelColor(10, 540), shown.pixelColor(Screen.width() - 10, 540));
+        QVERIFY(shown.pixelColor(10, 540) != face->palette().color(QPalette::Window));
+        QCOMPARE(shown.pixelColor(faceOnScreen.center().x(), 300), face->palette().color(QPalette::Window));
+    }
+
+    void f11LeavesAndEntersTheFullScreen()
+    {
+        OnTheWhiteboard board(only(2, true));
+        QTest::keyClick(board.pupil.window(), Qt::Key_F11);
+        QTRY_VERIFY(!board.program.window->fullScreen().isOn());
+        QCOMPARE(board.program.window->size(), MainWindow::ClientSize);
+        QTest::keyClick(board.pupil.window(), Qt::Key_F11);
+        QTRY_VERIFY(board.program.window->fullScreen().isOn());
+        QCOMPARE(board.program.window->geometry(), QGuiApplication::primaryScreen()->geometry());
+    }
+
+    void aPupilStartsAndScoresWhereTheControlsAreDrawn()
+    {
+        OnTheWhiteboard board(only(2, true));
+        auto* next = board.program.find<QPushButton>(QStringLiteral("nextButton"));
+        const QPoint start = board.onScreen(next, next->rect().center());
+        const QImage shown = board.program.window->grab().toImage();
+        QVERIFY(shown.pixelColor(start) != shown.pixelColor(10, 540)); // "S T A R T" is drawn there
+        board.click(start);
+        QCOMPARE(board.program.window->counters().exercisesWorked, 1);
+
+        auto* answer = board.program.find<QLineEdit>(QStringLiteral("answerField"));
+        board.click(board.onScreen(answer, answer->rect().center()));
+        QCOMPARE(QApplication::focusWidget(), answer);
+        board.pupil.type(QString::number(board.program.window->exercise().solution.value()));
+        QCOMPARE(board.program.window->score().value(), 1);
+    }
+
+    void aBlockDraggedOnTheScreenIsLoaded()
+    {
+        OnTheWhiteboard board(only(1, true)); // loading: the scene opens with the exercise
+        board.click(board.onScreen(board.program.find<QWidget>(QStringLiteral("nextButton")), {20, 20}));
+        board.pupil.waitFor(Scene::ArrivalMs + Scene::TickMs);
+        Scene& scene = board.program.window->scene();
+        QVERIFY(scene.craneReady());
+
+        const QWidget* panel = scene.objects().panel;
+        const ShapeWidget* top = scene.objects().blocks[Side::Wall][99];
+        const QPoint grip = top->pos() + QPoint(SceneLayout::GripCentre, SceneLayout::GripCentre);
+        const QPoint wagon(scene.wagonLefts()[0] + SceneLayout::BlockInWagon + SceneLayout::GripCentre, 250);
+        QWindow* window = board.pupil.window();
+        QTest::mouseMove(window, board.fromScreen(board.onScreen(panel, {500, 100})));
+        QTest::mouseMove(window, board.fromScreen(board.onScreen(panel, grip + QPoint(3, -4))));
+        QTest::mousePress(window, Qt::LeftButton, {}, board.fromScreen(board.onScreen(panel, grip)));
+        QTest::mouseMove(window, board.fromScreen(board.onScreen(panel, (grip + wagon) / 2)));
+        QTest::mouseMove(window, board.fromScreen(board.onScreen(panel, wagon)));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, board.fromScreen(board.onScreen(panel, wagon)));
+        QCOMPARE(scene.movedBlocks(), 1);
+        QCOMPARE(scene.counts().stackHeights(Side::Train)[0], 1);
+    }
+
+private:
+    qreal m_scale;
+};
+
+int main(int argc, char** argv)
+{
+    // One screen of 1920 × 1080 pixels for the offscreen platform.
+    QTemporaryDir folder;
+    const QString screens = folder.filePath(QStringLiteral("screens.json"));
+    QFile config(screens);
+    if (!config.open(QIODevice::WriteOnly))
+        return 1;
+    config.write(QStringLiteral(R"({"windowFrameMargins": false, "screens": [{"name": "whiteboard", "x": 0, "y": 0,
+        "width": %1, "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1.0}]})")
+                     .arg(Screen.width())
+                     .arg(Screen.height())
+                     .toUtf8());
+    config.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.toUtf8());
+
+    const qreal scale = Whiteboard::scaleEveryWindowToFit(argc, argv, MainWindow::ClientSize);
+    QApplication app(argc, argv);
+    WhiteboardTest test(scale);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "WhiteboardTest.moc"
