@@ -68,20 +68,16 @@ bool Game::symbolicAllowed() const
 std::optional<Game::Verdict> Game::judge(const QString& typed, int movedBlocks)
 {
     const bool loading = m_exercise.loading();
-    if (typed.isEmpty() && !loading)
+    bool isNumber = false;
+    const int number = typed.toInt(&isNumber, 10);
+    // What is no number is no attempt: it neither counts nor uses up the first attempt.
+    if (!isNumber && !loading)
         return std::nullopt;
     const bool firstAttempt = std::exchange(m_exercise.firstAttempt, false);
 
     Verdict verdict;
     verdict.trainRight = movedBlocks == m_exercise.second;
-    verdict.correct = verdict.trainRight;
-    if (!loading) {
-        bool isNumber = false;
-        const int number = typed.toInt(&isNumber, 10);
-        if (!isNumber)
-            return std::nullopt;
-        verdict.correct = number == m_exercise.solution;
-    }
+    verdict.correct = loading ? verdict.trainRight : number == m_exercise.solution;
     if (verdict.correct && firstAttempt)
         ++m_counters.rightFirstTime;
     return verdict;

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 
 namespace {
 
@@ -91,6 +92,8 @@ ExercisePanel::ExercisePanel(QWidget* parent) : QFrame(parent)
     answer->setGeometry(250, 48, 62, 39);
     answer->setFont(uiFont(FontSize::Pt24));
     answer->setMaxLength(AnswerLength);
+    // Digits alone, typed or pasted: a pasted text with anything else is refused whole.
+    answer->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), answer));
     answer->installEventFilter(this);
     connect(answer, &QLineEdit::textChanged, this, &ExercisePanel::answerEdited);
 

@@ -7,6 +7,9 @@
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
+
 void ErrorHandler::report(const std::exception& error)
 {
     const auto* known = dynamic_cast<const Exception*>(&error);
@@ -28,6 +31,10 @@ QuendorlaApplication::QuendorlaApplication(int& argc, char** argv, Dialogs& dial
     // display name: Qt would append it to every title.
     setApplicationName(QString::fromLatin1(ApplicationTitle));
     setDesktopFileName(QStringLiteral(QUENDORLA_APP_ID));
+    // Qt's own texts too, in the file dialogs and the fields' context menus, are German.
+    if (m_qtTexts.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(&m_qtTexts);
 }
 
 bool QuendorlaApplication::notify(QObject* receiver, QEvent* event)

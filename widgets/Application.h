@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QTranslator>
 
 #include <exception>
 
@@ -38,4 +39,5 @@ public:
 
 private:
     ErrorHandler m_errorHandler;
+    QTranslator m_qtTexts;
 };

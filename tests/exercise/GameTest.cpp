@@ -63,9 +63,9 @@ private slots:
 
         QTest::newRow("right at once") << QStringList{"right"} << QList<bool>{true} << 1;
         QTest::newRow("wrong, then right") << QStringList{"wrong", "right"} << QList<bool>{true, true} << 0;
-        // An empty field is no attempt: Enter on it changes nothing.
+        // An empty field or one that holds no number is no attempt: Enter on it changes nothing.
         QTest::newRow("empty, then right") << QStringList{"empty", "right"} << QList<bool>{false, true} << 1;
-        QTest::newRow("no number, then right") << QStringList{"letters", "right"} << QList<bool>{false, true} << 0;
+        QTest::newRow("no number, then right") << QStringList{"letters", "right"} << QList<bool>{false, true} << 1;
     }
 
     void onlyARightFirstAttemptCounts()

@@ -7,6 +7,8 @@
 #include "mainwindow/ExercisePanel.h"
 #include "widgets/PictureWidget.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -220,6 +222,39 @@ private slots:
         QCOMPARE(program.sound.played, QStringList{"./F1.WAV"});
         QVERIFY(!program.shown(QStringLiteral("cross")));
         QVERIFY(!program.window->exercise().firstAttempt);
+    }
+
+    // A pasted text that is no number leaves the field as it was and uses up no attempt.
+    void pastingTakesDigitsOnly_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letter first") << "x7" << "";
+        QTest::newRow("blank inside") << "1 2" << "";
+        QTest::newRow("minus") << "-5" << "";
+        QTest::newRow("digits") << "12" << "12";
+    }
+
+    void pastingTakesDigitsOnly()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        Program program(Preset::SimpleExercises, onlyLevel(3, true, false));
+        program.startGame();
+        program.window->nextExercise();
+        auto* answer = program.find<QLineEdit>(QStringLiteral("answerField"));
+        QGuiApplication::clipboard()->setText(pasted);
+        // Ctrl+V as the X server types it: the key with its control character.
+        QTest::sendKeyEvent(QTest::Click, answer, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+        QCOMPARE(answer->text(), shown);
+        if (!shown.isEmpty())
+            return;
+
+        QTest::keyClick(answer, Qt::Key_Return);
+        QVERIFY(program.window->exercise().firstAttempt);
+        QTest::keyClicks(answer, QString::number(program.window->exercise().solution.value()));
+        QTest::keyClick(answer, Qt::Key_Return);
+        QCOMPARE(program.window->counters().rightFirstTime, 1);
     }
 
     void keyFilterLetsOnlyDigitsAndControlKeysThrough()

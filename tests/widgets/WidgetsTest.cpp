@@ -7,9 +7,15 @@
 #include "widgets/Application.h"
 #include "widgets/ShapeWidget.h"
 
+#include <QFileDialog>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -73,6 +79,26 @@ private slots:
         connect(&button, &QPushButton::clicked, [&] { clicked = true; });
         QTest::mouseClick(&button, Qt::LeftButton);
         QVERIFY(clicked);
+    }
+
+    // Qt's own texts in a German program: the file dialogs and the answer field's context menu.
+    void qtsOwnTextsAreGerman()
+    {
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        QStringList labels;
+        for (const char* name : {"lookInLabel", "fileNameLabel", "fileTypeLabel"})
+            labels << dialog.findChild<QLabel*>(QString::fromLatin1(name))->text();
+        QCOMPARE(labels.join(u'|'), QStringLiteral("Suchen in:|Datei&name:|Dateien des Typs:"));
+
+        QLineEdit field;
+        const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+        QStringList actions;
+        for (const QAction* action : menu->actions())
+            if (!action->isSeparator())
+                actions << action->text().section(u'\t', 0, 0); // without the shortcut
+        QCOMPARE(actions.join(u'|'),
+                 QStringLiteral("&Rückgängig|Wieder&herstellen|&Ausschneiden|&Kopieren|Einf&ügen|Löschen|Alles auswählen"));
     }
 
     // On Wayland the desktop finds the menu entry by this name.
