@@ -27,7 +27,8 @@ int main(int argc, char** argv)
     // Before the main window is made: it counts the sound files in the program folder.
     if (InstallPaths::FilesInUserDataFolder
         && !enterUserDataFolder({UserDataFolder::ofCurrentUser(), QString::fromUtf8(InstallPaths::SharedFolder),
-                                 QString::fromUtf8(InstallPaths::LabSettingsFile)},
+                                 QString::fromUtf8(InstallPaths::LabSettingsFile),
+                                 QString::fromUtf8(InstallPaths::AdminConfigFile)},
                                 dialogs))
         return 1;
 

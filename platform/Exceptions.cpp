@@ -7,7 +7,16 @@
 Exception::Exception(const QString& message) : m_message(message), m_utf8(message.toUtf8()) {}
 
 FileError::FileError(const QString& fileName, const QString& cause)
-    : Exception(QStringLiteral("Ein-/Ausgabefehler bei der Datei \"%1\": %2").arg(fileName, cause)), m_cause(cause)
+    : FileError(QStringLiteral("Ein-/Ausgabefehler bei der Datei \"%1\": %2").arg(fileName, cause), cause, nullptr)
+{
+}
+
+FileError FileError::inFolder(const QString& folder, const QString& cause)
+{
+    return {QStringLiteral("Ein-/Ausgabefehler beim Ordner \"%1\": %2").arg(folder, cause), cause, nullptr};
+}
+
+FileError::FileError(const QString& message, const QString& cause, std::nullptr_t) : Exception(message), m_cause(cause)
 {
 }
 

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstddef>
 #include <exception>
 
 // A failure with a German text for the pupil or teacher; the general error handler shows it.
@@ -28,11 +29,15 @@ class FileError : public Exception
 {
 public:
     FileError(const QString& fileName, const QString& cause);
+    // A folder that cannot be entered or written into, named as a folder.
+    static FileError inFolder(const QString& folder, const QString& cause);
 
     // Why, in German: "keine Berechtigung", "der Datenträger ist voll" and the like.
     const QString& cause() const { return m_cause; }
 
 private:
+    FileError(const QString& message, const QString& cause, std::nullptr_t);
+
     QString m_cause;
 };
 

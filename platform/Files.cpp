@@ -13,6 +13,9 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <utility>
 
 QString localFile(const QString& name)
@@ -143,4 +146,14 @@ void saveFile(const QString& path, const QByteArray& contents)
     // flush() reports a full disk, which commit() alone would not.
     if (file.write(contents) != contents.size() || !file.flush() || !file.commit())
         throw FileError(path, FileCause::fromSystem(file.errorString()));
+}
+
+void moveOver(const QString& source, const QString& target)
+{
+    // rename() replaces what stands at target; QFile::rename would refuse to.
+    if (std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0)
+        return;
+    const int error = errno;
+    const bool denied = error == EACCES || error == EPERM;
+    throw FileError(target, denied ? FileCause::NoPermission.toString() : FileCause::fromSystem(QString::fromLocal8Bit(std::strerror(error))));
 }

@@ -65,3 +65,7 @@ bool isReadOnly(const QString& path);
 // written in place. Either way it keeps owner and permissions. Throws FileError, also for
 // what is not a regular file.
 void saveFile(const QString& path, const QByteArray& contents);
+
+// Puts the file at source in target's place at once, over a read-only target too: only the
+// folder's permission counts. Both must be in the same file system. Throws FileError.
+void moveOver(const QString& source, const QString& target);

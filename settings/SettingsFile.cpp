@@ -12,7 +12,10 @@
 #include "settings/SettingsRows.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageAuthenticationCode>
+
+#include <unistd.h>
 
 namespace {
 
@@ -34,11 +37,14 @@ QString sealPath(const QString& settingsPath)
     return settingsPath + QStringLiteral(".seal");
 }
 
-// Keyed, so that a seal cannot simply be computed for a file copied in from outside.
-QByteArray sealOf(const QByteArray& settings)
+// Keyed, so that a seal cannot simply be computed for a file copied in from outside, and made
+// for one user and one place, so that a file copied with its seal from another account or
+// folder shows as copied.
+QByteArray sealOf(const QString& path)
 {
     static constexpr char key[] = "Quendorla versiegelt die Einstellungen, die es selbst schreibt.";
-    return QMessageAuthenticationCode::hash(settings, QByteArray(key), QCryptographicHash::Sha256).toHex();
+    const QByteArray owner = QByteArray::number(::getuid()) + '\n' + QFileInfo(path).canonicalFilePath().toUtf8() + '\n';
+    return QMessageAuthenticationCode::hash(owner + readFile(path), QByteArray(key), QCryptographicHash::Sha256).toHex();
 }
 
 } // namespace
@@ -61,6 +67,7 @@ bool SettingsFile::loadSettings()
     try {
         m_grid.load();
         fault = SettingsRows::read(m_grid, m_model);
+        m_loadedSealed = isSealed(fileName);
     } catch (const FileError&) {
         throw;
     } catch (const Exception&) {
@@ -86,24 +93,29 @@ bool SettingsFile::saveSettings()
     m_grid.fileName = fileName;
     try {
         m_grid.save();
-        if (m_sealsSaves)
-            seal(fileName);
     } catch (const FileError& error) {
         m_dialogs.error(QStringLiteral("%1 kann nicht geschrieben werden!\n\r%2")
                             .arg(settingsFileText(), writeFailureText(error.cause())));
+        return true;
+    }
+    try {
+        if (m_sealsSaves && m_loadedSealed)
+            seal(fileName);
+    } catch (const FileError& error) {
+        m_dialogs.error(error.message()); // the seal's own name: the settings themselves were written
     }
     return true;
 }
 
 void SettingsFile::seal(const QString& path)
 {
-    saveFile(sealPath(path), sealOf(readFile(path)) + '\n');
+    saveFile(sealPath(path), sealOf(path) + '\n');
 }
 
 bool SettingsFile::isSealed(const QString& path)
 {
     try {
-        return readFile(sealPath(path)).trimmed() == sealOf(readFile(path));
+        return readFile(sealPath(path)).trimmed() == sealOf(path);
     } catch (const FileError&) {
         return false;
     }

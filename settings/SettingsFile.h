@@ -25,12 +25,16 @@ public:
     // after a failed write, which has been reported.
     bool saveSettings();
 
-    // The packaged program seals every settings file it writes, so that a file put in its
-    // place from outside (a copy without the lab's password, say) shows at the next start.
+    // The packaged program seals each save of a settings file that it loaded sealed, so that a
+    // file put in its place from outside (a copy without the lab's password, say) shows at the
+    // next start and no save makes it the program's own. A seal that cannot be written is
+    // reported by its name.
     void sealEachSave() { m_sealsSaves = true; }
-    // Writes the seal of the settings file at path beside it. Throws FileError.
+    // Writes the seal of the settings file at path beside it, for this user and this place.
+    // Throws FileError.
     static void seal(const QString& path);
-    // True when the settings file at path is the one the program sealed last.
+    // True when the settings file at path is the one the program sealed last, for this user
+    // at this place.
     static bool isSealed(const QString& path);
 
     const GridFile& grid() const { return m_grid; }
@@ -40,4 +44,5 @@ private:
     Dialogs& m_dialogs;
     GridFile m_grid;
     bool m_sealsSaves = false;
+    bool m_loadedSealed = false;
 };

@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "platform/Files.h"
+#include "settings/AdminConfig.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsModel.h"
 #include "settings/SettingsRows.h"
@@ -108,14 +109,25 @@ bool UserDataFolder::prepare() const
         return false;
     }
     linkSharedFiles();
+    const bool labOnEveryStart = readAdminConfig().labSettingsOnEveryStart;
     const std::optional<QByteArray> lab = readLabSettings();
     const OwnSettings own = ownSettings();
-    if (own == OwnSettings::Damaged)
+    switch (own) {
+    case OwnSettings::Unreadable:
+        m_dialogs.error(QStringLiteral("Die Einstellungs-Datei \"%1\" kann nicht gelesen werden (%2).\nQuendorla startet nicht.")
+                            .arg(file(settingsName), FileCause::NoPermission));
+        return false;
+    case OwnSettings::Damaged:
         return putDamagedSettingsAside(lab);
+    default:
+        break;
+    }
+    if (lab && labOnEveryStart)
+        return takeLabSettingsOnEveryStart(*lab);
     // While there are lab settings, a file the program did not write (a copy of settings
     // without the lab's password, say) gives way to them as a replaced lab file does.
     const bool labIsNew = lab && record(TakenLabSettingsName) != checksum(*lab);
-    if (lab && (labIsNew || own != OwnSettings::WrittenHere) && takeLabSettings(*lab))
+    if (lab && (labIsNew || own != OwnSettings::WrittenHere) && takeLabSettings(*lab, own))
         return true;
     if (own == OwnSettings::Missing)
         takeDefaultSettings();
@@ -153,35 +165,67 @@ std::optional<QByteArray> UserDataFolder::readLabSettings() const
     return std::nullopt;
 }
 
-UserDataFolder::OwnSettings UserDataFolder::ownSettings() const
+AdminConfig UserDataFolder::readAdminConfig() const
 {
-    const QString own = file(settingsName);
-    if (!QFileInfo::exists(own))
-        return OwnSettings::Missing;
-    if (!loadSettings(m_locations.folder))
-        return OwnSettings::Damaged;
-    return SettingsFile::isSealed(own) ? OwnSettings::WrittenHere : OwnSettings::ChangedOutside;
+    try {
+        return AdminConfig::read(m_locations.adminConfig);
+    } catch (const FileError& error) {
+        m_dialogs.error(QStringLiteral("Die Datei \"%1\" der Schulverwaltung kann nicht gelesen werden (%2).\n"
+                                       "Quendorla startet ohne sie.")
+                            .arg(m_locations.adminConfig, error.cause()));
+    }
+    return {};
 }
 
-bool UserDataFolder::takeLabSettings(const QByteArray& lab) const
+UserDataFolder::OwnSettings UserDataFolder::ownSettings() const
 {
-    const QString own = file(settingsName);
+    const QFileInfo own(file(settingsName));
+    if (!own.exists())
+        return OwnSettings::Missing;
+    // A file closed to the user is no damaged one; a link to it counts as the file.
+    if (own.isFile() && !own.isReadable())
+        return OwnSettings::Unreadable;
+    if (!loadSettings(m_locations.folder))
+        return OwnSettings::Damaged;
+    return SettingsFile::isSealed(own.filePath()) ? OwnSettings::WrittenHere : OwnSettings::ChangedOutside;
+}
+
+bool UserDataFolder::takeLabSettings(const QByteArray& lab, OwnSettings own) const
+{
+    // Whoever took the write permission away from the program's own file meant it to stay; a
+    // file the program did not write gives way where the folder lets it.
+    if (own == OwnSettings::WrittenHere && isReadOnly(file(settingsName))) {
+        refuseLabSettingsOnce(lab);
+        return false;
+    }
     try {
-        // Whoever took the write permission away meant the user's settings to stay.
-        if (QFileInfo::exists(own) && isReadOnly(own)) {
-            refuseLabSettingsOnce(lab);
-            return false;
-        }
-        if (!replaceOwnSettings(lab, readableStartCount(own))) {
+        if (!replaceOwnSettings(lab)) {
             reportLabSettings(QStringLiteral("ist beschädigt"));
             return false;
         }
-        writeRecord(TakenLabSettingsName, checksum(lab));
+        recordTakenLabSettings(lab);
     } catch (const FileError& error) {
         reportLabSettings(QStringLiteral("kann nicht übernommen werden: %1").arg(error.message()));
         return false;
     }
     return true;
+}
+
+bool UserDataFolder::takeLabSettingsOnEveryStart(const QByteArray& lab) const
+{
+    try {
+        if (replaceOwnSettings(lab))
+            recordTakenLabSettings(lab);
+        else
+            reportLabSettings(QStringLiteral("ist beschädigt"));
+        return true;
+    } catch (const FileError& error) {
+        // The school wants no start with other settings.
+        m_dialogs.error(QStringLiteral("Die gemeinsame Einstellungs-Datei \"%1\" kann nicht übernommen werden: %2\n"
+                                       "Die Schule hat sie für jeden Start festgelegt; Quendorla startet nicht.")
+                            .arg(m_locations.labSettings, error.message()));
+    }
+    return false;
 }
 
 void UserDataFolder::takeDefaultSettings() const
@@ -190,7 +234,7 @@ void UserDataFolder::takeDefaultSettings() const
     if (!QFileInfo::exists(defaults))
         return; // the program then says that its settings are missing
     saveFile(file(settingsName), readFile(defaults));
-    SettingsFile::seal(file(settingsName));
+    sealOwnSettings();
 }
 
 bool UserDataFolder::putDamagedSettingsAside(const std::optional<QByteArray>& lab) const
@@ -206,11 +250,21 @@ bool UserDataFolder::putDamagedSettingsAside(const std::optional<QByteArray>& la
                                        "beiseitegelegt werden!").arg(own));
         return false;
     }
-    const bool fromLab = lab && replaceOwnSettings(*lab, startCount);
-    if (fromLab)
-        writeRecord(TakenLabSettingsName, checksum(*lab));
-    else
-        replaceOwnSettings(readFile(QDir(m_locations.sharedFolder).filePath(settingsName)), startCount);
+    bool fromLab = false;
+    try {
+        fromLab = lab && replaceOwnSettings(*lab, startCount);
+        if (fromLab)
+            recordTakenLabSettings(*lab);
+        else
+            replaceOwnSettings(readFile(QDir(m_locations.sharedFolder).filePath(settingsName)), startCount);
+    } catch (const FileError& error) {
+        // Back in its place, the damaged file is repaired at the next start, its start count kept.
+        QFile::rename(aside, own);
+        m_dialogs.error(QStringLiteral("Fataler Fehler: Die Einstellungs-Datei \"%1\" ist beschädigt und kann nicht "
+                                       "ersetzt werden (%2).\nQuendorla startet nicht.")
+                            .arg(own, error.cause()));
+        return false;
+    }
     m_dialogs.information(QStringLiteral("Die Einstellungs-Datei \"%1\" war beschädigt. Sie ist als \"%2\" aufbewahrt; "
                                          "Quendorla startet mit %3.")
                               .arg(own, aside,
@@ -219,20 +273,31 @@ bool UserDataFolder::putDamagedSettingsAside(const std::optional<QByteArray>& la
     return true;
 }
 
+bool UserDataFolder::replaceOwnSettings(const QByteArray& source) const
+{
+    return replaceOwnSettings(source, readableStartCount(file(settingsName)));
+}
+
 bool UserDataFolder::replaceOwnSettings(const QByteArray& source, int startCount) const
 {
     // Checked in a folder of its own, so that the user's file is replaced only by a complete
     // one; inside the data folder, as TMPDIR may name a folder that is not there.
     const QTemporaryDir check(file(QStringLiteral("settings-check-XXXXXX")));
     if (!check.isValid())
-        throw FileError(m_locations.folder, FileCause::fromSystem(check.errorString()));
+        throw FileError::inFolder(m_locations.folder, FileCause::fromSystem(check.errorString()));
     saveFile(check.filePath(settingsName), source);
     std::optional<SettingsModel> settings = loadSettings(check.path());
     if (!settings)
         return false;
     settings->startCount = startCount;
-    saveFile(file(settingsName), savedSettings(*settings, check.path()));
-    SettingsFile::seal(file(settingsName));
+    const QByteArray checked = savedSettings(*settings, check.path());
+    const QString own = file(settingsName);
+    // A read-only file comes here only when it must give way.
+    if (QFileInfo::exists(own) && isReadOnly(own))
+        moveOver(check.filePath(settingsName), own);
+    else
+        saveFile(own, checked);
+    sealOwnSettings();
     return true;
 }
 
@@ -246,6 +311,26 @@ void UserDataFolder::refuseLabSettingsOnce(const QByteArray& lab) const
         writeRecord(RefusedLabSettingsName, checksum(lab));
     } catch (const FileError&) {
         // Then the box comes again at the next start, which is no harm.
+    }
+}
+
+// The seal and the record only tell the next start what this one did: one that cannot be
+// written is named, and this start goes on.
+void UserDataFolder::sealOwnSettings() const
+{
+    try {
+        SettingsFile::seal(file(settingsName));
+    } catch (const FileError& error) {
+        m_dialogs.error(error.message());
+    }
+}
+
+void UserDataFolder::recordTakenLabSettings(const QByteArray& lab) const
+{
+    try {
+        writeRecord(TakenLabSettingsName, checksum(lab));
+    } catch (const FileError& error) {
+        m_dialogs.error(error.message());
     }
 }
 

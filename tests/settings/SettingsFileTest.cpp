@@ -8,6 +8,7 @@
 #include "settings/SettingsFile.h"
 #include "settings/SettingsRows.h"
 #include "storage/GridExceptions.h"
+#include "tests/support/AsUser.h"
 #include "tests/support/FakeDialogs.h"
 #include "tests/support/TempFolder.h"
 
@@ -17,6 +18,7 @@
 #include <QScopeGuard>
 #include <QtTest>
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -239,11 +241,12 @@ private slots:
         SettingsModel model = everyFieldSet();
         save(model);
         QVERIFY(!SettingsFile::isSealed(fileName)); // written without a seal
+        SettingsFile::seal(fileName);
+        QVERIFY(SettingsFile::isSealed(fileName));
 
         SettingsFile settingsFile(model, m_dialogs);
         settingsFile.sealEachSave();
-        QVERIFY(settingsFile.saveSettings());
-        QVERIFY(SettingsFile::isSealed(fileName));
+        QVERIFY(settingsFile.loadSettings());
         model.startCount += 1;
         QVERIFY(settingsFile.saveSettings());
         QVERIFY(SettingsFile::isSealed(fileName));
@@ -254,13 +257,80 @@ private slots:
         writeBytes(sealed);
         QVERIFY(SettingsFile::isSealed(fileName));
         // A plain checksum beside the file is no seal.
-        writeBytes(sealed);
         QFile seal(fileName + QStringLiteral(".seal"));
         QVERIFY(seal.open(QIODevice::WriteOnly));
         seal.write(QCryptographicHash::hash(sealed, QCryptographicHash::Sha256).toHex() + '\n');
         seal.close();
         QVERIFY(!SettingsFile::isSealed(fileName));
         QVERIFY(m_dialogs.boxes.isEmpty());
+    }
+
+    // A copy without the lab's password must not become the program's own by the save that
+    // counts the start, whichever file it replaced.
+    void noSaveSealsAFileThatWasNotSealed_data()
+    {
+        QTest::addColumn<bool>("staleSeal"); // the seal of the file the copy replaced stays
+        QTest::newRow("no seal") << false;
+        QTest::newRow("the replaced file's seal") << true;
+    }
+    void noSaveSealsAFileThatWasNotSealed()
+    {
+        QFETCH(bool, staleSeal);
+        save(everyFieldSet());
+        if (staleSeal)
+            SettingsFile::seal(fileName);
+        save(SettingsModel()); // the copy
+
+        SettingsModel model;
+        SettingsFile settingsFile(model, m_dialogs);
+        settingsFile.sealEachSave();
+        QVERIFY(settingsFile.loadSettings());
+        model.startCount += 1;
+        QVERIFY(settingsFile.saveSettings());
+        QVERIFY(!SettingsFile::isSealed(fileName));
+        QVERIFY(m_dialogs.boxes.isEmpty());
+    }
+
+    // Another account's file copied with its seal, or the own one moved, is no file of the
+    // program's at the new place.
+    void aSealHoldsForItsUserAndItsPlaceOnly()
+    {
+        save(everyFieldSet());
+        SettingsFile::seal(fileName);
+        QVERIFY(QDir().mkdir(QStringLiteral("anderswo")));
+        for (const QString& name : {fileName, fileName + QStringLiteral(".seal")})
+            QVERIFY(QFile::copy(name, QStringLiteral("anderswo/") + name));
+        QVERIFY(SettingsFile::isSealed(fileName));
+        QVERIFY(!SettingsFile::isSealed(QStringLiteral("anderswo/") + fileName));
+
+        if (::geteuid() != 0)
+            QSKIP("only root can read the file as another user");
+        const passwd* nobody = ::getpwnam("nobody");
+        QVERIFY(nobody);
+        QVERIFY(QFile::setPermissions(m_folder->path(), QFile::permissions(m_folder->path()) | QFile::ReadOther | QFile::ExeOther));
+        QVERIFY(QFile::setPermissions(fileName, QFile::permissions(fileName) | QFile::ReadOther));
+        const QString path = m_folder->path(fileName);
+        QVERIFY(asUser(nobody->pw_uid, nobody->pw_gid, [&] { return QFile::exists(path) && !SettingsFile::isSealed(path); }));
+    }
+
+    // A seal that cannot be written is named: the settings themselves were saved.
+    void aSealThatCannotBeWrittenIsNamed()
+    {
+        SettingsModel model = everyFieldSet();
+        save(model);
+        SettingsFile::seal(fileName);
+        SettingsFile settingsFile(model, m_dialogs);
+        settingsFile.sealEachSave();
+        QVERIFY(settingsFile.loadSettings());
+        QVERIFY(QFile::remove(fileName + QStringLiteral(".seal")));
+        QVERIFY(QDir().mkdir(fileName + QStringLiteral(".seal")));
+        model.startCount = 5;
+        QVERIFY(settingsFile.saveSettings());
+        QCOMPARE(m_dialogs.texts(), QStringList{QStringLiteral("Ein-/Ausgabefehler bei der Datei \"Quendorla.ini.seal\": "
+                                                               "keine gewöhnliche Datei")});
+        SettingsModel saved;
+        SettingsFile(saved, m_dialogs).loadSettings();
+        QCOMPARE(saved.startCount, 5);
     }
 
     void readOnlyFileIsNotWritten()

@@ -26,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <optional>
 
 #include <pwd.h>
@@ -84,7 +85,8 @@ public:
     UserDataFolder::Locations locations() const
     {
         return {m_root.filePath(QStringLiteral("home/anna/.local/share/quendorla")),
-                m_root.filePath(QStringLiteral("usr/share/quendorla")), labFile()};
+                m_root.filePath(QStringLiteral("usr/share/quendorla")), labFile(),
+                m_root.filePath(QStringLiteral("etc/quendorla/quendorla.conf"))};
     }
     QString shared(const QString& name) const { return QDir(locations().sharedFolder).filePath(name); }
     QString own(const QString& name) const { return QDir(locations().folder).filePath(name); }
@@ -114,14 +116,21 @@ public:
         return result.goesOn ? result.boxes : QStringList{QStringLiteral("(ended)")} + result.boxes;
     }
 
-    // What the program does at a start once the folder is prepared: count it.
-    void countStart() const
+    // What the packaged program does at a start once the folder is prepared: load the settings
+    // and save them with the start counted. False when that showed a box.
+    bool programStart() const
     {
-        std::optional<SettingsModel> settings = settingsAt(own(settingsName));
-        QVERIFY(settings);
-        ++settings->startCount;
-        saveInTheProgram(*settings);
+        CurrentFolder here(locations().folder);
+        SettingsModel settings;
+        FakeDialogs dialogs;
+        SettingsFile settingsFile(settings, dialogs);
+        settingsFile.sealEachSave();
+        if (!settingsFile.loadSettings())
+            return false;
+        ++settings.startCount;
+        return settingsFile.saveSettings() && dialogs.boxes.isEmpty();
     }
+    void countStart() const { QVERIFY(programStart()); }
 
     // A save of the packaged program, which seals the file.
     void saveInTheProgram(const SettingsModel& settings) const
@@ -135,6 +144,19 @@ public:
     {
         return QDir(locations().folder).entryList({QString::fromUtf8(prefix) + QLatin1Char('*')}, filters);
     }
+
+    // Runs the step as an ordinary user, as whom permissions hold: nobody when the tests run as
+    // root. The folders are opened to every user first, as on a real computer.
+    bool asPupil(const std::function<bool()>& step) const
+    {
+        openToEveryone();
+        if (::geteuid() != 0)
+            return step();
+        const passwd* nobody = ::getpwnam("nobody");
+        return nobody && asUser(nobody->pw_uid, nobody->pw_gid, step);
+    }
+
+    void setAdminConfig(const QByteArray& text) const { writeBytes(locations().adminConfig, text); }
 
     // Lets every user of the computer reach the folders, as on a real one.
     void openToEveryone() const
@@ -295,12 +317,12 @@ private slots:
         QVERIFY(!QFileInfo::exists(computer.own(QString::fromLatin1(UserDataFolder::TakenLabSettingsName))));
     }
 
-    // Without a write bit the user's settings stay, for root too, and each lab file is reported
-    // once: a box at every start would teach the pupil to click it away.
+    // Without a write bit the program's own settings stay, for root too, and each lab file is
+    // reported once: a box at every start would teach the pupil to click it away.
     void readOnlyOwnSettingsStayAndEachLabFileIsReportedOnce()
     {
         Computer computer;
-        writeSettings(computer.own(settingsName), withStarts(packageDefault(), 8));
+        computer.saveInTheProgram(withStarts(packageDefault(), 8));
         const QByteArray before = readBytes(computer.own(settingsName));
         QVERIFY(QFile::setPermissions(computer.own(settingsName), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         writeSettings(computer.labFile(), labSettings(Preset::GeneralExercises, 3));
@@ -316,6 +338,53 @@ private slots:
         QCOMPARE(computer.startBoxes().size(), 1);
         QCOMPARE(computer.startBoxes(), QStringList());
         QCOMPARE(readBytes(computer.own(settingsName)), before);
+    }
+
+    // As the pupil: the package's default, which has no password, copied over the own file, and
+    // the own file or the data folder locked against writing for a start. No start may make the
+    // copy the program's own: once the folder lets it, the lab settings take its place.
+    void aCopyWithoutThePasswordGivesWayWhereverItIsLocked_data()
+    {
+        QTest::addColumn<bool>("lockFolder"); // chmod 555 for one start, else chmod 444 on the copy
+        QTest::newRow("data folder locked for a start") << true;
+        QTest::newRow("copy read-only") << false;
+    }
+    void aCopyWithoutThePasswordGivesWayWhereverItIsLocked()
+    {
+        QFETCH(bool, lockFolder);
+        Computer computer;
+        const SettingsModel lab = labSettings(Preset::GeneralExercises, 3);
+        writeSettings(computer.labFile(), lab);
+        const QString folder = computer.locations().folder;
+        const QString own = computer.own(settingsName);
+        const QString defaults = computer.shared(settingsName);
+        constexpr auto readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup;
+        const auto step = [](bool done, const char* what) {
+            if (!done)
+                qWarning("as the pupil: %s", what);
+            return done;
+        };
+        const auto copyAndLock = [&] {
+            const bool copied = step(computer.startBoxes().isEmpty(), "first start")
+                && step(computer.programStart(), "first program start")
+                && step(QFile::remove(own) && QFile::copy(defaults, own)
+                            && QFile::setPermissions(own, QFile::ReadOwner | QFile::WriteOwner), "copy");
+            if (!copied)
+                return false;
+            if (lockFolder) {
+                const bool lockedStart = step(QFile::setPermissions(folder, readOnly), "lock")
+                    && step(computer.startBoxes().size() == 1, "one box in the locked folder")
+                    && step(computer.programStart(), "program start in the locked folder")
+                    && step(QFile::setPermissions(folder, readOnly | QFile::WriteOwner), "unlock");
+                if (!lockedStart)
+                    return false;
+            } else if (!step(QFile::setPermissions(own, QFile::ReadOwner | QFile::ReadGroup), "read-only copy")) {
+                return false;
+            }
+            return step(computer.startBoxes().isEmpty(), "no box once the copy can give way")
+                && step(settingsAt(own) == std::optional(withStarts(lab, lockFolder ? 1 : 0)), "lab settings taken");
+        };
+        QVERIFY(computer.asPupil(copyAndLock));
     }
 
     // A file cut in half, as a full disk or a pulled plug leaves it, must not lock the pupil
@@ -407,13 +476,10 @@ private slots:
         writeSettings(computer.labFile(), labSettings(Preset::GeneralExercises, 3));
         const QString labFolder = QFileInfo(computer.labFile()).absolutePath();
         QVERIFY(QFile::setPermissions(labFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        computer.openToEveryone();
         const QString expected = QStringLiteral("Fehler: Die gemeinsame Einstellungs-Datei \"%1\" kann nicht gelesen werden "
                                                 "(keine Berechtigung für den Ordner \"%2\").\nQuendorla startet ohne sie.")
                                      .arg(computer.labFile(), labFolder);
-        const auto startsWithTheBox = [&] { return computer.startBoxes() == QStringList{expected}; };
-        const passwd* nobody = ::getpwnam("nobody");
-        QVERIFY(::geteuid() != 0 ? startsWithTheBox() : nobody && asUser(nobody->pw_uid, nobody->pw_gid, startsWithTheBox));
+        QVERIFY(computer.asPupil([&] { return computer.startBoxes() == QStringList{expected}; }));
     }
 
     // The start must not depend on a temporary folder that may not be there.
