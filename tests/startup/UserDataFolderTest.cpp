@@ -23,6 +23,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -387,6 +389,161 @@ private slots:
         QVERIFY(computer.asPupil(copyAndLock));
     }
 
+    // What holds against a pupil who can forge a seal: the administrator's file makes every
+    // start take the lab settings, whatever the own file is, and keeps the pupil's start count.
+    void labSettingsOnEveryStartReplaceAnyOwnFile_data()
+    {
+        QTest::addColumn<QString>("own");
+        QTest::newRow("changed in the program") << "changed";
+        QTest::newRow("a copy") << "copy";
+        QTest::newRow("read-only") << "read-only";
+        QTest::newRow("deleted") << "deleted";
+    }
+    void labSettingsOnEveryStartReplaceAnyOwnFile()
+    {
+        QFETCH(QString, own);
+        Computer computer;
+        const SettingsModel lab = labSettings(Preset::GeneralExercises, 3);
+        writeSettings(computer.labFile(), lab);
+        computer.setAdminConfig("[Schule]\nGemeinsameEinstellungenBeiJedemStart=ja\n");
+        QCOMPARE(computer.startBoxes(), QStringList());
+        computer.countStart();
+        computer.countStart();
+
+        const QString file = computer.own(settingsName);
+        if (own == QLatin1String("changed")) {
+            computer.saveInTheProgram(withStarts(packageDefault(), 2));
+        } else if (own == QLatin1String("copy")) {
+            writeSettings(file, withStarts(packageDefault(), 2));
+        } else if (own == QLatin1String("read-only")) {
+            computer.saveInTheProgram(withStarts(packageDefault(), 2));
+            QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        } else {
+            QVERIFY(QFile::remove(file));
+        }
+
+        QCOMPARE(computer.startBoxes(), QStringList());
+        QCOMPARE(settingsAt(file), std::optional(withStarts(lab, own == QLatin1String("deleted") ? 0 : 2)));
+    }
+
+    // The administrator's word holds only with a "ja"; without lab settings it changes nothing.
+    void theAdministratorsFileSaysJaOrNothing_data()
+    {
+        QTest::addColumn<QByteArray>("config");
+        QTest::addColumn<bool>("onEveryStart");
+        QTest::newRow("ja") << QByteArray("[Schule]\nGemeinsameEinstellungenBeiJedemStart=ja\n") << true;
+        QTest::newRow("Ja, with blanks") << QByteArray("[Schule]\r\nGemeinsameEinstellungenBeiJedemStart = Ja \r\n") << true;
+        QTest::newRow("nein") << QByteArray("[Schule]\nGemeinsameEinstellungenBeiJedemStart=nein\n") << false;
+        QTest::newRow("outside its section") << QByteArray("GemeinsameEinstellungenBeiJedemStart=ja\n") << false;
+        QTest::newRow("empty") << QByteArray() << false;
+    }
+    void theAdministratorsFileSaysJaOrNothing()
+    {
+        QFETCH(QByteArray, config);
+        QFETCH(bool, onEveryStart);
+        Computer computer;
+        const SettingsModel lab = labSettings(Preset::GeneralExercises, 3);
+        writeSettings(computer.labFile(), lab);
+        computer.setAdminConfig(config);
+        QCOMPARE(computer.startBoxes(), QStringList());
+        computer.saveInTheProgram(withStarts(packageDefault(), 1));
+
+        QCOMPARE(computer.startBoxes(), QStringList());
+        QCOMPARE(settingsAt(computer.own(settingsName)), std::optional(withStarts(onEveryStart ? lab : packageDefault(), 1)));
+
+        QVERIFY(QFile::remove(computer.labFile()));
+        QCOMPARE(computer.startBoxes(), QStringList());
+        QCOMPARE(settingsAt(computer.own(settingsName)), std::optional(withStarts(onEveryStart ? lab : packageDefault(), 1)));
+    }
+
+    // Where the own file cannot give way, a start with other settings than the school's is no
+    // start; an administrator's file that the pupil cannot read is named, and the start goes on.
+    void aPupilWhoLocksTheFolderCannotStartWithOtherSettings()
+    {
+        Computer computer;
+        const SettingsModel lab = labSettings(Preset::GeneralExercises, 3);
+        writeSettings(computer.labFile(), lab);
+        computer.setAdminConfig("[Schule]\nGemeinsameEinstellungenBeiJedemStart=ja\n");
+        const QString folder = computer.locations().folder;
+        const QString own = computer.own(settingsName);
+        const QString defaults = computer.shared(settingsName);
+        const QString config = computer.locations().adminConfig;
+        const QString ended = QStringLiteral("Fehler: Die gemeinsame Einstellungs-Datei \"%1\" kann nicht übernommen werden: "
+                                             "Ein-/Ausgabefehler beim Ordner \"%2\": keine Berechtigung\n"
+                                             "Die Schule hat sie für jeden Start festgelegt; Quendorla startet nicht.")
+                                  .arg(computer.labFile(), folder);
+        const QString unreadable = QStringLiteral("Fehler: Die Datei \"%1\" der Schulverwaltung kann nicht gelesen werden "
+                                                  "(keine Berechtigung).\nQuendorla startet ohne sie.").arg(config);
+        const auto lockedOut = [&] {
+            if (!computer.startBoxes().isEmpty() || !QFile::remove(own) || !QFile::copy(defaults, own)
+                || !QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner))
+                return false;
+            const Computer::Start start = computer.start();
+            const bool refused = !start.goesOn && start.boxes == QStringList{ended};
+            if (!refused)
+                qWarning() << start.goesOn << start.boxes;
+            return refused && settingsAt(own) == std::optional(withStarts(packageDefault(), 0));
+        };
+        QVERIFY(computer.asPupil(lockedOut));
+
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(QFile::setPermissions(config, QFile::ReadOwner | QFile::WriteOwner));
+        QVERIFY(computer.asPupil([&] { return computer.startBoxes() == QStringList{unreadable}; }));
+    }
+
+    // The seal and the record of the lab file taken last are the program's bookkeeping: where
+    // something else stands in their place, the box names it, and the lab settings are taken.
+    void bookkeepingThatCannotBeWrittenIsNamedAndTheLabSettingsAreTaken_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("seal") << "Quendorla.ini.seal";
+        QTest::newRow("record of the lab file") << QString::fromLatin1(UserDataFolder::TakenLabSettingsName);
+    }
+    void bookkeepingThatCannotBeWrittenIsNamedAndTheLabSettingsAreTaken()
+    {
+        QFETCH(QString, name);
+        Computer computer;
+        const SettingsModel lab = labSettings(Preset::GeneralExercises, 3);
+        writeSettings(computer.labFile(), lab);
+        QCOMPARE(computer.startBoxes(), QStringList());
+        QFile::remove(computer.own(name));
+        QVERIFY(QDir().mkpath(computer.own(name) + QStringLiteral("/ordner")));
+        writeSettings(computer.own(settingsName), withStarts(packageDefault(), 4)); // changed in the program
+        if (!name.endsWith(QLatin1String(".seal")))
+            SettingsFile::seal(computer.own(settingsName));
+
+        const QString named = QStringLiteral("Fehler: Ein-/Ausgabefehler bei der Datei \"%1\": keine gewöhnliche Datei")
+                                  .arg(computer.own(name));
+        const QStringList boxes = computer.startBoxes();
+        QVERIFY2(!boxes.isEmpty() && boxes.size() <= 2, qPrintable(boxes.join(u'\n')));
+        for (const QString& box : boxes)
+            QCOMPARE(box, named);
+        QCOMPARE(settingsAt(computer.own(settingsName)), std::optional(withStarts(lab, 4)));
+        QVERIFY(computer.programStart());
+    }
+
+    // A link to a file the pupil may not read is no damaged file: it stays, and the box names
+    // the cause.
+    void ownSettingsClosedToThePupilAreNamedAndStay()
+    {
+        Computer computer;
+        const QString own = computer.own(settingsName);
+        const QString elsewhere = computer.own(QStringLiteral("anderswo.ini"));
+        const QString expected = QStringLiteral("Fehler: Die Einstellungs-Datei \"%1\" kann nicht gelesen werden "
+                                                "(keine Berechtigung).\nQuendorla startet nicht.").arg(own);
+        const auto closed = [&] {
+            if (!computer.startBoxes().isEmpty() || !QFile::rename(own, elsewhere) || !QFile::link(elsewhere, own)
+                || !QFile::setPermissions(elsewhere, QFile::WriteOwner))
+                return false;
+            const Computer::Start start = computer.start();
+            if (start.goesOn || start.boxes != QStringList{expected})
+                qWarning() << start.goesOn << start.boxes;
+            return !start.goesOn && start.boxes == QStringList{expected} && QFileInfo(own).isSymLink()
+                && computer.ownNamed(UserDataFolder::DamagedSettingsName, QDir::AllEntries | QDir::System).isEmpty();
+        };
+        QVERIFY(computer.asPupil(closed));
+    }
+
     // A file cut in half, as a full disk or a pulled plug leaves it, must not lock the pupil
     // out: it is kept under a name that says so, and the pupil starts again with the lab
     // settings, or the package's default, and their start count.
@@ -443,6 +600,47 @@ private slots:
         writeBytes(computer.own(settingsName), "kaputt\r\n");
         QCOMPARE(computer.startBoxes().size(), 1);
         QCOMPARE(computer.ownNamed(UserDataFolder::DamagedSettingsName, QDir::Files | QDir::System).size(), 2);
+    }
+
+    // A full disk while a damaged file is repaired loses nothing and tells no wrong story: the
+    // damaged file stays in its place, and once there is room the next start repairs it with
+    // the start count kept.
+    void aDamagedFileThatCannotBeReplacedOnAFullDiskWaitsForRoom()
+    {
+        if (::geteuid() != 0)
+            QSKIP("a small file system of its own needs root to mount it");
+        Computer computer;
+        const QString folder = computer.locations().folder;
+        QVERIFY(QDir().mkpath(folder));
+        QCOMPARE(QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=64k", "tmpfs", folder}), 0);
+        const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {folder}); });
+        QCOMPARE(computer.startBoxes(), QStringList());
+        for (int i = 0; i < 6; ++i)
+            computer.countStart();
+        const QByteArray whole = readBytes(computer.own(settingsName));
+        const QByteArray damaged = whole.left(whole.size() / 2);
+        writeBytes(computer.own(settingsName), damaged);
+        QFile ballast(computer.own(QStringLiteral("Ballast")));
+        QVERIFY(ballast.open(QIODevice::WriteOnly));
+        while (ballast.write(QByteArray(4096, 'x')) > 0 && ballast.flush()) {
+        }
+        ballast.close();
+
+        const Computer::Start full = computer.start();
+        QVERIFY(!full.goesOn);
+        QCOMPARE(full.boxes, QStringList{QStringLiteral("Fehler: Fataler Fehler: Die Einstellungs-Datei \"%1\" ist beschädigt "
+                                                        "und kann nicht ersetzt werden (der Datenträger ist voll).\n"
+                                                        "Quendorla startet nicht.")
+                                             .arg(computer.own(settingsName))});
+        QCOMPARE(readBytes(computer.own(settingsName)), damaged);
+        QCOMPARE(computer.ownNamed(UserDataFolder::DamagedSettingsName, QDir::AllEntries), QStringList());
+        QCOMPARE(computer.ownNamed("settings-check", QDir::AllEntries), QStringList());
+
+        QVERIFY(ballast.remove());
+        const QStringList boxes = computer.startBoxes();
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.first().startsWith(QStringLiteral("Information: ")), qPrintable(boxes.first()));
+        QCOMPARE(settingsAt(computer.own(settingsName)), std::optional(withStarts(packageDefault(), 6)));
     }
 
     // cp /usr/share/quendorla/Quendorla.ini ~/.local/share/quendorla/ must not open the
