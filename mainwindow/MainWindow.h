@@ -9,6 +9,7 @@
 #include "scene/SceneHost.h"
 #include "scores/ScoreFile.h"
 #include "sound/SoundPlayer.h"
+#include "widgets/PauseClock.h"
 
 #include <QWidget>
 
@@ -125,7 +126,7 @@ private:
     SettingsModel& m_settings;
     SettingsFile& m_settingsFile;
     Dialogs& m_dialogs;
-    Clock& m_clock;
+    PauseClock m_clock;
     SoundPlayer m_soundPlayer;
     Game m_game;
     std::unique_ptr<Scene> m_scene;

@@ -236,8 +236,9 @@ private slots:
         QVERIFY(!mainWindow->isVisible());
     }
 
-    // After a wrong answer the pupil clicks on during the frog's pause.
-    void clicksThatWaitedThroughAPauseOpenNothingOverTheClosedWindow_data()
+    // After a wrong answer the pupil clicks on during the frog's pause: "Beenden" and then a
+    // window's button. Neither is handled after the pause, so nothing opens over a closed window.
+    void clicksDuringAPauseAreDropped_data()
     {
         QTest::addColumn<QString>("button");
         QTest::newRow("Einstellungen") << QStringLiteral("settingsButton");
@@ -245,7 +246,7 @@ private slots:
         QTest::newRow("Laden") << QStringLiteral("loadScoreButton");
     }
 
-    void clicksThatWaitedThroughAPauseOpenNothingOverTheClosedWindow()
+    void clicksDuringAPauseAreDropped()
     {
         QFETCH(QString, button);
         ExerciseShown shown;
@@ -255,11 +256,15 @@ private slots:
             shown.queueClick(button);
         };
         shown.pupil.type(shown.solution() + QLatin1Char('1'));
-        QTRY_VERIFY(shown.program.window->isHidden());
         QTRY_COMPARE(shown.clicksHandled, 2);
 
+        QVERIFY(!shown.program.window->isHidden());
+        QCOMPARE(shown.program.dialogs.questions, QStringList());
         QCOMPARE(shown.program.dialogs.modalDialogs, QStringList());
         QVERIFY(shown.program.dialogs.fileRequests.isEmpty());
+
+        shown.pupil.click(button); // after the pause, a click is handled
+        QCOMPARE(shown.program.dialogs.modalDialogs.size() + shown.program.dialogs.fileRequests.size(), 1);
     }
 
     void programEndsWhenTheMainWindowClosesWhateverIsStillOpen_data()
