@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsModel.h"
+#include "settingsdialog/SettingsDialog.h"
 #include "sound/QtSoundOutput.h"
 #include "startup/InstallPaths.h"
 #include "startup/Startup.h"
@@ -19,7 +20,7 @@ int main(int argc, char** argv)
 {
     const bool whiteboard = Whiteboard::requested(argc, argv);
     if (whiteboard)
-        Whiteboard::scaleEveryWindowToFit(argc, argv, MainWindow::ClientSize);
+        Whiteboard::scaleEveryWindowToFit(argc, argv, MainWindow::ClientSize.expandedTo(SettingsDialog::ClientSize));
     QtDialogs dialogs;
     QuendorlaApplication app(argc, argv, dialogs);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

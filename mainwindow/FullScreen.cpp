@@ -4,10 +4,16 @@
 
 #include "mainwindow/FullScreen.h"
 
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QGridLayout>
 #include <QScreen>
 #include <QShortcut>
 #include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -16,18 +22,16 @@ const QColor Background(54, 64, 74);
 
 } // namespace
 
-FullScreen::FullScreen(QWidget& window, QWidget& face) : QObject(&window), m_window(window), m_face(face)
+FullScreen::FullScreen(QWidget& window, QWidget& face)
+    : QObject(&window), m_window(window), m_face(face), m_layout(new QGridLayout(&window))
 {
     // The face keeps the window's own colour; only what lies around it turns calm.
     QPalette own = face.palette();
     own.setColor(QPalette::Window, window.palette().color(QPalette::Window));
     face.setPalette(own);
     face.setAutoFillBackground(true);
-
-    auto* layout = new QGridLayout(&window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(&face, 0, 0, Qt::AlignCenter);
-
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->addWidget(&face, 0, 0, Qt::AlignCenter);
     auto* key = new QShortcut(QKeySequence(Qt::Key_F11), &window);
     connect(key, &QShortcut::activated, this, &FullScreen::toggle);
 }
@@ -35,6 +39,18 @@ FullScreen::FullScreen(QWidget& window, QWidget& face) : QObject(&window), m_win
 bool FullScreen::isOn() const
 {
     return m_window.isFullScreen();
+}
+
+qreal FullScreen::faceScale() const
+{
+    return m_smallerFace ? m_smallerFace->transform().m11() : 1;
+}
+
+QPoint FullScreen::mapFromFace(QPoint point) const
+{
+    if (m_smallerFace)
+        return m_smallerFace->mapTo(&m_window, m_smallerFace->mapFromScene(point));
+    return m_face.mapTo(&m_window, point);
 }
 
 void FullScreen::enter()
@@ -45,11 +61,16 @@ void FullScreen::enter()
     QPalette around = m_window.palette();
     around.setColor(QPalette::Window, Background);
     m_window.setPalette(around);
-    m_window.setMinimumSize(m_face.size());
+    m_window.setMinimumSize(0, 0);
     m_window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    // Also where no window manager takes the full-screen state, as on a bare kiosk.
-    if (const QScreen* screen = m_window.screen())
-        m_window.setGeometry(screen->geometry());
+    if (const QScreen* screen = m_window.screen()) {
+        // Also where no window manager takes the full-screen state, as on a bare kiosk.
+        const QRect area = screen->geometry();
+        m_window.setGeometry(area);
+        const qreal scale = std::min(qreal(area.width()) / m_face.width(), qreal(area.height()) / m_face.height());
+        if (scale < 1)
+            showFaceSmaller(scale);
+    }
     m_window.showFullScreen();
 }
 
@@ -57,9 +78,14 @@ void FullScreen::leave()
 {
     if (!isOn())
         return;
+    showFaceAsItIs();
     m_window.showNormal();
     m_window.setFixedSize(m_face.size());
     m_window.setPalette(m_framedPalette);
+    // Back at the top left of what the screen offers windows, so that the title bar, too, is
+    // on the screen, where the teacher can take hold of it; move() places the frame.
+    if (const QScreen* screen = m_window.screen())
+        m_window.move(screen->availableGeometry().topLeft());
 }
 
 void FullScreen::toggle()
@@ -68,4 +94,37 @@ void FullScreen::toggle()
         leave();
     else
         enter();
+}
+
+void FullScreen::showFaceSmaller(qreal scale)
+{
+    m_smallerFace = new QGraphicsView(&m_window);
+    m_smallerFace->setObjectName(QStringLiteral("smallerFace"));
+    m_smallerFace->setFrameShape(QFrame::NoFrame);
+    m_smallerFace->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_smallerFace->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_smallerFace->setBackgroundBrush(Background);
+    m_smallerFace->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    auto* scene = new QGraphicsScene(m_smallerFace);
+    m_layout->removeWidget(&m_face);
+    m_face.setParent(nullptr);
+    scene->addWidget(&m_face);
+    m_smallerFace->setScene(scene);
+    m_smallerFace->setTransform(QTransform::fromScale(scale, scale));
+    m_layout->addWidget(m_smallerFace, 0, 0);
+    m_smallerFace->setFocus();
+}
+
+void FullScreen::showFaceAsItIs()
+{
+    if (!m_smallerFace)
+        return;
+    // Released first: the view's stand-in would take the face with it.
+    const auto standIns = m_smallerFace->scene()->items();
+    static_cast<QGraphicsProxyWidget*>(standIns.first())->setWidget(nullptr);
+    m_face.setParent(&m_window);
+    m_layout->addWidget(&m_face, 0, 0, Qt::AlignCenter);
+    m_face.show();
+    delete m_smallerFace;
+    m_smallerFace = nullptr;
 }

@@ -7,11 +7,14 @@
 #include <QObject>
 #include <QPalette>
 
+class QGraphicsView;
+class QGridLayout;
 class QWidget;
 
 // The main window filling the screen, for a whiteboard or a projector: no frame, and its face
 // at its own size in the middle of a calm background where the screen's proportions differ.
-// F11 enters and leaves it.
+// On a screen smaller than the face, the face is shown smaller, as a whole. F11 enters and
+// leaves it; the framed window then comes back whole on the screen.
 class FullScreen : public QObject
 {
     Q_OBJECT
@@ -21,12 +24,23 @@ public:
     FullScreen(QWidget& window, QWidget& face);
 
     bool isOn() const;
+    // The share of its size at which the face is shown: below 1 on a screen smaller than it.
+    qreal faceScale() const;
+    // Where a point of the face is shown in the window.
+    QPoint mapFromFace(QPoint point) const;
+
     void enter();
     void leave();
     void toggle();
 
 private:
+    // Qt draws nothing below its own size: a view shows it smaller.
+    void showFaceSmaller(qreal scale);
+    void showFaceAsItIs();
+
     QWidget& m_window;
     QWidget& m_face;
+    QGridLayout* m_layout;
+    QGraphicsView* m_smallerFace = nullptr;
     QPalette m_framedPalette;
 };

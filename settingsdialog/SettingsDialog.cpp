@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr QSize ClientSize{792, 575};
 constexpr QRect ClosingPanel{400, 0, 390, 24};
 
 QWidget* makePage(QTabWidget* pages, const QString& name, const QString& caption)
@@ -38,7 +37,7 @@ QTabWidget* makePageControl(QWidget* dialog)
 {
     auto* pages = new QTabWidget(dialog);
     pages->setObjectName(QStringLiteral("pages"));
-    pages->setGeometry(QRect(QPoint(0, 0), ClientSize));
+    pages->setGeometry(QRect(QPoint(0, 0), SettingsDialog::ClientSize));
     pages->setFont(uiFont(FontSize::Pt8));
     // The password fields show a star for each character.
     pages->setStyleSheet(QStringLiteral("QTabBar::tab { width: 190px; height: 24px; }"

@@ -26,6 +26,9 @@ class SettingsDialog : public QDialog
     Q_OBJECT
 
 public:
+    // The largest of the program's windows.
+    static constexpr QSize ClientSize{792, 575};
+
     SettingsDialog(SettingsModel& model, SettingsFile& settingsFile, Dialogs& dialogs, QWidget* parent = nullptr);
 
     // Loads the model through the file; after a good load the controls and bars show it.

@@ -23,7 +23,15 @@ qreal fittingScale(QSizeF screen, QSizeF window)
     return std::min(screen.width() / window.width(), screen.height() / window.height());
 }
 
-qreal scaleEveryWindowToFit(int argc, char** argv, QSize window)
+qreal scaleForScreen(QSize available, QSize largestWindow)
+{
+    // Title bars are some 20 to 40 pixels high, more on screens a desktop draws larger.
+    const int frameHeight = std::max(40, available.height() * 6 / 100);
+    const int frameWidth = frameHeight / 4;
+    return fittingScale(available - QSize(frameWidth, frameHeight), largestWindow);
+}
+
+qreal scaleEveryWindowToFit(int argc, char** argv, QSize largestWindow)
 {
     // Qt reads its scale factor once, when the application is made: a first, short-lived
     // application measures the screen for the real one. It gets copies of the arguments, as
@@ -35,11 +43,13 @@ qreal scaleEveryWindowToFit(int argc, char** argv, QSize window)
     {
         QGuiApplication measure(count, arguments.data());
         if (const QScreen* screen = QGuiApplication::primaryScreen())
-            scale = fittingScale(screen->geometry().size(), window);
+            scale = scaleForScreen(screen->availableGeometry().size(), largestWindow);
     }
     bool given = false;
     const qreal before = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&given);
-    qputenv("QT_SCALE_FACTOR", QByteArray::number((given && before > 0 ? before : 1) * scale, 'g', 6));
+    const qreal asked = given && before > 0 ? before : 1;
+    scale = std::max(scale, 1 / asked);
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(asked * scale, 'g', 6));
     return scale;
 }
 

@@ -18,9 +18,15 @@ bool requested(int argc, char** argv);
 // The largest factor with which a window of the given size fits the screen.
 qreal fittingScale(QSizeF screen, QSizeF window);
 
+// The factor for the largest window and the space the screen offers windows: that window fits
+// with the frame a window manager draws around it, which does not grow with the factor.
+qreal scaleForScreen(QSize available, QSize largestWindow);
+
 // Before the application is made: measures the primary screen and has Qt draw every window
-// larger by the factor that fits the window to it, on top of any factor already asked for.
-// Returns the factor this start adds.
-qreal scaleEveryWindowToFit(int argc, char** argv, QSize window);
+// larger by the factor that fits the largest window to it, on top of any factor already
+// asked for. Qt draws nothing smaller than its own size, so the product is never below 1; a
+// window larger than the screen is shown smaller by its own means. Returns the factor this
+// start adds.
+qreal scaleEveryWindowToFit(int argc, char** argv, QSize largestWindow);
 
 } // namespace Whiteboard

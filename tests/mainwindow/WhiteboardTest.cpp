@@ -12,6 +12,7 @@
 #include "mainwindow/FullScreen.h"
 #include "scene/CraneRule.h"
 #include "scene/SceneLayout.h"
+#include "settingsdialog/SettingsDialog.h"
 #include "startup/Whiteboard.h"
 #include "widgets/ShapeWidget.h"
 
@@ -25,6 +26,8 @@
 namespace {
 
 constexpr QSize Screen{1920, 1080};
+// What the desktop asked for before the start, as QT_SCALE_FACTOR.
+constexpr qreal AskedFactor = 1.25;
 
 std::function<void(SettingsModel&)> only(int level, bool addition)
 {
@@ -89,13 +92,37 @@ private slots:
         QCOMPARE(Whiteboard::fittingScale(screen, MainWindow::ClientSize), scale);
     }
 
-    void theStartScaledEveryWindowForThisScreen()
+    // The settings dialog, the largest window, with a title bar of the height seen on these
+    // screens, stays on the screen, and the windows are not drawn much smaller for it.
+    void everyWindowFitsWithItsTitleBar_data()
     {
-        QCOMPARE(m_scale, 1080.0 / 573);
-        QVERIFY(qAbs(QGuiApplication::primaryScreen()->devicePixelRatio() - m_scale) < 1e-4);
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("1366 x 768") << QSize(1366, 768);
+        QTest::newRow("1920 x 1080") << QSize(1920, 1080);
+        QTest::newRow("3840 x 2160") << QSize(3840, 2160);
+        QTest::newRow("1024 x 768") << QSize(1024, 768);
+        QTest::newRow("1920 x 1040 beside a panel") << QSize(1920, 1040);
     }
 
-    void theMainWindowCoversTheScreenCentredAndCrisp()
+    void everyWindowFitsWithItsTitleBar()
+    {
+        QFETCH(QSize, screen);
+        constexpr QSize titleAndBorders{8, 32};
+        const qreal scale = Whiteboard::scaleForScreen(screen, SettingsDialog::ClientSize);
+        const QSizeF framed = QSizeF(SettingsDialog::ClientSize) * scale + QSizeF(titleAndBorders);
+        QVERIFY2(framed.width() <= screen.width() && framed.height() <= screen.height(),
+                 qPrintable(QStringLiteral("%1 x %2").arg(framed.width()).arg(framed.height())));
+        QVERIFY(scale >= 0.9 * Whiteboard::fittingScale(screen, MainWindow::ClientSize));
+    }
+
+    // On top of a factor the desktop asked for, as on a screen it draws larger.
+    void theStartScaledEveryWindowForThisScreen()
+    {
+        QCOMPARE(m_scale, Whiteboard::scaleForScreen(Screen / AskedFactor, SettingsDialog::ClientSize));
+        QVERIFY(qAbs(QGuiApplication::primaryScreen()->devicePixelRatio() - AskedFactor * m_scale) < 1e-4);
+    }
+
+    void theMainWindowCoversTheScreenWithTheFaceCentredAndCrisp()
     {
         OnTheWhiteboard board(only(2, true));
         MainWindow& mainWindow = *board.program.window;
@@ -104,29 +131,42 @@ private slots:
 
         const QImage shown = mainWindow.grab().toImage();
         // Drawn at the screen's pixels, not a stretched picture; a logical size in whole pixels
-        // may reach one screen pixel beyond the edge.
-        QVERIFY2(shown.width() - Screen.width() >= 0 && shown.width() - Screen.width() <= 1, qPrintable(QString::number(shown.width())));
-        QVERIFY2(shown.height() - Screen.height() >= 0 && shown.height() - Screen.height() <= 1, qPrintable(QString::number(shown.height())));
+        // may miss the edge by one screen pixel.
+        QVERIFY2(qAbs(shown.width() - Screen.width()) <= 1, qPrintable(QString::number(shown.width())));
+        QVERIFY2(qAbs(shown.height() - Screen.height()) <= 1, qPrintable(QString::number(shown.height())));
         const QWidget* face = mainWindow.findChild<QWidget*>(QStringLiteral("face"));
         const QRect faceOnScreen(board.onScreen(face, {0, 0}), board.onScreen(face, {792, 573}));
         QVERIFY(qAbs(faceOnScreen.center().x() - Screen.width() / 2) <= 2);
-        QCOMPARE(faceOnScreen.top(), 0);
-        QVERIFY(qAbs(faceOnScreen.bottom() - Screen.height()) <= 2);
+        QVERIFY(qAbs(faceOnScreen.center().y() - Screen.height() / 2) <= 2);
+        QVERIFY(faceOnScreen.height() >= 0.9 * Screen.height());
         // A calm background beside the face; the face as in the window.
         QCOMPARE(shown.pixelColor(10, 540), shown.pixelColor(Screen.width() - 10, 540));
         QVERIFY(shown.pixelColor(10, 540) != face->palette().color(QPalette::Window));
         QCOMPARE(shown.pixelColor(faceOnScreen.center().x(), 300), face->palette().color(QPalette::Window));
     }
 
+    // The framed window comes back whole on the screen, title bar and all, and in its own
+    // colours: boxes opened over it take them over.
     void f11LeavesAndEntersTheFullScreen()
     {
-        OnTheWhiteboard board(only(2, true));
-        QTest::keyClick(board.pupil.window(), Qt::Key_F11);
-        QTRY_VERIFY(!board.program.window->fullScreen().isOn());
-        QCOMPARE(board.program.window->size(), MainWindow::ClientSize);
-        QTest::keyClick(board.pupil.window(), Qt::Key_F11);
-        QTRY_VERIFY(board.program.window->fullScreen().isOn());
-        QCOMPARE(board.program.window->geometry(), QGuiApplication::primaryScreen()->geometry());
+        Program program(Preset::SimpleExercises, only(2, true));
+        program.startGame();
+        const QColor framed = program.window->palette().color(QPalette::Window);
+        program.window->fullScreen().enter();
+        QVERIFY(QTest::qWaitForWindowExposed(program.window.get()));
+        QWindow* window = program.window->windowHandle();
+
+        QTest::keyClick(window, Qt::Key_F11);
+        QTRY_VERIFY(!program.window->fullScreen().isOn());
+        QCOMPARE(program.window->size(), MainWindow::ClientSize);
+        QCOMPARE(program.window->palette().color(QPalette::Window), framed);
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        QCOMPARE(program.window->pos(), available.topLeft());
+        QVERIFY(program.window->height() + 32 / window->devicePixelRatio() <= available.height());
+
+        QTest::keyClick(window, Qt::Key_F11);
+        QTRY_VERIFY(program.window->fullScreen().isOn());
+        QCOMPARE(program.window->geometry(), QGuiApplication::primaryScreen()->geometry());
     }
 
     void aPupilStartsAndScoresWhereTheControlsAreDrawn()
@@ -188,8 +228,9 @@ int main(int argc, char** argv)
                      .toUtf8());
     config.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.toUtf8());
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(AskedFactor));
 
-    const qreal scale = Whiteboard::scaleEveryWindowToFit(argc, argv, MainWindow::ClientSize);
+    const qreal scale = Whiteboard::scaleEveryWindowToFit(argc, argv, MainWindow::ClientSize.expandedTo(SettingsDialog::ClientSize));
     QApplication app(argc, argv);
     WhiteboardTest test(scale);
     return QTest::qExec(&test, argc, argv);
