@@ -8,6 +8,7 @@
 #include "introwindow/IntroWindow.h"
 #include "platform/Dialogs.h"
 #include "widgets/Fonts.h"
+#include "widgets/SmallerView.h"
 
 #include <QPushButton>
 #include <QScreen>
@@ -33,7 +34,12 @@ protected:
 class PageControl : public QTabWidget
 {
 public:
-    explicit PageControl(QWidget* parent) : QTabWidget(parent) { setTabBar(new FixedHeightTabs); }
+    explicit PageControl(QWidget* parent) : QTabWidget(parent)
+    {
+        auto* tabs = new FixedHeightTabs;
+        tabs->setObjectName(QStringLiteral("tabs"));
+        setTabBar(tabs);
+    }
 };
 
 } // namespace
@@ -82,6 +88,7 @@ InfoWindow::InfoWindow(Dialogs& dialogs, IntroWindow& intro, QWidget* parent)
     });
     setTabOrder(m_closeButton, m_pages);
 
+    fitWindowToScreen(*this);
     if (QScreen* screen = this->screen())
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
 }

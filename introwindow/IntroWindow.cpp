@@ -14,6 +14,7 @@
 #include "widgets/Fonts.h"
 #include "widgets/PictureWidget.h"
 #include "widgets/ShapeWidget.h"
+#include "widgets/SmallerView.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -141,6 +142,7 @@ IntroWindow::IntroWindow(Clock& clock, int earlierStarts, QWidget* parent) : QDi
     m_rope->raise();
     m_hook->raise();
 
+    fitWindowToScreen(*this);
     if (QScreen* screen = this->screen())
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
 }

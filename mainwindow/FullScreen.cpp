@@ -4,9 +4,8 @@
 
 #include "mainwindow/FullScreen.h"
 
-#include <QGraphicsProxyWidget>
-#include <QGraphicsScene>
-#include <QGraphicsView>
+#include "widgets/SmallerView.h"
+
 #include <QGridLayout>
 #include <QScreen>
 #include <QShortcut>
@@ -43,7 +42,7 @@ bool FullScreen::isOn() const
 
 qreal FullScreen::faceScale() const
 {
-    return m_smallerFace ? m_smallerFace->transform().m11() : 1;
+    return m_smallerFace ? m_smallerFace->scale() : 1;
 }
 
 QPoint FullScreen::mapFromFace(QPoint point) const
@@ -98,19 +97,11 @@ void FullScreen::toggle()
 
 void FullScreen::showFaceSmaller(qreal scale)
 {
-    m_smallerFace = new QGraphicsView(&m_window);
-    m_smallerFace->setObjectName(QStringLiteral("smallerFace"));
-    m_smallerFace->setFrameShape(QFrame::NoFrame);
-    m_smallerFace->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_smallerFace->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_smallerFace->setBackgroundBrush(Background);
-    m_smallerFace->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
-    auto* scene = new QGraphicsScene(m_smallerFace);
     m_layout->removeWidget(&m_face);
     m_face.setParent(nullptr);
-    scene->addWidget(&m_face);
-    m_smallerFace->setScene(scene);
-    m_smallerFace->setTransform(QTransform::fromScale(scale, scale));
+    m_smallerFace = new SmallerView(m_face, scale, &m_window);
+    m_smallerFace->setObjectName(QStringLiteral("smallerFace"));
+    m_smallerFace->setBackgroundBrush(Background);
     m_layout->addWidget(m_smallerFace, 0, 0);
     m_smallerFace->setFocus();
 }
@@ -119,9 +110,7 @@ void FullScreen::showFaceAsItIs()
 {
     if (!m_smallerFace)
         return;
-    // Released first: the view's stand-in would take the face with it.
-    const auto standIns = m_smallerFace->scene()->items();
-    static_cast<QGraphicsProxyWidget*>(standIns.first())->setWidget(nullptr);
+    m_smallerFace->release();
     m_face.setParent(&m_window);
     m_layout->addWidget(&m_face, 0, 0, Qt::AlignCenter);
     m_face.show();

@@ -7,9 +7,9 @@
 #include <QObject>
 #include <QPalette>
 
-class QGraphicsView;
 class QGridLayout;
 class QWidget;
+class SmallerView;
 
 // The main window filling the screen, for a whiteboard or a projector: no frame, and its face
 // at its own size in the middle of a calm background where the screen's proportions differ.
@@ -34,13 +34,12 @@ public:
     void toggle();
 
 private:
-    // Qt draws nothing below its own size: a view shows it smaller.
     void showFaceSmaller(qreal scale);
     void showFaceAsItIs();
 
     QWidget& m_window;
     QWidget& m_face;
     QGridLayout* m_layout;
-    QGraphicsView* m_smallerFace = nullptr;
+    SmallerView* m_smallerFace = nullptr;
     QPalette m_framedPalette;
 };

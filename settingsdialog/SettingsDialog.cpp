@@ -11,6 +11,7 @@
 #include "settingsdialog/PointBar.h"
 #include "widgets/Accessibility.h"
 #include "widgets/Fonts.h"
+#include "widgets/SmallerView.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -103,6 +104,7 @@ SettingsDialog::SettingsDialog(SettingsModel& model, SettingsFile& settingsFile,
     m_saveAndClose->installEventFilter(this);
     protectionToggled();
     showCheckBoxes();
+    fitWindowToScreen(*this);
 }
 
 bool SettingsDialog::loadSettings()

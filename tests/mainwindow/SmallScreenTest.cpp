@@ -9,16 +9,22 @@
 #include "Program.h"
 #include "Pupil.h"
 
+#include "infowindow/InfoWindow.h"
+#include "introwindow/IntroWindow.h"
 #include "mainwindow/FullScreen.h"
 #include "settingsdialog/SettingsDialog.h"
 #include "startup/Whiteboard.h"
 
 #include <QApplication>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <map>
 
 namespace {
 
@@ -101,6 +107,51 @@ private slots:
         QCOMPARE(program.window->findChild<QPushButton*>(QStringLiteral("nextButton")), next);
         QCOMPARE(program.window->size(), MainWindow::ClientSize);
         QCOMPARE(fullScreen.mapFromFace({0, 0}), QPoint(0, 0));
+    }
+
+    // The settings, the information window and the film are larger than this screen, too.
+    void everyWindowIsShownWholeAndWorks_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control"); // clicked in its middle, it gives the signal
+        QTest::addColumn<QByteArray>("signal");
+        QTest::newRow("settings") << "settingsDialog" << "soundBox" << QByteArray(SIGNAL(clicked()));
+        QTest::newRow("information") << "infoWindow" << "tabs" << QByteArray(SIGNAL(tabBarClicked(int)));
+        QTest::newRow("film") << "introWindow" << "endButton" << QByteArray(SIGNAL(clicked()));
+    }
+    void everyWindowIsShownWholeAndWorks()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(QByteArray, signal);
+        FakeClock clock;
+        FakeDialogs dialogs;
+        SettingsModel model;
+        SettingsFile file(model, dialogs, clock);
+        IntroWindow intro(clock, 3);
+        InfoWindow info(dialogs, intro);
+        SettingsDialog settings(model, file, dialogs);
+        const std::map<QString, QWidget*> windows{
+            {QStringLiteral("settingsDialog"), &settings}, {QStringLiteral("infoWindow"), &info}, {QStringLiteral("introWindow"), &intro}};
+        QWidget& shown = *windows.at(window);
+        const auto* view = shown.findChild<QGraphicsView*>(QStringLiteral("smallerView"));
+        QVERIFY(view);
+        const auto* standIn = qgraphicsitem_cast<QGraphicsProxyWidget*>(view->scene()->items().value(0));
+        QVERIFY(standIn);
+        QWidget* target = standIn->widget()->findChild<QWidget*>(control);
+        QVERIFY(target);
+
+        shown.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shown));
+        const QRect space = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(shown.width() + 8 <= space.width() && shown.height() + 32 <= space.height(),
+                 qPrintable(QStringLiteral("%1 x %2").arg(shown.width()).arg(shown.height())));
+        QVERIFY(space.contains(shown.geometry()));
+
+        const QPoint middle = view->mapTo(&shown, view->mapFromScene(target->mapTo(target->window(), target->rect().center())));
+        QSignalSpy clicks(target, signal.constData());
+        QTest::mouseClick(shown.windowHandle(), Qt::LeftButton, {}, middle);
+        QCOMPARE(clicks.size(), 1);
     }
 
 private:
