@@ -9,6 +9,7 @@
 #include "settings/SettingsFile.h"
 #include "tests/support/AsUser.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/PlantedPipe.h"
 #include "widgets/QtDialogs.h"
 
 #include <QFileDialog>
@@ -409,7 +410,8 @@ private slots:
         ShownWindow shown;
         shown.window->setScore({3, 7});
         const QString pipe = shown.program.folder.path(QStringLiteral("Rohr.qdp"));
-        QVERIFY(::mkfifo(qPrintable(pipe), 0600) == 0);
+        const PlantedPipe planted(pipe);
+        QVERIFY(planted.made());
 
         QCOMPARE(shown.click("loadScoreButton", {pipe}).mid(1),
                  QStringList{QStringLiteral("Fehler: Fataler Fehler: Punktestands-Datei \"%1\" enthält falsche Daten!").arg(pipe)});
@@ -418,6 +420,7 @@ private slots:
                                             "Bitte einen anderen Dateinamen wählen!").arg(pipe)});
         QCOMPARE(shown.window->score().value(), 37);
         QVERIFY(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile());
+        QVERIFY(!planted.wasOpened());
     }
 
     // The file system holds names of at most 255 bytes; an umlaut takes two.

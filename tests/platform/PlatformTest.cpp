@@ -8,6 +8,7 @@
 #include "platform/Random.h"
 #include "platform/Windows1252.h"
 #include "tests/support/FakeClock.h"
+#include "tests/support/PlantedPipe.h"
 #include "tests/support/TempFolder.h"
 
 #include <QDir>
@@ -162,7 +163,8 @@ private slots:
     void whatIsNoRegularFileIsRefusedBeforeItIsOpened()
     {
         TempFolder folder;
-        QVERIFY(::mkfifo("Rohr", 0600) == 0);
+        const PlantedPipe pipe(QStringLiteral("Rohr"));
+        QVERIFY(pipe.made());
         QVERIFY(QDir().mkdir(QStringLiteral("Ordner")));
         for (const QString& name : {QStringLiteral("Rohr"), QStringLiteral("Ordner"), QStringLiteral("/dev/null")}) {
             const QString refused = QStringLiteral("Ein-/Ausgabefehler bei der Datei \"%1\": keine gewöhnliche Datei").arg(name);
@@ -180,6 +182,7 @@ private slots:
             }
         }
         QVERIFY(!QFileInfo(QStringLiteral("Rohr")).isFile());
+        QVERIFY(!pipe.wasOpened());
     }
 };
 

@@ -10,6 +10,7 @@
 #include "storage/GridExceptions.h"
 #include "tests/support/AsUser.h"
 #include "tests/support/FakeDialogs.h"
+#include "tests/support/PlantedPipe.h"
 #include "tests/support/TempFolder.h"
 
 #include <QCryptographicHash>
@@ -224,7 +225,8 @@ private slots:
 
     void aFileThatCannotBeReadGoesToTheErrorHandlerInGerman()
     {
-        QVERIFY(::mkfifo(qPrintable(fileName), 0600) == 0);
+        const PlantedPipe pipe(fileName);
+        QVERIFY(pipe.made());
         SettingsModel model;
         SettingsFile settingsFile(model, m_dialogs);
         try {
@@ -233,6 +235,7 @@ private slots:
         } catch (const FileError& error) {
             QCOMPARE(error.message(), QStringLiteral("Ein-/Ausgabefehler bei der Datei \"Quendorla.ini\": keine gewöhnliche Datei"));
         }
+        QVERIFY(!pipe.wasOpened());
     }
 
     // The packaged program tells its own writes from a file put in place from outside.

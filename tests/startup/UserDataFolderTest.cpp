@@ -18,6 +18,7 @@
 #include "tests/support/AsUser.h"
 #include "tests/support/FakeDialogs.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/PlantedPipe.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -29,6 +30,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include <pwd.h>
@@ -304,10 +306,11 @@ private slots:
         if (ownSettings)
             writeSettings(computer.own(settingsName), withStarts(labSettings(Preset::SimpleExercises, 0), 8));
         const QByteArray before = ownSettings ? readBytes(computer.own(settingsName)) : readBytes(computer.shared(settingsName));
+        std::unique_ptr<PlantedPipe> pipe;
         if (lab == "folder")
             QVERIFY(QDir().mkpath(computer.labFile()));
         else if (lab == "pipe")
-            QVERIFY(::mkfifo(qPrintable(computer.labFile()), 0644) == 0);
+            pipe = std::make_unique<PlantedPipe>(computer.labFile());
         else
             writeBytes(computer.labFile(), lab);
 
@@ -317,6 +320,7 @@ private slots:
         QVERIFY2(boxes.first().contains(QLatin1Char('"') + computer.labFile() + QLatin1Char('"')), qPrintable(boxes.first()));
         QCOMPARE(readBytes(computer.own(settingsName)), before);
         QVERIFY(!QFileInfo::exists(computer.own(QString::fromLatin1(UserDataFolder::TakenLabSettingsName))));
+        QVERIFY(!pipe || (pipe->made() && !pipe->wasOpened()));
     }
 
     // Without a write bit the program's own settings stay, for root too, and each lab file is
@@ -573,14 +577,17 @@ private slots:
         const QByteArray whole = readBytes(computer.own(settingsName));
         QFile::remove(computer.own(settingsName));
         QByteArray damaged;
+        std::unique_ptr<PlantedPipe> pipe;
         if (damage == QLatin1String("pipe")) {
-            QVERIFY(::mkfifo(qPrintable(computer.own(settingsName)), 0600) == 0);
+            pipe = std::make_unique<PlantedPipe>(computer.own(settingsName));
+            QVERIFY(pipe->made());
         } else {
             damaged = damage == QLatin1String("half") ? whole.left(whole.size() / 2) : QByteArray("Einkaufsliste\r\n");
             writeBytes(computer.own(settingsName), damaged);
         }
 
         const QStringList boxes = computer.startBoxes();
+        QVERIFY(!pipe || !pipe->wasOpened());
 
         const QStringList aside = computer.ownNamed(UserDataFolder::DamagedSettingsName, QDir::Files | QDir::System);
         QCOMPARE(aside.size(), 1);
