@@ -14,6 +14,7 @@
 #include "scene/SceneLayout.h"
 #include "widgets/ShapeWidget.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
@@ -284,6 +285,63 @@ private slots:
         child.key(Qt::Key_3);
         QCOMPARE(answer->text(), QStringLiteral("73"));
         QVERIFY(!child.scene().objects().handle->isHidden());
+    }
+
+    // Left and Right visit every stack that holds blocks, the last one too, and come back.
+    void leftAndRightReachEveryStackWithBlocks_data()
+    {
+        QTest::addColumn<bool>("addition");
+        QTest::newRow("loading from the wall") << true;
+        QTest::newRow("unloading the train") << false;
+    }
+    void leftAndRightReachEveryStackWithBlocks()
+    {
+        QFETCH(bool, addition);
+        KeyboardChild child(addition);
+        QVERIFY(addition ? child.startWith(48, 25) : child.startWith(73, 25));
+        QVERIFY(child.openTheScene());
+        QList<int> withBlocks;
+        const std::array<int, StackCount>& heights = child.counts().stackHeights(child.counts().sourceSide());
+        for (int stack = 0; stack < StackCount; ++stack) {
+            if (heights[static_cast<std::size_t>(stack)] > 0)
+                withBlocks.append(stack);
+        }
+        QVERIFY(withBlocks.size() > 2);
+
+        child.key(Qt::Key_Left); // shows the handle
+        QList<int> visited{child.handleOn().x()};
+        for (int step = 0; step < StackCount; ++step) {
+            child.key(Qt::Key_Right);
+            if (child.handleOn().x() != visited.last())
+                visited.append(child.handleOn().x());
+        }
+        QCOMPARE(visited, withBlocks);
+        for (int step = 0; step < StackCount; ++step)
+            child.key(Qt::Key_Left);
+        QCOMPARE(child.handleOn().x(), withBlocks.first());
+    }
+
+    // A window over the main window has the keys: the crane does not move behind it.
+    void theCraneRestsWhileAModalWindowIsOpen()
+    {
+        KeyboardChild child(true);
+        QVERIFY(child.startWith(48, 25));
+        QVERIFY(child.openTheScene());
+        QDialog box(child.program.window.get());
+        box.setModal(true);
+        box.show();
+        QTRY_COMPARE(QApplication::activeModalWidget(), &box);
+
+        // Delivered to the main window itself, as nothing in Qt stops a key sent there.
+        for (const int key : {Qt::Key_Right, Qt::Key_Space, Qt::Key_Right})
+            QTest::keyClick(child.program.window.get(), Qt::Key(key));
+        QVERIFY(child.handle()->isHidden());
+        QCOMPARE(child.scene().crane().grabbedCount(), 0);
+
+        box.close();
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        child.key(Qt::Key_Right);
+        QVERIFY(!child.handle()->isHidden());
     }
 };
 

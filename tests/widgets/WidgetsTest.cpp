@@ -4,7 +4,9 @@
 
 #include "platform/Exceptions.h"
 #include "tests/support/FakeDialogs.h"
+#include "tests/support/TempFolder.h"
 #include "widgets/Application.h"
+#include "widgets/QtDialogs.h"
 #include "widgets/ShapeWidget.h"
 
 #include <QFileDialog>
@@ -12,7 +14,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -81,16 +85,47 @@ private slots:
         QVERIFY(clicked);
     }
 
-    // Qt's own texts in a German program: the file dialogs and the answer field's context menu.
+    // The program's own save dialog, as the teacher meets it: in German, and a name longer than
+    // the file system's 255 bytes, which an umlaut reaches in 130 letters, is explained there.
+    void theSaveDialogSpeaksGermanAndExplainsANameTooLong()
+    {
+        TempFolder folder;
+        const QString tooLong = QString(126, QChar(u'ä')) + QStringLiteral(".qdp");
+        QStringList labels;
+        QString box;
+        bool stayedOpen = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            for (const char* name : {"lookInLabel", "fileNameLabel", "fileTypeLabel"})
+                labels << dialog->findChild<QLabel*>(QString::fromLatin1(name))->text();
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            name->setText(tooLong);
+            QTimer::singleShot(0, [&] {
+                if (auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    box = shown->text();
+                    shown->buttons().constFirst()->click();
+                }
+            });
+            QTest::keyClick(name, Qt::Key_Return);
+            stayedOpen = dialog->isVisible();
+            name->setText(QStringLiteral("Anna.qdp"));
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        QtDialogs dialogs;
+        const QString chosen = dialogs.getSaveFileName({QStringLiteral("Punktestand speichern"),
+                                                        QStringLiteral("Punktestand-Datei (*.qdp)"), QStringLiteral("qdp"), folder.path()});
+
+        QCOMPARE(labels.join(u'|'), QStringLiteral("Suchen in:|Datei&name:|Dateien des Typs:"));
+        QCOMPARE(box, QStringLiteral("Der Dateiname ist zu lang. Bitte einen kürzeren Namen wählen!"));
+        QVERIFY(stayedOpen);
+        QCOMPARE(QFileInfo(chosen).fileName(), QStringLiteral("Anna.qdp"));
+    }
+
+    // Qt's own texts in a German program: the answer field's context menu.
     void qtsOwnTextsAreGerman()
     {
-        QFileDialog dialog;
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
-        QStringList labels;
-        for (const char* name : {"lookInLabel", "fileNameLabel", "fileTypeLabel"})
-            labels << dialog.findChild<QLabel*>(QString::fromLatin1(name))->text();
-        QCOMPARE(labels.join(u'|'), QStringLiteral("Suchen in:|Datei&name:|Dateien des Typs:"));
-
         QLineEdit field;
         const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
         QStringList actions;
