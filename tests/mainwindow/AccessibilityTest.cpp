@@ -14,6 +14,7 @@
 #include "settingsdialog/SettingsDialog.h"
 
 #include <QAccessible>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -129,6 +130,37 @@ private slots:
         AllWindows all;
         QAccessibleInterface* node = accessible(all.window(window)->findChild<QWidget*>(field));
         QCOMPARE(node->role(), QAccessible::EditableText);
+        QCOMPARE(node->text(QAccessible::Name), name);
+    }
+
+    // "S T A R T" is spaced out for the eye: screen readers say the word.
+    void nextButtonIsNamedAfterItsWord_data()
+    {
+        QTest::addColumn<bool>("drawn");
+        QTest::addColumn<bool>("restarted");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("before the first exercise") << false << false << QStringLiteral("S T A R T") << QStringLiteral("Start");
+        QTest::newRow("once an exercise is drawn") << true << false << QStringLiteral("Nächste Aufgabe")
+                                                   << QStringLiteral("Nächste Aufgabe");
+        QTest::newRow("in a new game") << true << true << QStringLiteral("S T A R T") << QStringLiteral("Start");
+    }
+
+    void nextButtonIsNamedAfterItsWord()
+    {
+        QFETCH(bool, drawn);
+        QFETCH(bool, restarted);
+        QFETCH(QString, text);
+        QFETCH(QString, name);
+        AllWindows all;
+        auto* next = all.program.find<QPushButton>(QStringLiteral("nextButton"));
+        if (drawn)
+            next->click();
+        if (restarted)
+            all.program.window->newGame();
+        QCOMPARE(next->text(), text);
+        QAccessibleInterface* node = accessible(next);
+        QCOMPARE(node->role(), QAccessible::Button);
         QCOMPARE(node->text(QAccessible::Name), name);
     }
 
