@@ -5,6 +5,7 @@
 #include "mainwindow/ExercisePanel.h"
 
 #include "assets/PictureNames.h"
+#include "widgets/Accessibility.h"
 #include "widgets/Colors.h"
 #include "widgets/Fonts.h"
 #include "widgets/PictureWidget.h"
@@ -76,13 +77,17 @@ ExercisePanel::ExercisePanel(QWidget* parent) : QFrame(parent)
     card->setBrushColor(PanelColor);
     card->setPenWidth(OutlineWidth);
 
-    firstLine = makeText(this, QStringLiteral("firstLine"), {16, 10});
-    secondLine = makeText(this, QStringLiteral("secondLine"), {16, 50});
-    equals = makeText(this, QStringLiteral("equalsSign"), {460, 4}, QStringLiteral("="));
+    question = new QWidget(this);
+    question->setObjectName(QStringLiteral("question"));
+    question->setGeometry(rect());
+    presentAsText(*question);
+    firstLine = makeText(question, QStringLiteral("firstLine"), {16, 10});
+    secondLine = makeText(question, QStringLiteral("secondLine"), {16, 50});
+    equals = makeText(question, QStringLiteral("equalsSign"), {460, 4}, QStringLiteral("="));
 
-    plus = new PictureWidget(this);
+    plus = new PictureWidget(question);
     plus->setObjectName(QStringLiteral("plusSign"));
-    minus = new PictureWidget(this);
+    minus = new PictureWidget(question);
     minus->setObjectName(QStringLiteral("minusSign"));
     drawOperatorPictures();
 
@@ -111,7 +116,7 @@ ExercisePanel::ExercisePanel(QWidget* parent) : QFrame(parent)
 
     for (int row = 0; row < Rows; ++row) {
         for (int place = 0; place < Places; ++place) {
-            auto* digit = new QLabel(this);
+            auto* digit = new QLabel(question);
             digit->setObjectName(QStringLiteral("digit%1%2").arg(row).arg(place));
             digit->resize(DigitStartSize);
             digit->setAlignment(Qt::AlignCenter);
@@ -119,8 +124,9 @@ ExercisePanel::ExercisePanel(QWidget* parent) : QFrame(parent)
             digits[static_cast<std::size_t>(row)][static_cast<std::size_t>(place)] = digit;
         }
     }
-    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child != card)
+    const QList<QWidget*> pieces = question->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly) + pieces) {
+        if (child != card && child != question)
             child->hide();
     }
     hide();
@@ -194,8 +200,10 @@ void ExercisePanel::showRight(const ExerciseState& exercise)
 {
     doneButton->hide();
     answer->hide();
-    if (!exercise.loading())
+    if (!exercise.loading()) {
         drawNumber(*exercise.solution, ResultRow, answer->y() + ResultOffset, answer->x() + ResultOffset, exercise.colouredDigits);
+        question->setAccessibleName(question->accessibleName() + QLatin1Char(' ') + QString::number(*exercise.solution));
+    }
     tick->show();
 }
 
@@ -253,6 +261,7 @@ void ExercisePanel::showLevel1(bool loading, int second)
         line->adjustSize();
         line->show();
     }
+    question->setAccessibleName(firstLine->text() + QLatin1Char(' ') + secondLine->text());
     plus->hide();
     minus->hide();
     equals->hide();
@@ -274,6 +283,9 @@ void ExercisePanel::showArithmetic(int first, int second, bool addition, bool co
     firstLine->hide();
     secondLine->hide();
     equals->show();
+    const QString operation = addition ? QStringLiteral("plus") : QStringLiteral("minus");
+    question->setAccessibleName(
+        QStringLiteral("%1 %2 %3 gleich").arg(QString::number(first), operation, QString::number(second)));
 }
 
 bool ExercisePanel::refusedInAnswer(QChar typed)

@@ -49,6 +49,9 @@ public:
     // refused, other scripts' digits too, since the answer is read as 0 to 9 only.
     static bool refusedInAnswer(QChar typed);
 
+    // The exercise as posed: the level-1 lines, or the numbers with the signs, and the solution
+    // once found. Screen readers read it as one text, "24 plus 70 gleich", not its pieces.
+    QWidget* question = nullptr;
     QLabel* firstLine = nullptr;
     QLabel* secondLine = nullptr;
     PictureWidget* plus = nullptr;

@@ -151,6 +151,8 @@ void MainWindow::newGame()
     m_game.restart();
     m_statusLine->showLevels(QString());
     m_nextButton->setText(QStringLiteral("S T A R T"));
+    // Spaced for the eye; a screen reader would spell it letter by letter.
+    m_nextButton->setAccessibleName(QStringLiteral("Start"));
     finishExercise();
 }
 
@@ -197,6 +199,7 @@ void MainWindow::nextExercise()
     }
     m_statusLine->showLevels(m_game.levelStatus());
     m_nextButton->setText(QStringLiteral("Nächste Aufgabe"));
+    m_nextButton->setAccessibleName(QString()); // read from its text again
     m_nextButton->hide();
     const bool symbolic = m_game.symbolicAllowed();
     m_symbolicButton->setEnabled(symbolic);

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr auto ButtonProperty = "presentedAsButton";
+constexpr auto RoleProperty = "presentedRole";
 
 class AccessibleButton : public QAccessibleWidget
 {
@@ -36,26 +36,52 @@ public:
     }
 };
 
-QAccessibleInterface* buttonFactory(const QString&, QObject* object)
+class AccessibleText : public QAccessibleWidget
 {
-    if (object && object->isWidgetType() && object->property(ButtonProperty).toBool())
-        return new AccessibleButton(static_cast<QWidget*>(object));
-    return nullptr;
+public:
+    explicit AccessibleText(QWidget* widget) : QAccessibleWidget(widget, QAccessible::StaticText) {}
+
+    // The pieces only draw the text; read one by one they would make no sense.
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+};
+
+QAccessibleInterface* factory(const QString&, QObject* object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    switch (object->property(RoleProperty).toInt()) {
+    case QAccessible::Button: return new AccessibleButton(widget);
+    case QAccessible::StaticText: return new AccessibleText(widget);
+    default: return nullptr;
+    }
+}
+
+void present(QWidget& widget, QAccessible::Role role)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(factory);
+        return true;
+    }();
+    Q_UNUSED(installed)
+    widget.setProperty(RoleProperty, role);
+    // An interface made before, while a screen reader was listening, gives way to the new one.
+    QAccessibleInterface* before = QAccessible::queryAccessibleInterface(&widget);
+    if (before && before->role() != role)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(before));
 }
 
 } // namespace
 
 void presentAsButton(QWidget& widget, const QString& name)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(buttonFactory);
-        return true;
-    }();
-    Q_UNUSED(installed)
-    widget.setProperty(ButtonProperty, true);
-    // An interface made before, while a screen reader was listening, gives way to the button.
-    QAccessibleInterface* before = QAccessible::queryAccessibleInterface(&widget);
-    if (before && before->role() != QAccessible::Button)
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(before));
+    present(widget, QAccessible::Button);
     widget.setAccessibleName(name);
+}
+
+void presentAsText(QWidget& widget)
+{
+    present(widget, QAccessible::StaticText);
 }

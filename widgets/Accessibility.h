@@ -11,3 +11,6 @@ class QWidget;
 // tools as a button with the given name, whose press action clicks it as the left mouse
 // button does.
 void presentAsButton(QWidget& widget, const QString& name);
+// A widget whose pieces show one text together, such as digits and signs drawn apart, shows
+// itself to screen readers as one label with its accessible name as the text, without the pieces.
+void presentAsText(QWidget& widget);

@@ -8,12 +8,14 @@
 #include "Program.h"
 
 #include "infowindow/InfoWindow.h"
+#include "mainwindow/ExercisePanel.h"
 #include "introwindow/IntroWindow.h"
 #include "settingsdialog/FlatButton.h"
 #include "settingsdialog/PasswordDialog.h"
 #include "settingsdialog/SettingsDialog.h"
 
 #include <QAccessible>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -53,6 +55,30 @@ QAccessibleInterface* accessible(QWidget* widget)
     return QAccessible::queryAccessibleInterface(widget);
 }
 
+// The names of every text below node, shown or hidden.
+QStringList textsBelow(QAccessibleInterface* node)
+{
+    QStringList texts;
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface* child = node->child(i);
+        if (child->role() == QAccessible::StaticText)
+            texts << child->text(QAccessible::Name);
+        texts << textsBelow(child);
+    }
+    return texts;
+}
+
+ExerciseState exercise(int level, bool addition, int first, int second, std::optional<int> solution)
+{
+    ExerciseState state;
+    state.level = level;
+    state.addition = addition;
+    state.first = first;
+    state.second = second;
+    state.solution = solution;
+    return state;
+}
+
 // The program with every window it can open made, the scene too.
 struct AllWindows
 {
@@ -80,6 +106,8 @@ struct AllWindows
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(ExerciseState)
 
 class AccessibilityTest : public QObject
 {
@@ -130,6 +158,73 @@ private slots:
         QAccessibleInterface* node = accessible(all.window(window)->findChild<QWidget*>(field));
         QCOMPARE(node->role(), QAccessible::EditableText);
         QCOMPARE(node->text(QAccessible::Name), name);
+    }
+
+    // "S T A R T" is spaced out for the eye: screen readers say the word.
+    void nextButtonIsNamedAfterItsWord_data()
+    {
+        QTest::addColumn<bool>("drawn");
+        QTest::addColumn<bool>("restarted");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("before the first exercise") << false << false << QStringLiteral("S T A R T") << QStringLiteral("Start");
+        QTest::newRow("once an exercise is drawn") << true << false << QStringLiteral("Nächste Aufgabe")
+                                                   << QStringLiteral("Nächste Aufgabe");
+        QTest::newRow("in a new game") << true << true << QStringLiteral("S T A R T") << QStringLiteral("Start");
+    }
+
+    void nextButtonIsNamedAfterItsWord()
+    {
+        QFETCH(bool, drawn);
+        QFETCH(bool, restarted);
+        QFETCH(QString, text);
+        QFETCH(QString, name);
+        AllWindows all;
+        auto* next = all.program.find<QPushButton>(QStringLiteral("nextButton"));
+        if (drawn)
+            next->click();
+        if (restarted)
+            all.program.window->newGame();
+        QCOMPARE(next->text(), text);
+        QAccessibleInterface* node = accessible(next);
+        QCOMPARE(node->role(), QAccessible::Button);
+        QCOMPARE(node->text(QAccessible::Name), name);
+    }
+
+    // The exercise reaches screen readers as one text in words, not as digits and signs one by
+    // one, the plus and minus drawn as pictures among them; once solved, with its solution.
+    void exerciseIsReadAsOneText_data()
+    {
+        QTest::addColumn<ExerciseState>("shown");
+        QTest::addColumn<QString>("posed");
+        QTest::addColumn<QString>("solved");
+        QTest::newRow("addition") << exercise(4, true, 24, 70, 94) << QStringLiteral("24 plus 70 gleich")
+                                  << QStringLiteral("24 plus 70 gleich 94");
+        QTest::newRow("subtraction") << exercise(5, false, 24, 7, 17) << QStringLiteral("24 minus 7 gleich")
+                                     << QStringLiteral("24 minus 7 gleich 17");
+        QTest::newRow("hundred, leading zeros") << exercise(6, false, 100, 8, 92) << QStringLiteral("100 minus 8 gleich")
+                                                << QStringLiteral("100 minus 8 gleich 92");
+        QTest::newRow("counting") << exercise(1, false, 6, 0, 6) << QStringLiteral("Wie viele Klötze sind auf dem Zug?")
+                                  << QStringLiteral("Wie viele Klötze sind auf dem Zug? 6");
+        QTest::newRow("loading, judged by the train alone")
+            << exercise(1, true, 0, 5, std::nullopt) << QStringLiteral("Lade mit dem Kran 5 Klötze auf den Zug!")
+            << QStringLiteral("Lade mit dem Kran 5 Klötze auf den Zug!");
+    }
+
+    void exerciseIsReadAsOneText()
+    {
+        QFETCH(ExerciseState, shown);
+        QFETCH(QString, posed);
+        QFETCH(QString, solved);
+        QWidget window;
+        ExercisePanel panel(&window);
+        QAccessibleInterface* node = accessible(&panel);
+        panel.showExercise(shown);
+        QCOMPARE(textsBelow(node), QStringList{posed});
+        QCOMPARE(accessible(panel.findChild<QWidget*>(QStringLiteral("answerField")))->text(QAccessible::Name),
+                 QStringLiteral("Ergebnis"));
+        panel.showRight(shown);
+        QCOMPARE(textsBelow(node), QStringList{solved});
     }
 
     // The settings' painted buttons are buttons to assistive technology, and pressing them
