@@ -9,6 +9,8 @@
 namespace {
 
 constexpr int base = 10;
+constexpr int recurrenceWindow = 50;
+constexpr int recurrenceMinimum = 3;
 
 // The ones digit 0 has no swap: 40 read backwards is "04", which a pupil would not write as 4.
 bool swapsDigits(int result, int typed)
@@ -116,4 +118,21 @@ std::optional<TypicalError> typicalError(int first, int second, bool addition, i
         found = error;
     }
     return found;
+}
+
+QList<RecurringError> recurringErrors(const QList<std::optional<TypicalError>>& wrongAnswersOldestFirst)
+{
+    std::array<int, allTypicalErrors.size()> counts{};
+    const qsizetype recent = qMin<qsizetype>(wrongAnswersOldestFirst.size(), recurrenceWindow);
+    for (const std::optional<TypicalError>& error : wrongAnswersOldestFirst.last(recent)) {
+        if (error)
+            ++counts.at(std::size_t(*error));
+    }
+    QList<RecurringError> recurring;
+    for (const TypicalError error : allTypicalErrors) {
+        const int count = counts.at(std::size_t(error));
+        if (count >= recurrenceMinimum)
+            recurring.append({error, count});
+    }
+    return recurring;
 }

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -47,3 +48,14 @@ std::optional<TypicalError> typicalErrorFromKey(QStringView key);
 // numbers 0..100, where 100 counts as ten tens. None for the right answer, for an answer that
 // shows none, and for one that fits two errors, as the teacher could not tell which it was.
 std::optional<TypicalError> typicalError(int first, int second, bool addition, int typed);
+
+struct RecurringError
+{
+    TypicalError error;
+    int count = 0;
+};
+
+// The errors a pupil makes again and again: those at least three times among the last 50 wrong
+// answers, in the order of allTypicalErrors. The list holds the pupil's wrong answers oldest
+// first, each with the error it showed, if any.
+QList<RecurringError> recurringErrors(const QList<std::optional<TypicalError>>& wrongAnswersOldestFirst);

@@ -14,6 +14,15 @@ QString keyOf(std::optional<TypicalError> error)
     return error ? textOf(*error).key : QString();
 }
 
+// key times over; an empty key is a wrong answer that showed no typical error.
+QStringList times(int count, const QString& key = QString())
+{
+    QStringList keys;
+    for (int i = 0; i < count; ++i)
+        keys.append(key);
+    return keys;
+}
+
 } // namespace
 
 class TypicalErrorsTest : public QObject
@@ -119,6 +128,41 @@ private slots:
         QFETCH(QString, key);
 
         QVERIFY(!typicalErrorFromKey(key));
+    }
+
+    void errorsCountWhereTheyRecur_data()
+    {
+        QTest::addColumn<QStringList>("wrongAnswers");
+        QTest::addColumn<QStringList>("recurring");
+
+        const QString swap = QStringLiteral("zahlendreher");
+        const QString carry = QStringLiteral("zehneruebergang");
+        const QString oneOff = QStringLiteral("um-eins");
+
+        QTest::newRow("no wrong answers") << QStringList() << QStringList();
+        QTest::newRow("twice") << times(2, swap) + times(10) << QStringList();
+        QTest::newRow("three times") << times(3, swap) + times(10) << QStringList{"zahlendreher 3"};
+        QTest::newRow("three times at the window's start")
+            << times(3, swap) + times(47) << QStringList{"zahlendreher 3"};
+        QTest::newRow("once before the last 50") << times(3, swap) + times(48) << QStringList();
+        QTest::newRow("all before the last 50") << times(3, swap) + times(50) << QStringList();
+        QTest::newRow("in the table's order")
+            << times(4, oneOff) + times(2, carry) + times(3, swap) + QStringList{carry}
+            << QStringList{"zahlendreher 3", "zehneruebergang 3", "um-eins 4"};
+    }
+
+    void errorsCountWhereTheyRecur()
+    {
+        QFETCH(QStringList, wrongAnswers);
+        QFETCH(QStringList, recurring);
+
+        QList<std::optional<TypicalError>> errors;
+        for (const QString& key : wrongAnswers)
+            errors.append(typicalErrorFromKey(key));
+        QStringList found;
+        for (const RecurringError& error : recurringErrors(errors))
+            found.append(QStringLiteral("%1 %2").arg(textOf(error.error).key).arg(error.count));
+        QCOMPARE(found, recurring);
     }
 };
 
