@@ -85,6 +85,16 @@ QString FileCause::fromSystem(const QString& message)
     return message;
 }
 
+QString FileCause::fromErrno(int error)
+{
+    if (error == EACCES || error == EPERM)
+        return NoPermission.toString();
+    if (error == ENOSPC)
+        return DiskFull.toString();
+    // The C library speaks the user's language: only its English texts are known.
+    return fromSystem(QString::fromLocal8Bit(std::strerror(error)));
+}
+
 void requireRegularFile(const QString& path)
 {
     const QFileInfo info(path);
@@ -153,7 +163,5 @@ void moveOver(const QString& source, const QString& target)
     // rename() replaces what stands at target; QFile::rename would refuse to.
     if (std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0)
         return;
-    const int error = errno;
-    const bool denied = error == EACCES || error == EPERM;
-    throw FileError(target, denied ? FileCause::NoPermission.toString() : FileCause::fromSystem(QString::fromLocal8Bit(std::strerror(error))));
+    throw FileError(target, FileCause::fromErrno(errno));
 }

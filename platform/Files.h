@@ -46,6 +46,8 @@ inline constexpr QStringView NotARegularFile = u"keine gewöhnliche Datei";
 
 // The system's message in German for the common causes; any other as the system gave it.
 QString fromSystem(const QString& message);
+// The same for an error number of the C library.
+QString fromErrno(int error);
 
 } // namespace FileCause
 
