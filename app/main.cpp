@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "learningrecord/LearningRecord.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/Clock.h"
 #include "settings/SettingsFile.h"
@@ -26,19 +27,25 @@ int main(int argc, char** argv)
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
     // Before the main window is made: it counts the sound files in the program folder.
-    if (InstallPaths::FilesInUserDataFolder
-        && !enterUserDataFolder({UserDataFolder::ofCurrentUser(), QString::fromUtf8(InstallPaths::SharedFolder),
+    AdminConfig admin;
+    if (InstallPaths::FilesInUserDataFolder) {
+        const std::optional<AdminConfig> given =
+            enterUserDataFolder({UserDataFolder::ofCurrentUser(), QString::fromUtf8(InstallPaths::SharedFolder),
                                  QString::fromUtf8(InstallPaths::LabSettingsFile),
                                  QString::fromUtf8(InstallPaths::AdminConfigFile)},
-                                dialogs))
-        return 1;
+                                dialogs);
+        if (!given)
+            return 1;
+        admin = *given;
+    }
 
     SettingsModel settings;
     SettingsFile settingsFile(settings, dialogs, Clock::system());
     if (InstallPaths::FilesInUserDataFolder)
         settingsFile.sealEachSave();
     QtSoundOutput soundOutput;
-    MainWindow mainWindow({settings, settingsFile, dialogs, Clock::system(), soundOutput});
+    LearningRecord record(learningRecordSetup(admin, InstallPaths::FilesInUserDataFolder), dialogs);
+    MainWindow mainWindow({settings, settingsFile, dialogs, Clock::system(), soundOutput, record});
     dialogs.setParent(&mainWindow);
 
     if (!loadSettingsAtStart(settingsFile, dialogs))

@@ -5,6 +5,7 @@
 // Prints median timings of the work the program does where a pupil or teacher could feel it.
 // Start-up is measured in child processes, from their launch to the window's first paint, on
 // the X server of DISPLAY (run it under xvfb-run) or, without one, offscreen.
+#include "learningrecord/LearningRecord.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -117,10 +118,12 @@ int startupChild(int argc, char** argv, StartupWindow kind)
     SettingsModel settings;
     std::unique_ptr<QWidget> window;
     std::unique_ptr<SettingsFile> settingsFile;
+    std::unique_ptr<LearningRecord> record;
     if (kind == StartupWindow::Main) {
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); // as the program
         settingsFile = std::make_unique<SettingsFile>(settings, dialogs);
-        window = std::make_unique<MainWindow>(MainWindowServices{settings, *settingsFile, dialogs, Clock::system(), sound});
+        record = std::make_unique<LearningRecord>(LearningRecord::Setup{QStringLiteral("Lernverlauf.csv")}, dialogs);
+        window = std::make_unique<MainWindow>(MainWindowServices{settings, *settingsFile, dialogs, Clock::system(), sound, *record});
         if (!loadSettingsAtStart(*settingsFile, dialogs))
             return 1;
     } else {

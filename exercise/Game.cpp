@@ -76,6 +76,9 @@ std::optional<Game::Verdict> Game::judge(const QString& typed, int movedBlocks)
     const bool firstAttempt = std::exchange(m_exercise.firstAttempt, false);
 
     Verdict verdict;
+    verdict.firstAttempt = firstAttempt;
+    if (!loading)
+        verdict.typed = number;
     verdict.trainRight = movedBlocks == m_exercise.second;
     verdict.correct = loading ? verdict.trainRight : number == m_exercise.solution;
     if (verdict.correct && firstAttempt)

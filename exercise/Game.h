@@ -55,6 +55,9 @@ public:
         bool correct = false;
         // The crane moved exactly the second number of blocks.
         bool trainRight = false;
+        bool firstAttempt = false;
+        // None where the train alone is judged.
+        std::optional<int> typed;
     };
     // typed is what the pupil entered; a loading exercise is judged by the train alone. None
     // when there is nothing to judge yet.

@@ -20,17 +20,24 @@ QDateTime toTheSecond(const QDateTime& time)
 
 } // namespace
 
-LearningRecord::LearningRecord(const Places& places, Dialogs& dialogs) : m_dialogs(dialogs)
+LearningRecord::LearningRecord(const Setup& setup, Dialogs& dialogs)
+    : m_dialogs(dialogs), m_retentionDays(setup.retentionDays), m_pupil(setup.pupil)
 {
-    m_files.emplace_back(places.ownFile, RecordFile::Readers::Owner);
-    if (!places.classFile.isEmpty())
-        m_files.emplace_back(places.classFile, RecordFile::Readers::OwnerAndGroup);
+    m_files.emplace_back(setup.ownFile, RecordFile::Readers::Owner);
+    if (!setup.classFile.isEmpty())
+        m_files.emplace_back(setup.classFile, RecordFile::Readers::OwnerAndGroup);
 }
 
-void LearningRecord::startRun(int run, const QString& pupil)
+void LearningRecord::startRun(int run, const QDateTime& now)
 {
     m_run = run;
-    m_pupil = pupil;
+    for (RecordFile& file : m_files) {
+        try {
+            file.removeLinesBefore(now.addDays(-m_retentionDays));
+        } catch (const FileError& error) {
+            report(error.message());
+        }
+    }
 }
 
 void LearningRecord::nameRun(const QString& scoreFile, const QDateTime& now)
@@ -51,17 +58,6 @@ void LearningRecord::write(RecordLine answer)
             answer.typicalError = textOf(*error).key;
     }
     append(answer);
-}
-
-void LearningRecord::removeLinesOlderThan(int days, const QDateTime& now)
-{
-    for (RecordFile& file : m_files) {
-        try {
-            file.removeLinesBefore(now.addDays(-days));
-        } catch (const FileError& error) {
-            report(error.message());
-        }
-    }
 }
 
 QStringList LearningRecord::files() const

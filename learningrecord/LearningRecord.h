@@ -20,24 +20,23 @@ class Dialogs;
 class LearningRecord
 {
 public:
-    struct Places
+    struct Setup
     {
         QString ownFile;   // e.g. Lernverlauf.csv beside the settings
         QString classFile; // <class folder>/<login>.csv; empty without a class folder
+        QString pupil;     // the name a run starts with; empty for none
+        int retentionDays = 365;
     };
 
-    LearningRecord(const Places& places, Dialogs& dialogs);
+    LearningRecord(const Setup& setup, Dialogs& dialogs);
 
-    // The start count of this run and the name it starts with; empty for none.
-    void startRun(int run, const QString& pupil);
+    // A run begins with its start count: lines older than the retention period go.
+    void startRun(int run, const QDateTime& now);
     // A score file loaded or saved: its stem names the run from here on, and the lines of the
     // run that have no name yet.
     void nameRun(const QString& scoreFile, const QDateTime& now);
     // Fills in the run and its pupil, and the typical error a wrong answer shows.
     void write(RecordLine answer);
-    // Removes the lines older than the retention period, at the start.
-    void removeLinesOlderThan(int days, const QDateTime& now);
-
     // The files the lines go to, the own one first.
     QStringList files() const;
 
@@ -47,6 +46,7 @@ private:
 
     std::vector<RecordFile> m_files;
     Dialogs& m_dialogs;
+    int m_retentionDays;
     int m_run = 0;
     QString m_pupil;
     bool m_reported = false;

@@ -107,6 +107,30 @@ RecordLine RecordLine::naming(const QDateTime& time, int run, const QString& pup
     return line;
 }
 
+RecordLine RecordLine::answer(const ExerciseState& exercise, const Game::Verdict& verdict, bool sceneShown, int movedBlocks,
+                              const QDateTime& shownAt, const QDateTime& judgedAt)
+{
+    RecordLine line;
+    line.time = judgedAt;
+    line.level = exercise.level;
+    line.task = exercise.loading()    ? Task::Loading
+                : exercise.counting() ? Task::Counting
+                : exercise.addition   ? Task::Addition
+                                      : Task::Subtraction;
+    line.first = exercise.first;
+    line.second = exercise.second;
+    line.expected = exercise.solution;
+    line.typed = verdict.typed;
+    line.right = verdict.correct;
+    line.firstAttempt = verdict.firstAttempt;
+    line.colouredDigits = exercise.colouredDigits;
+    line.blocksOnTrain = sceneShown;
+    line.crane = sceneShown && exercise.craneAllowed;
+    line.movedBlocks = movedBlocks;
+    line.milliseconds = shownAt.msecsTo(judgedAt);
+    return line;
+}
+
 QByteArray RecordLine::header()
 {
     QByteArray line("\xEF\xBB\xBF");

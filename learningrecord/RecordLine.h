@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "exercise/Game.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -38,6 +40,10 @@ struct RecordLine
     QString typicalError; // the German name of the error a wrong answer shows, if any
 
     static RecordLine naming(const QDateTime& time, int run, const QString& pupil);
+    // The answer to the exercise shown at shownAt, judged at judgedAt; the blocks and the crane
+    // count as shown while the scene was.
+    static RecordLine answer(const ExerciseState& exercise, const Game::Verdict& verdict, bool sceneShown, int movedBlocks,
+                             const QDateTime& shownAt, const QDateTime& judgedAt);
 
     // The file's first line: the byte order mark and the names of the columns with the format.
     static QByteArray header();

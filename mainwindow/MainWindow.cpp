@@ -8,6 +8,7 @@
 #include "introwindow/IntroWindow.h"
 #include "mainwindow/ExercisePanel.h"
 #include "mainwindow/FrogLadders.h"
+#include "learningrecord/LearningRecord.h"
 #include "mainwindow/FullScreen.h"
 #include "mainwindow/GoalPanel.h"
 #include "mainwindow/Menus.h"
@@ -56,6 +57,7 @@ MainWindow::MainWindow(const MainWindowServices& services, QWidget* parent)
       m_settingsFile(services.settingsFile),
       m_dialogs(services.dialogs),
       m_clock(services.clock),
+      m_record(services.record),
       m_soundPlayer(services.soundOutput),
       m_game(services.settings, processRandom()),
       m_windows(*this, services.settings, services.settingsFile, services.dialogs, services.clock),
@@ -138,6 +140,7 @@ void MainWindow::startAfterFirstExposure()
     if (m_settings.startCount < std::numeric_limits<int>::max())
         ++m_settings.startCount;
     m_settingsFile.saveSettings();
+    m_record.startRun(m_settings.startCount, m_clock.now());
     film.play(m_dialogs);
     m_ladders->show();
     m_smallMenu->hide();
@@ -173,7 +176,9 @@ void MainWindow::saveScore()
         m_dialogs.error(QStringLiteral("Der aktuelle Punktestand beträgt 100 und kann nicht gespeichert werden!"));
         return;
     }
-    m_scoreFile.saveToChosenFile({score, counters().exercisesWorked, counters().rightFirstTime});
+    const QString saved = m_scoreFile.saveToChosenFile({score, counters().exercisesWorked, counters().rightFirstTime});
+    if (!saved.isEmpty())
+        m_record.nameRun(saved, m_clock.now());
 }
 
 void MainWindow::loadScore()
@@ -185,6 +190,7 @@ void MainWindow::loadScore()
     if (!loaded)
         return;
     m_game.resume(Score::fromValue(loaded->score), {loaded->exercisesWorked, loaded->rightFirstTime});
+    m_record.nameRun(path, m_clock.now());
     m_ladders->rest(score());
     m_scoreFile.remove(path);
     finishExercise();
@@ -206,6 +212,7 @@ void MainWindow::nextExercise()
     m_symbolicButton->setVisible(!exercise().levelOne());
     m_mentalArithmeticLabel->setVisible(!symbolic);
     m_exercisePanel->showExercise(exercise());
+    m_exerciseShownAt = m_clock.now();
     if (exercise().levelOne())
         showScene();
 }
@@ -237,6 +244,7 @@ void MainWindow::checkAnswer()
     const std::optional<Game::Verdict> verdict = m_game.judge(m_exercisePanel->answer->text(), moved);
     if (!verdict)
         return;
+    m_record.write(RecordLine::answer(exercise(), *verdict, sceneShown(), moved, m_exerciseShownAt, m_clock.now()));
     if (verdict->correct)
         answeredRight(moved, verdict->trainRight);
     else

@@ -11,11 +11,13 @@
 #include "sound/SoundPlayer.h"
 #include "widgets/PauseClock.h"
 
+#include <QDateTime>
 #include <QWidget>
 
 #include <memory>
 
 class Clock;
+class LearningRecord;
 class Dialogs;
 class ExercisePanel;
 class FrogLadders;
@@ -40,6 +42,7 @@ struct MainWindowServices
     Dialogs& dialogs;
     Clock& clock;
     SoundOutput& soundOutput;
+    LearningRecord& record;
 };
 
 // The pupil's main window: exercise panel, frog ladders, status line, menus, and the
@@ -127,6 +130,8 @@ private:
     SettingsFile& m_settingsFile;
     Dialogs& m_dialogs;
     PauseClock m_clock;
+    LearningRecord& m_record;
+    QDateTime m_exerciseShownAt;
     SoundPlayer m_soundPlayer;
     Game m_game;
     std::unique_ptr<Scene> m_scene;

@@ -96,11 +96,12 @@ void ScoreFile::remove(const QString& path)
         m_dialogs.error(QStringLiteral("Datei %1 konnte nicht gelöscht werden.").arg(path));
 }
 
-void ScoreFile::saveToChosenFile(const SavedScore& values)
+QString ScoreFile::saveToChosenFile(const SavedScore& values)
 {
     const QString path = m_dialogs.getSaveFileName(saveDialog());
     if (!path.isEmpty())
         save(path, values);
+    return path;
 }
 
 bool ScoreFile::holdsScore(const QString& path)

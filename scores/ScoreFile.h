@@ -35,8 +35,9 @@ public:
     // permission stays.
     void remove(const QString& path);
 
-    // The pupil names the file in the save dialog; a cancel saves nothing.
-    void saveToChosenFile(const SavedScore& values);
+    // The pupil names the file in the save dialog; a cancel saves nothing. The file saved;
+    // empty after a cancel.
+    QString saveToChosenFile(const SavedScore& values);
 
     const GridFile& grid() const { return m_grid; }
 

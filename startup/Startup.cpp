@@ -9,19 +9,38 @@
 #include "settings/SettingsFile.h"
 #include "widgets/Application.h"
 
-bool enterUserDataFolder(const UserDataFolder::Locations& locations, Dialogs& dialogs)
+#include <QDir>
+
+#include <pwd.h>
+#include <unistd.h>
+
+std::optional<AdminConfig> enterUserDataFolder(const UserDataFolder::Locations& locations, Dialogs& dialogs)
 {
     try {
-        if (!UserDataFolder(locations, dialogs).prepare())
-            return false;
+        UserDataFolder folder(locations, dialogs);
+        if (!folder.prepare())
+            return std::nullopt;
         if (keepFilesIn(locations.folder))
-            return true;
+            return folder.adminConfig();
         dialogs.error(QStringLiteral("Der Ordner \"%1\" für Einstellungen und Punktestände kann nicht geöffnet werden!")
                           .arg(locations.folder));
     } catch (const std::exception& error) {
         ErrorHandler(dialogs).report(error);
     }
-    return false;
+    return std::nullopt;
+}
+
+LearningRecord::Setup learningRecordSetup(const AdminConfig& admin, bool installed)
+{
+    LearningRecord::Setup setup{QDir::current().absoluteFilePath(QStringLiteral("Lernverlauf.csv")), {}, {},
+                                admin.retentionDays};
+    if (!installed)
+        return setup;
+    if (const passwd* user = ::getpwuid(::geteuid()))
+        setup.pupil = QString::fromLocal8Bit(user->pw_name);
+    if (!admin.classFolder.isEmpty() && !setup.pupil.isEmpty())
+        setup.classFile = QDir(admin.classFolder).filePath(setup.pupil + QStringLiteral(".csv"));
+    return setup;
 }
 
 bool loadSettingsAtStart(SettingsFile& settingsFile, Dialogs& dialogs)

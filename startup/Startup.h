@@ -4,14 +4,23 @@
 
 #pragma once
 
+#include "learningrecord/LearningRecord.h"
 #include "startup/UserDataFolder.h"
+
+#include <optional>
 
 class Dialogs;
 class SettingsFile;
 
 // The packaged program's first step: prepares the user's data folder and keeps the program's
-// files there. False after any fault, whose message has been shown; the program then ends.
-bool enterUserDataFolder(const UserDataFolder::Locations& locations, Dialogs& dialogs);
+// files there. Gives what the administrator set; none after any fault, whose message has been
+// shown: the program then ends.
+std::optional<AdminConfig> enterUserDataFolder(const UserDataFolder::Locations& locations, Dialogs& dialogs);
+
+// Where the learning record is kept, beside the settings, and whom a run belongs to until a
+// score file names it: in the installed program the login name, whose <login>.csv in the class
+// folder gets the lines too where the administrator names one.
+LearningRecord::Setup learningRecordSetup(const AdminConfig& admin, bool installed);
 
 // Loads the settings as the program starts. False after any fault, whose message has been
 // shown; the program then ends and leaves the file as it was.

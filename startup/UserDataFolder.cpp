@@ -7,7 +7,6 @@
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "platform/Files.h"
-#include "settings/AdminConfig.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsModel.h"
 #include "settings/SettingsRows.h"
@@ -101,7 +100,7 @@ QString UserDataFolder::ofCurrentUser()
     return QDir::cleanPath(base + QStringLiteral("/quendorla"));
 }
 
-bool UserDataFolder::prepare() const
+bool UserDataFolder::prepare()
 {
     if (!QDir().mkpath(m_locations.folder)) {
         m_dialogs.error(QStringLiteral("Der Ordner \"%1\" für Einstellungen und Punktestände kann nicht angelegt werden!")
@@ -109,7 +108,8 @@ bool UserDataFolder::prepare() const
         return false;
     }
     linkSharedFiles();
-    const bool labOnEveryStart = readAdminConfig().labSettingsOnEveryStart;
+    m_adminConfig = readAdminConfig();
+    const bool labOnEveryStart = m_adminConfig.labSettingsOnEveryStart;
     const std::optional<QByteArray> lab = readLabSettings();
     const OwnSettings own = ownSettings();
     switch (own) {

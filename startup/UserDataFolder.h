@@ -4,13 +4,14 @@
 
 #pragma once
 
+#include "settings/AdminConfig.h"
+
 #include <QByteArray>
 #include <QString>
 
 #include <optional>
 
 class Dialogs;
-struct AdminConfig;
 
 // The packaged program's files of one user, kept in that user's data folder. The first start
 // takes the settings a school shares among all users of the computer (the lab settings), or
@@ -48,7 +49,9 @@ public:
     // wanted on every start cannot be taken; the message has been shown. Lab settings that
     // cannot be taken otherwise are reported by name; the user's own settings then stay as they
     // were. A failed write of the default settings throws.
-    bool prepare() const;
+    bool prepare();
+    // What the administrator set, as read by prepare().
+    const AdminConfig& adminConfig() const { return m_adminConfig; }
 
 private:
     enum class OwnSettings { Missing, Unreadable, Damaged, ChangedOutside, WrittenHere };
@@ -79,4 +82,5 @@ private:
 
     Locations m_locations;
     Dialogs& m_dialogs;
+    AdminConfig m_adminConfig;
 };

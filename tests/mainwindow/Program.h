@@ -4,7 +4,9 @@
 
 #pragma once
 
+#include "learningrecord/LearningRecord.h"
 #include "mainwindow/MainWindow.h"
+#include "settings/AdminConfig.h"
 #include "settings/Presets.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsModel.h"
@@ -39,7 +41,7 @@ struct Program
     // Creates the windows and loads the settings, as the program's start does.
     bool start()
     {
-        window = std::make_unique<MainWindow>(MainWindowServices{settings, file, dialogs, clock, sound});
+        window = std::make_unique<MainWindow>(MainWindowServices{settings, file, dialogs, clock, sound, record});
         return loadSettingsAtStart(file, dialogs);
     }
 
@@ -63,5 +65,6 @@ struct Program
     FakeSoundOutput sound;
     SettingsModel settings;
     SettingsFile file{settings, dialogs, clock};
+    LearningRecord record{{QStringLiteral("Lernverlauf.csv"), {}, {}, AdminConfig::DefaultRetentionDays}, dialogs};
     std::unique_ptr<MainWindow> window;
 };

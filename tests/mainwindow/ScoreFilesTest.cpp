@@ -118,7 +118,7 @@ struct ShownWindow
     ShownWindow()
     {
         QVERIFY(program.start());
-        window = std::make_unique<MainWindow>(MainWindowServices{program.settings, program.file, real, program.clock, program.sound});
+        window = std::make_unique<MainWindow>(MainWindowServices{program.settings, program.file, real, program.clock, program.sound, program.record});
         real.setParent(window.get());
         ModalAnswers pupil({}); // ends the intro at the first activation
         window->show();
@@ -318,7 +318,8 @@ private slots:
         writeScoreFile(path, {37, 5, 4});
         const auto readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
         const auto exe = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
-        QVERIFY(QFile::setPermissions(program.folder.path(), readOnly | exe | QFile::WriteOwner));
+        // The program folder takes the pupil's learning record; only the score's folder is closed.
+        QVERIFY(QFile::setPermissions(program.folder.path(), readOnly | exe | QFile::WriteOwner | QFile::WriteOther));
         QVERIFY(QFile::setPermissions(program.folder.path(QStringLiteral("fest")), readOnly | exe));
         QVERIFY(QFile::setPermissions(path, readOnly));
         program.dialogs.fileNames.enqueue(path);

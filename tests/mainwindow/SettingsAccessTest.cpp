@@ -193,7 +193,7 @@ private slots:
         Program program(Preset::FirstAcquaintance, protect);
         QVERIFY(program.start());
         QtDialogs real;
-        MainWindow mainWindow({program.settings, program.file, real, program.clock, program.sound});
+        MainWindow mainWindow({program.settings, program.file, real, program.clock, program.sound, program.record});
         real.setParent(&mainWindow);
         {
             Teacher teacher({{"introWindow", [](QDialog& d) { click(child(d, "endButton"), {10, 10}); }},

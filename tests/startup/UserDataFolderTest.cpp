@@ -106,7 +106,8 @@ public:
     Start start() const
     {
         FakeDialogs dialogs;
-        const bool goesOn = UserDataFolder(locations(), dialogs).prepare();
+        UserDataFolder folder(locations(), dialogs);
+        const bool goesOn = folder.prepare();
         QStringList boxes;
         for (const FakeDialogs::Box& box : dialogs.boxes)
             boxes.append(box.title + QStringLiteral(": ") + box.text);
