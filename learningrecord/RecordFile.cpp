@@ -173,13 +173,28 @@ void RecordFile::removeLinesBefore(const QDateTime& cutoff)
 
 QList<RecordLine> RecordFile::read(const QString& path)
 {
-    QList<RecordLine> lines;
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) || !file.readLine().startsWith(RecordLine::header().trimmed()))
-        return lines;
-    while (!file.atEnd()) {
-        if (const std::optional<RecordLine> line = RecordLine::fromCsv(file.readLine()))
-            lines.append(*line);
+    return readChecked(path).lines;
+}
+
+RecordFile::Reading RecordFile::readChecked(const QString& path)
+{
+    Reading reading;
+    try {
+        const QByteArray all = readFile(path);
+        if (!all.startsWith(RecordLine::header())) {
+            reading.fault = QStringLiteral("kein Lernverlauf dieses Formats");
+            return reading;
+        }
+        for (const QByteArray& line : all.mid(RecordLine::header().size()).split('\n')) {
+            if (line.isEmpty())
+                continue;
+            if (const std::optional<RecordLine> record = RecordLine::fromCsv(line))
+                reading.lines.append(*record);
+            else
+                ++reading.damagedLines;
+        }
+    } catch (const FileError& error) {
+        reading.fault = error.cause();
     }
-    return lines;
+    return reading;
 }

@@ -33,6 +33,16 @@ public:
     // The whole lines of the record at path, in order; none when it is no record.
     static QList<RecordLine> read(const QString& path);
 
+    struct Reading
+    {
+        QList<RecordLine> lines;
+        int damagedLines = 0;
+        // Why the file is no record that can be read, in German; empty where it is one.
+        QString fault;
+    };
+    // The lines with what is wrong with the file.
+    static Reading readChecked(const QString& path);
+
 private:
     QString m_path;
     Readers m_readers;

@@ -159,8 +159,10 @@ QByteArray RecordLine::toCsv() const
 std::optional<RecordLine> RecordLine::fromCsv(QByteArrayView bytes)
 {
     QString lineText = QString::fromUtf8(bytes);
-    if (lineText.endsWith(QLatin1String("\r\n")))
-        lineText.chop(2);
+    if (lineText.endsWith(QLatin1Char('\n')))
+        lineText.chop(1);
+    if (lineText.endsWith(QLatin1Char('\r')))
+        lineText.chop(1);
     const std::optional<QStringList> cell = cells(lineText);
     if (!cell || cell->size() != qsizetype(Columns.size()) || cell->last() != Format)
         return std::nullopt;

@@ -1,0 +1,193 @@
+// SPDX-FileCopyrightText: 2026 Quendorla developers <info@quendorla.de>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "learningrecord/ClassOverview.h"
+
+#include "learningrecord/RecordFile.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QMap>
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int RecentExercises = 20;
+// Fewer recent exercises than this say nothing about help.
+constexpr int ExercisesForAVerdict = 10;
+constexpr int FourWeeks = 28;
+
+const QString Unnamed = QStringLiteral("(ohne Namen)");
+
+bool isArithmetic(const RecordLine& line)
+{
+    return line.task == RecordLine::Task::Addition || line.task == RecordLine::Task::Subtraction;
+}
+
+std::optional<TypicalError> errorOf(const RecordLine& wrong)
+{
+    if (!isArithmetic(wrong) || !wrong.typed)
+        return std::nullopt;
+    return typicalError(wrong.first, wrong.second, wrong.task == RecordLine::Task::Addition, *wrong.typed);
+}
+
+std::optional<double> rateOf(int right, int all)
+{
+    return all > 0 ? std::optional(double(right) / all) : std::nullopt;
+}
+
+// The lines of one file, each with its pupil: a line without a name takes the name a later
+// name line of its run gives, else the file's own name for a class folder's <login>.csv.
+QList<RecordLine> attributed(QList<RecordLine> lines, const QString& fileName)
+{
+    QHash<int, QString> laterName;
+    for (qsizetype i = lines.size() - 1; i >= 0; --i) {
+        if (lines[i].kind == RecordLine::Kind::Name)
+            laterName[lines[i].run] = lines[i].pupil;
+        else if (lines[i].pupil.isEmpty())
+            lines[i].pupil = laterName.value(lines[i].run);
+    }
+    const QString stem = QFileInfo(fileName).completeBaseName();
+    const bool ownRecord = stem.startsWith(QLatin1String("Lernverlauf"));
+    for (RecordLine& line : lines) {
+        if (line.pupil.isEmpty())
+            line.pupil = ownRecord ? Unnamed : stem;
+    }
+    return lines;
+}
+
+PupilSummary summarize(const QString& name, const QList<RecordLine>& answers, const QDateTime& now)
+{
+    PupilSummary pupil;
+    pupil.name = name;
+    pupil.answers = answers;
+    QSet<QDate> recentDays;
+    QList<qint64> times;
+    QList<bool> firsts; // right at the first attempt, exercise by exercise
+    std::array<int, ExerciseKindCount> kindAll{}, kindRight{};
+    QList<std::optional<TypicalError>> wrongs;
+    for (const RecordLine& line : answers) {
+        pupil.lastPractice = std::max(pupil.lastPractice, line.time);
+        if (line.time >= now.addDays(-FourWeeks))
+            recentDays.insert(line.time.date());
+        times.append(line.milliseconds);
+        if (!line.right)
+            wrongs.append(errorOf(line));
+        if (!line.firstAttempt)
+            continue;
+        firsts.append(line.right);
+        const auto kind = std::size_t(kindOf(line));
+        ++kindAll[kind];
+        kindRight[kind] += line.right;
+    }
+    pupil.daysInLastFourWeeks = int(recentDays.size());
+    pupil.exercises = int(firsts.size());
+    pupil.firstAttemptRate = rateOf(int(firsts.count(true)), int(firsts.size()));
+    for (std::size_t kind = 0; kind < kindAll.size(); ++kind)
+        pupil.firstAttemptRateByKind[kind] = rateOf(kindRight[kind], kindAll[kind]);
+    if (!times.isEmpty()) {
+        std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+        pupil.medianMilliseconds = times[times.size() / 2];
+    }
+    pupil.recurringErrors = recurringErrors(wrongs);
+
+    QStringList reasons;
+    const QList<bool> recent = firsts.mid(std::max<qsizetype>(0, firsts.size() - RecentExercises));
+    const int recentRight = int(recent.count(true));
+    if (recent.size() >= ExercisesForAVerdict && 2 * recentRight < recent.size())
+        reasons.append(QStringLiteral("nur %1 der letzten %2 Aufgaben auf Anhieb richtig").arg(recentRight).arg(recent.size()));
+    for (const RecurringError& error : pupil.recurringErrors)
+        reasons.append(QStringLiteral("wiederholt: %1").arg(textOf(error.error).name));
+    pupil.helpReason = reasons.join(QStringLiteral("; "));
+    return pupil;
+}
+
+} // namespace
+
+QString kindName(ExerciseKind kind)
+{
+    static const std::array<QString, ExerciseKindCount> names{
+        QStringLiteral("Zählen"), QStringLiteral("Addition ohne Zehnerübergang"), QStringLiteral("Addition mit Zehnerübergang"),
+        QStringLiteral("Subtraktion ohne Zehnerübergang"), QStringLiteral("Subtraktion mit Zehnerübergang")};
+    return names[std::size_t(kind)];
+}
+
+ExerciseKind kindOf(const RecordLine& answer)
+{
+    const int firstOnes = answer.first % 10;
+    const int secondOnes = answer.second % 10;
+    switch (answer.task) {
+    case RecordLine::Task::Addition:
+        return firstOnes + secondOnes >= 10 ? ExerciseKind::AdditionAcrossTen : ExerciseKind::AdditionWithinTen;
+    case RecordLine::Task::Subtraction:
+        return firstOnes < secondOnes ? ExerciseKind::SubtractionAcrossTen : ExerciseKind::SubtractionWithinTen;
+    case RecordLine::Task::Counting:
+    case RecordLine::Task::Loading:
+        break;
+    }
+    return ExerciseKind::Counting;
+}
+
+QList<PracticeDay> PupilSummary::days() const
+{
+    QMap<QDate, std::pair<int, int>> byDay; // exercises, right at the first attempt
+    for (const RecordLine& line : answers) {
+        if (!line.firstAttempt)
+            continue;
+        auto& [all, right] = byDay[line.time.date()];
+        ++all;
+        right += line.right;
+    }
+    QList<PracticeDay> result;
+    for (auto day = byDay.cbegin(); day != byDay.cend(); ++day)
+        result.append({day.key(), day->first, double(day->second) / day->first});
+    return result;
+}
+
+QList<RecordLine> PupilSummary::recentWrongAnswers(int count) const
+{
+    QList<RecordLine> wrong;
+    for (auto line = answers.crbegin(); line != answers.crend() && wrong.size() < count; ++line) {
+        if (!line->right)
+            wrong.append(*line);
+    }
+    return wrong;
+}
+
+ClassOverview ClassOverview::read(const QStringList& files, const QDateTime& now)
+{
+    ClassOverview overview;
+    QMap<QString, QList<RecordLine>> byPupil;
+    for (const QString& file : files) {
+        const RecordFile::Reading reading = RecordFile::readChecked(file);
+        if (!reading.fault.isEmpty()) {
+            overview.skippedFiles.append(QStringLiteral("%1: %2").arg(file, reading.fault));
+            continue;
+        }
+        if (reading.damagedLines > 0)
+            overview.skippedFiles.append(reading.damagedLines == 1
+                                             ? QStringLiteral("%1: eine beschädigte Zeile übergangen").arg(file)
+                                             : QStringLiteral("%1: %2 beschädigte Zeilen übergangen").arg(file).arg(reading.damagedLines));
+        for (const RecordLine& line : attributed(reading.lines, file)) {
+            if (line.kind == RecordLine::Kind::Answer)
+                byPupil[line.pupil].append(line);
+        }
+    }
+    std::array<int, allTypicalErrors.size()> pupilsWith{};
+    for (auto pupil = byPupil.begin(); pupil != byPupil.end(); ++pupil) {
+        std::stable_sort(pupil->begin(), pupil->end(), [](const RecordLine& a, const RecordLine& b) { return a.time < b.time; });
+        overview.pupils.append(summarize(pupil.key(), *pupil, now));
+        for (const RecurringError& error : overview.pupils.last().recurringErrors)
+            ++pupilsWith[std::size_t(error.error)];
+    }
+    for (const TypicalError error : allTypicalErrors) {
+        if (const int pupils = pupilsWith[std::size_t(error)]; pupils > 0)
+            overview.frequentErrors.append({error, pupils});
+    }
+    std::stable_sort(overview.frequentErrors.begin(), overview.frequentErrors.end(),
+                     [](const ClassError& a, const ClassError& b) { return a.pupils > b.pupils; });
+    return overview;
+}
