@@ -101,7 +101,7 @@ PupilSummary summarize(const QString& name, const QList<RecordLine>& answers, co
         reasons.append(QStringLiteral("nur %1 der letzten %2 Aufgaben auf Anhieb richtig").arg(recentRight).arg(recent.size()));
     for (const RecurringError& error : pupil.recurringErrors)
         reasons.append(QStringLiteral("wiederholt: %1").arg(textOf(error.error).name));
-    pupil.helpReason = reasons.join(QStringLiteral("; "));
+    pupil.helpReason = reasons.join(QStringLiteral(", "));
     return pupil;
 }
 
@@ -190,4 +190,66 @@ ClassOverview ClassOverview::read(const QStringList& files, const QDateTime& now
     std::stable_sort(overview.frequentErrors.begin(), overview.frequentErrors.end(),
                      [](const ClassError& a, const ClassError& b) { return a.pupils > b.pupils; });
     return overview;
+}
+
+QString practiceIdea(TypicalError error)
+{
+    switch (error) {
+    case TypicalError::SwappedDigits:
+        return QStringLiteral("Mit farbigen Ziffern üben (Einstellungen): Zehner rot, Einer blau, und das Ergebnis laut "
+                              "vorlesen lassen.");
+    case TypicalError::TenNotCarried:
+        return QStringLiteral("Mit dem Kran Additionen mit Zehnerübergang rechnen: Der volle Wagen zeigt den neuen Zehner.");
+    case TypicalError::TenNotUnbundled:
+    case TypicalError::SmallerFromLarger:
+        return QStringLiteral("Mit dem Kran subtrahieren, wo ein Zehner geöffnet werden muss: Reichen die Einer nicht, "
+                              "wird ein Zehner entladen.");
+    case TypicalError::OneOff:
+        return QStringLiteral("Mit Klötzen auf dem Zug zählen (Stufe 1) und in Zehnern weiterzählen.");
+    case TypicalError::OtherOperation:
+        return QStringLiteral("Vor dem Rechnen das Rechenzeichen nennen lassen; Stufen mit nur einer Rechenart einstellen.");
+    case TypicalError::PlacesSideBySide:
+        return QStringLiteral("Mit dem Zug üben, dass zehn Einer einen Zehner ergeben, und mit farbigen Ziffern.");
+    }
+    return {};
+}
+
+QString percent(std::optional<double> rate)
+{
+    return rate ? QStringLiteral("%1 %").arg(qRound(*rate * 100)) : QStringLiteral("–");
+}
+
+QByteArray ClassOverview::csv() const
+{
+    QStringList header{QStringLiteral("Kind"), QStringLiteral("Zuletzt geübt"), QStringLiteral("Tage in den letzten 4 Wochen"),
+                       QStringLiteral("Aufgaben"), QStringLiteral("Auf Anhieb richtig (%)")};
+    for (int kind = 0; kind < ExerciseKindCount; ++kind)
+        header << kindName(ExerciseKind(kind)) + QStringLiteral(" (%)");
+    header << QStringLiteral("Zeit je Antwort (ms, Median)") << QStringLiteral("Wiederkehrende Fehler")
+           << QStringLiteral("Braucht Hilfe");
+    const auto whole = [](std::optional<double> rate) { return rate ? QString::number(qRound(*rate * 100)) : QString(); };
+    const auto cell = [](QString text) {
+        // As in the record: a name must not run as a formula or split the line.
+        if (!text.isEmpty() && QStringView(u"=+-@").contains(text.front()))
+            text.prepend(QLatin1Char('\''));
+        if (text.contains(QLatin1Char(';')) || text.contains(QLatin1Char('"')))
+            text = QLatin1Char('"') + text.replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+        return text;
+    };
+    QByteArray bytes("\xEF\xBB\xBF");
+    bytes += header.join(QLatin1Char(';')).toUtf8() + "\r\n";
+    for (const PupilSummary& pupil : pupils) {
+        QStringList errors;
+        for (const RecurringError& error : pupil.recurringErrors)
+            errors << QStringLiteral("%1 (%2-mal)").arg(textOf(error.error).name).arg(error.count);
+        QStringList row{cell(pupil.name), pupil.lastPractice.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")),
+                        QString::number(pupil.daysInLastFourWeeks), QString::number(pupil.exercises),
+                        whole(pupil.firstAttemptRate)};
+        for (const std::optional<double>& rate : pupil.firstAttemptRateByKind)
+            row << whole(rate);
+        row << (pupil.medianMilliseconds ? QString::number(*pupil.medianMilliseconds) : QString())
+            << cell(errors.join(QStringLiteral(", "))) << cell(pupil.helpReason);
+        bytes += row.join(QLatin1Char(';')).toUtf8() + "\r\n";
+    }
+    return bytes;
 }

@@ -73,4 +73,13 @@ struct ClassOverview
     QStringList skippedFiles; // "<path>: <cause>", in German
 
     static ClassOverview read(const QStringList& files, const QDateTime& now);
+
+    // The class table as a spreadsheet opens it: semicolons, UTF-8 with a byte order mark,
+    // rates as whole percents and times as whole milliseconds, so that both stay numbers.
+    QByteArray csv() const;
 };
+
+// An idea for practice in Quendorla itself against a typical error, in German.
+QString practiceIdea(TypicalError error);
+// "Zählen 80 %, Addition ohne Zehnerübergang –" … for a rate or none.
+QString percent(std::optional<double> rate);

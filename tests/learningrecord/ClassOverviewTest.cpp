@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(anna.recurringErrors.first().error, TypicalError::TenNotCarried);
         QCOMPARE(anna.recurringErrors.first().count, 4);
         QCOMPARE(anna.helpReason,
-                 QStringLiteral("nur 8 der letzten 20 Aufgaben auf Anhieb richtig; wiederholt: Zehnerübergang vergessen"));
+                 QStringLiteral("nur 8 der letzten 20 Aufgaben auf Anhieb richtig, wiederholt: Zehnerübergang vergessen"));
         QCOMPARE(anna.recentWrongAnswers(2).size(), 2);
         QCOMPARE(anna.recentWrongAnswers(2).first().first, 49);
 
@@ -144,6 +144,34 @@ private slots:
         QCOMPARE(m_overview.frequentErrors.size(), 1);
         QCOMPARE(m_overview.frequentErrors.first().error, TypicalError::TenNotCarried);
         QCOMPARE(m_overview.frequentErrors.first().pupils, 1);
+    }
+
+    // The export reads back to the same numbers, as numbers.
+    void theCsvReadsBackToTheSameNumbers()
+    {
+        const QByteArray csv = m_overview.csv();
+        QVERIFY(csv.startsWith("\xEF\xBB\xBF" "Kind;Zuletzt geübt;Tage in den letzten 4 Wochen;Aufgaben;Auf Anhieb richtig (%);"
+                               "Zählen (%);Addition ohne Zehnerübergang (%);Addition mit Zehnerübergang (%);"
+                               "Subtraktion ohne Zehnerübergang (%);Subtraktion mit Zehnerübergang (%);"
+                               "Zeit je Antwort (ms, Median);Wiederkehrende Fehler;Braucht Hilfe\r\n"));
+        const QList<QByteArray> rows = csv.split('\n');
+        QCOMPARE(rows.size(), 1 + 3 + 1); // the header, a row each, the end
+        for (int i = 0; i < m_overview.pupils.size(); ++i) {
+            const PupilSummary& pupil = m_overview.pupils[i];
+            const QList<QByteArray> cells = rows[i + 1].trimmed().split(';');
+            QCOMPARE(cells.size(), 13);
+            QCOMPARE(QString::fromUtf8(cells[0]), pupil.name);
+            QCOMPARE(cells[1], pupil.lastPractice.toString(Qt::ISODate).toUtf8());
+            QCOMPARE(cells[2].toInt(), pupil.daysInLastFourWeeks);
+            QCOMPARE(cells[3].toInt(), pupil.exercises);
+            QCOMPARE(cells[4].toInt(), qRound(*pupil.firstAttemptRate * 100));
+            for (int kind = 0; kind < ExerciseKindCount; ++kind) {
+                const std::optional<double> rate = pupil.firstAttemptRateByKind[std::size_t(kind)];
+                QCOMPARE(cells[5 + kind], rate ? QByteArray::number(qRound(*rate * 100)) : QByteArray());
+            }
+            QCOMPARE(cells[10].toLongLong(), *pupil.medianMilliseconds);
+        }
+        QVERIFY(rows[2].contains("Zehnerübergang vergessen (4-mal)"));
     }
 
 private:
