@@ -4,9 +4,11 @@
 
 #include "learningrecord/LearningRecord.h"
 #include "mainwindow/MainWindow.h"
+#include "overviewwindow/OverviewWindow.h"
 #include "platform/Clock.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsModel.h"
+#include "settingsdialog/PasswordDialog.h"
 #include "settingsdialog/SettingsDialog.h"
 #include "sound/QtSoundOutput.h"
 #include "startup/InstallPaths.h"
@@ -50,6 +52,19 @@ int main(int argc, char** argv)
 
     if (!loadSettingsAtStart(settingsFile, dialogs))
         return 1;
+
+    // The teacher's overview instead of the practice, behind the settings' password.
+    if (const std::optional<QStringList> folders = Overview::requestedFolders(QCoreApplication::arguments())) {
+        if (settings.passwordProtected) {
+            PasswordDialog password(settings, dialogs);
+            if (dialogs.execModal(password) != QDialog::Accepted)
+                return 0;
+        }
+        OverviewWindow overview(Overview::recordFiles(*folders), dialogs, Clock::system());
+        dialogs.setParent(&overview);
+        overview.show();
+        return QApplication::exec();
+    }
 
     return mainWindow.run(whiteboard);
 }

@@ -43,6 +43,33 @@ LearningRecord::Setup learningRecordSetup(const AdminConfig& admin, bool install
     return setup;
 }
 
+std::optional<QStringList> Overview::requestedFolders(const QStringList& arguments)
+{
+    const qsizetype at = arguments.indexOf(QString::fromLatin1(Option));
+    if (at < 1)
+        return std::nullopt;
+    QStringList folders;
+    for (const QString& argument : arguments.mid(at + 1)) {
+        if (!argument.startsWith(QLatin1String("--")))
+            folders.append(argument);
+    }
+    return folders;
+}
+
+QStringList Overview::recordFiles(const QStringList& folders)
+{
+    QStringList files;
+    const QDir here = QDir::current();
+    for (const QString& name : here.entryList({QStringLiteral("Lernverlauf*.csv")}, QDir::Files, QDir::Name))
+        files.append(here.absoluteFilePath(name));
+    for (const QString& folder : folders) {
+        const QDir classFolder(folder);
+        for (const QString& name : classFolder.entryList({QStringLiteral("*.csv")}, QDir::Files, QDir::Name))
+            files.append(classFolder.absoluteFilePath(name));
+    }
+    return files;
+}
+
 bool loadSettingsAtStart(SettingsFile& settingsFile, Dialogs& dialogs)
 {
     try {

@@ -22,6 +22,19 @@ std::optional<AdminConfig> enterUserDataFolder(const UserDataFolder::Locations& 
 // folder gets the lines too where the administrator names one.
 LearningRecord::Setup learningRecordSetup(const AdminConfig& admin, bool installed);
 
+// The teacher's overview "Lernstand", started with --lernstand [FOLDER …].
+namespace Overview {
+
+inline constexpr auto Option = "--lernstand";
+
+// The folders named after the option (none named: an empty list); none without the option.
+std::optional<QStringList> requestedFolders(const QStringList& arguments);
+// The learning records to read: those in the current folder, beside the settings, and every
+// .csv file of each folder named, as a class folder holds them.
+QStringList recordFiles(const QStringList& folders);
+
+} // namespace Overview
+
 // Loads the settings as the program starts. False after any fault, whose message has been
 // shown; the program then ends and leaves the file as it was.
 bool loadSettingsAtStart(SettingsFile& settingsFile, Dialogs& dialogs);
