@@ -22,6 +22,13 @@ constexpr int FourWeeks = 28;
 
 const QString Unnamed = QStringLiteral("(ohne Namen)");
 
+// By the wall clock, as the record writes it: QDateTime's own comparison would look up the
+// time zone for every line of a school year.
+bool earlier(const QDateTime& a, const QDateTime& b)
+{
+    return a.date() < b.date() || (a.date() == b.date() && a.time() < b.time());
+}
+
 bool isArithmetic(const RecordLine& line)
 {
     return line.task == RecordLine::Task::Addition || line.task == RecordLine::Task::Subtraction;
@@ -69,9 +76,11 @@ PupilSummary summarize(const QString& name, const QList<RecordLine>& answers, co
     QList<bool> firsts; // right at the first attempt, exercise by exercise
     std::array<int, ExerciseKindCount> kindAll{}, kindRight{};
     QList<std::optional<TypicalError>> wrongs;
+    const QDateTime fourWeeksAgo = now.addDays(-FourWeeks);
     for (const RecordLine& line : answers) {
-        pupil.lastPractice = std::max(pupil.lastPractice, line.time);
-        if (line.time >= now.addDays(-FourWeeks))
+        if (!pupil.lastPractice.isValid() || earlier(pupil.lastPractice, line.time))
+            pupil.lastPractice = line.time;
+        if (!earlier(line.time, fourWeeksAgo))
             recentDays.insert(line.time.date());
         times.append(line.milliseconds);
         if (!line.right)
@@ -178,7 +187,7 @@ ClassOverview ClassOverview::read(const QStringList& files, const QDateTime& now
     }
     std::array<int, allTypicalErrors.size()> pupilsWith{};
     for (auto pupil = byPupil.begin(); pupil != byPupil.end(); ++pupil) {
-        std::stable_sort(pupil->begin(), pupil->end(), [](const RecordLine& a, const RecordLine& b) { return a.time < b.time; });
+        std::stable_sort(pupil->begin(), pupil->end(), [](const RecordLine& a, const RecordLine& b) { return earlier(a.time, b.time); });
         overview.pupils.append(summarize(pupil.key(), *pupil, now));
         for (const RecurringError& error : overview.pupils.last().recurringErrors)
             ++pupilsWith[std::size_t(error.error)];

@@ -54,9 +54,32 @@ QString untext(QString value)
     return value;
 }
 
+// The record's own time format, read without QDateTime's general parser, for which a class's
+// school year of lines would wait.
+QDateTime readTime(QStringView text)
+{
+    const auto number = [&](qsizetype at, qsizetype length) {
+        int value = 0;
+        for (qsizetype i = at; i < at + length; ++i) {
+            if (!text[i].isDigit())
+                return -1;
+            value = 10 * value + text[i].digitValue();
+        }
+        return value;
+    };
+    if (text.size() != TimeFormat.size() || text[4] != u'-' || text[7] != u'-' || text[10] != u'T' || text[13] != u':'
+        || text[16] != u':')
+        return {};
+    const QDate date(number(0, 4), number(5, 2), number(8, 2));
+    const QTime time(number(11, 2), number(14, 2), number(17, 2));
+    return date.isValid() && time.isValid() ? QDateTime(date, time) : QDateTime();
+}
+
 // The cells of a line without its line end; none for a quote left open.
 std::optional<QStringList> cells(const QString& line)
 {
+    if (!line.contains(QLatin1Char('"')))
+        return line.split(QLatin1Char(';'));
     QStringList result;
     QString cell;
     bool quoted = false;
@@ -169,7 +192,7 @@ std::optional<RecordLine> RecordLine::fromCsv(QByteArrayView bytes)
     const QStringList& c = *cell;
     RecordLine line;
     const qsizetype kind = std::find(Kinds.begin(), Kinds.end(), c[0]) - Kinds.begin();
-    line.time = QDateTime::fromString(c[1], TimeFormat);
+    line.time = readTime(c[1]);
     bool runOk = false;
     line.run = c[2].toInt(&runOk);
     if (kind == qsizetype(Kinds.size()) || !line.time.isValid() || !runOk)
