@@ -60,7 +60,7 @@ int main(int argc, char** argv)
             if (dialogs.execModal(password) != QDialog::Accepted)
                 return 0;
         }
-        OverviewWindow overview(Overview::recordFiles(*folders), dialogs, Clock::system());
+        OverviewWindow overview(Overview::recordFiles(*folders), admin.retentionDays, dialogs, Clock::system());
         dialogs.setParent(&overview);
         overview.show();
         return QApplication::exec();

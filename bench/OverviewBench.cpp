@@ -8,6 +8,7 @@
 #include "overviewwindow/OverviewWindow.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "settings/AdminConfig.h"
 
 #include "Timing.h"
 
@@ -85,7 +86,7 @@ int main(int argc, char** argv)
     });
     const double overview = medianMilliseconds(Runs, [&] { ClassOverview::read(files, now); });
     const double window = medianMilliseconds(Runs, [&] {
-        OverviewWindow shown(files, dialogs, Clock::system());
+        OverviewWindow shown(files, AdminConfig::DefaultRetentionDays, dialogs, Clock::system());
         shown.show();
         QApplication::processEvents();
     });

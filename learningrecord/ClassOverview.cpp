@@ -116,6 +116,40 @@ PupilSummary summarize(const QString& name, const QList<RecordLine>& answers, co
 
 } // namespace
 
+int ClassOverview::removePupil(const QStringList& files, const QString& pupil)
+{
+    int removed = 0;
+    for (const QString& path : files) {
+        if (!RecordFile::readChecked(path).fault.isEmpty())
+            continue; // not a record: never changed
+        removed += RecordFile(path, RecordFile::Readers::Owner).removeLines([&](const QList<QByteArray>& lines) {
+            QList<RecordLine> parsed;
+            QList<qsizetype> at;
+            for (qsizetype i = 1; i < lines.size(); ++i) {
+                if (const std::optional<RecordLine> line = RecordLine::fromCsv(lines[i])) {
+                    parsed.append(*line);
+                    at.append(i);
+                }
+            }
+            QList<bool> kept(lines.size(), true);
+            const QList<RecordLine> owned = attributed(parsed, path);
+            for (qsizetype i = 0; i < owned.size(); ++i)
+                kept[at[i]] = owned[i].pupil != pupil;
+            return kept;
+        });
+    }
+    return removed;
+}
+
+int ClassOverview::linesOf(const QString& pupil) const
+{
+    for (const PupilSummary& summary : pupils) {
+        if (summary.name == pupil)
+            return int(summary.answers.size()) + summary.namings;
+    }
+    return 0;
+}
+
 QString kindName(ExerciseKind kind)
 {
     static const std::array<QString, ExerciseKindCount> names{
@@ -170,6 +204,7 @@ ClassOverview ClassOverview::read(const QStringList& files, const QDateTime& now
 {
     ClassOverview overview;
     QMap<QString, QList<RecordLine>> byPupil;
+    QHash<QString, int> namings;
     for (const QString& file : files) {
         const RecordFile::Reading reading = RecordFile::readChecked(file);
         if (!reading.fault.isEmpty()) {
@@ -183,12 +218,15 @@ ClassOverview ClassOverview::read(const QStringList& files, const QDateTime& now
         for (const RecordLine& line : attributed(reading.lines, file)) {
             if (line.kind == RecordLine::Kind::Answer)
                 byPupil[line.pupil].append(line);
+            else
+                ++namings[line.pupil];
         }
     }
     std::array<int, allTypicalErrors.size()> pupilsWith{};
     for (auto pupil = byPupil.begin(); pupil != byPupil.end(); ++pupil) {
         std::stable_sort(pupil->begin(), pupil->end(), [](const RecordLine& a, const RecordLine& b) { return earlier(a.time, b.time); });
         overview.pupils.append(summarize(pupil.key(), *pupil, now));
+        overview.pupils.last().namings = namings.value(pupil.key());
         for (const RecurringError& error : overview.pupils.last().recurringErrors)
             ++pupilsWith[std::size_t(error.error)];
     }

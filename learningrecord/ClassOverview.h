@@ -50,6 +50,8 @@ struct PupilSummary
     QString helpReason;
     // The pupil's answer lines, oldest first.
     QList<RecordLine> answers;
+    // The lines that name a run after the pupil.
+    int namings = 0;
 
     QList<PracticeDay> days() const;
     // The latest wrong answers, newest first.
@@ -73,6 +75,12 @@ struct ClassOverview
     QStringList skippedFiles; // "<path>: <cause>", in German
 
     static ClassOverview read(const QStringList& files, const QDateTime& now);
+
+    // Removes all of a pupil's lines from the files, as the overview counts them as the pupil's;
+    // every other byte stays. The number removed. Throws FileError.
+    static int removePupil(const QStringList& files, const QString& pupil);
+    // How many lines removePupil would remove.
+    int linesOf(const QString& pupil) const;
 
     // The class table as a spreadsheet opens it: semicolons, UTF-8 with a byte order mark,
     // rates as whole percents and times as whole milliseconds, so that both stay numbers.

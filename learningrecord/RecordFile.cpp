@@ -146,29 +146,46 @@ void RecordFile::append(const QByteArray& lines)
 
 void RecordFile::removeLinesBefore(const QDateTime& cutoff)
 {
+    removeLines([&](const QList<QByteArray>& lines) {
+        QList<bool> kept;
+        for (const QByteArray& line : lines) {
+            const QList<QByteArray> cells = line.split(';');
+            const QDateTime time = cells.size() > 1 ? QDateTime::fromString(QString::fromLatin1(cells[1]), Qt::ISODate) : QDateTime();
+            kept.append(!time.isValid() || time >= cutoff);
+        }
+        return kept;
+    });
+}
+
+int RecordFile::removeLines(const std::function<QList<bool>(const QList<QByteArray>& lines)>& keep)
+{
     if (!QFileInfo::exists(m_path))
-        return;
+        return 0;
     const auto fd = openLocked(m_path, O_RDONLY);
     const QByteArray all = readAll(fd->get(), m_path);
-    QByteArray kept;
-    bool removed = false;
-    for (const QByteArray& line : all.split('\n')) {
-        if (line.isEmpty())
-            continue;
-        const QList<QByteArray> cells = line.split(';');
-        const QDateTime time = cells.size() > 1 ? QDateTime::fromString(QString::fromLatin1(cells[1]), Qt::ISODate) : QDateTime();
-        if (time.isValid() && time < cutoff) {
-            removed = true;
-            continue;
-        }
-        kept += line + '\n';
+    QList<QByteArray> lines;
+    for (qsizetype at = 0; at < all.size();) {
+        const qsizetype end = all.indexOf('\n', at);
+        const qsizetype next = end < 0 ? all.size() : end + 1;
+        lines.append(all.mid(at, next - at));
+        at = next;
     }
-    if (!removed)
-        return;
+    const QList<bool> kept = keep(lines);
+    QByteArray rest;
+    int removed = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (kept.value(i, true))
+            rest += lines[i];
+        else
+            ++removed;
+    }
+    if (removed == 0)
+        return 0;
     // Written beside it and put in its place at once, under the lock that appenders wait for.
     QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(kept) != kept.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(rest) != rest.size() || !file.commit())
         throw FileError(m_path, FileCause::fromSystem(file.errorString()));
+    return removed;
 }
 
 QList<RecordLine> RecordFile::read(const QString& path)

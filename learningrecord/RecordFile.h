@@ -9,6 +9,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 // One file of the learning record. Lines are only appended, each batch in one write under a
 // lock, so that two programs of one pupil lose none; a line cut short by a full disk stays
 // alone on its line. A file that is not a record of this format, or not the user's own, is
@@ -29,6 +31,10 @@ public:
     void append(const QByteArray& lines);
     // Removes the lines written before cutoff, at once for the whole file. Throws FileError.
     void removeLinesBefore(const QDateTime& cutoff);
+    // Removes the lines that keep does not keep, at once for the whole file, every other byte as
+    // it was; keep gets each line with its line end, the header first. The number removed.
+    // Throws FileError.
+    int removeLines(const std::function<QList<bool>(const QList<QByteArray>& lines)>& keep);
 
     // The whole lines of the record at path, in order; none when it is no record.
     static QList<RecordLine> read(const QString& path);

@@ -56,7 +56,7 @@ FileDialogRequest exportDialog(const QString& title, const QString& filter, cons
 
 } // namespace
 
-OverviewWindow::OverviewWindow(const QStringList& files, Dialogs& dialogs, Clock& clock, QWidget* parent)
+OverviewWindow::OverviewWindow(const QStringList& files, int retentionDays, Dialogs& dialogs, Clock& clock, QWidget* parent)
     : QWidget(parent), m_files(files), m_dialogs(dialogs), m_clock(clock)
 {
     setObjectName(QStringLiteral("overviewWindow"));
@@ -90,22 +90,28 @@ OverviewWindow::OverviewWindow(const QStringList& files, Dialogs& dialogs, Clock
     QPushButton* again = button(classPage, "readAgainButton", QStringLiteral("Neu einlesen"));
     QPushButton* table = button(classPage, "exportTableButton", QStringLiteral("Tabelle als CSV speichern"));
     QPushButton* reports = button(classPage, "exportReportsButton", QStringLiteral("Seiten als PDF speichern"));
+    QPushButton* remove = button(classPage, "deletePupilButton", QStringLiteral("Kind löschen …"));
     QPushButton* close = button(classPage, "closeButton", QStringLiteral("Schließen"));
+    connect(remove, &QPushButton::clicked, this, &OverviewWindow::deleteSelectedPupil);
     connect(open, &QPushButton::clicked, this, &OverviewWindow::showSelectedPupil);
     connect(again, &QPushButton::clicked, this, &OverviewWindow::readAgain);
     connect(table, &QPushButton::clicked, this, &OverviewWindow::exportTable);
     connect(reports, &QPushButton::clicked, this, &OverviewWindow::exportReports);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* each : {open, again, table, reports})
+    for (QPushButton* each : {open, again, table, reports, remove})
         buttons->addWidget(each);
     buttons->addStretch();
     buttons->addWidget(close);
 
+    auto* retention = new QLabel(QStringLiteral("Quendorla löscht jede Zeile des Lernverlaufs nach %1 Tagen.").arg(retentionDays),
+                                 classPage);
+    retention->setObjectName(QStringLiteral("retention"));
     auto* classLayout = new QVBoxLayout(classPage);
     classLayout->addWidget(m_classErrors);
     classLayout->addWidget(m_skipped);
     classLayout->addWidget(m_table, 1);
+    classLayout->addWidget(retention);
     classLayout->addLayout(buttons);
 
     m_pupilPage = new PupilPage;
@@ -169,12 +175,36 @@ void OverviewWindow::fillTable()
     m_table->resizeColumnsToContents();
 }
 
-void OverviewWindow::showSelectedPupil()
+QString OverviewWindow::selectedPupil() const
 {
     const QModelIndex current = m_table->currentIndex();
-    if (!current.isValid())
+    return current.isValid() ? m_sorted->index(current.row(), NameColumn).data().toString() : QString();
+}
+
+void OverviewWindow::deleteSelectedPupil()
+{
+    const QString name = selectedPupil();
+    if (name.isEmpty())
         return;
-    const QString name = m_sorted->index(current.row(), NameColumn).data().toString();
+    const int lines = m_overview.linesOf(name);
+    if (!m_dialogs.askQuestion(QStringLiteral("Alle %1 Zeilen von %2 aus dem Lernverlauf löschen? Das lässt sich nicht "
+                                              "rückgängig machen.")
+                                   .arg(lines)
+                                   .arg(name)))
+        return;
+    try {
+        ClassOverview::removePupil(m_files, name);
+    } catch (const FileError& error) {
+        m_dialogs.error(error.message());
+    }
+    readAgain();
+}
+
+void OverviewWindow::showSelectedPupil()
+{
+    const QString name = selectedPupil();
+    if (name.isEmpty())
+        return;
     for (const PupilSummary& pupil : m_overview.pupils) {
         if (pupil.name == name) {
             m_pupilPage->showPupil(pupil);

@@ -28,8 +28,9 @@ class OverviewWindow : public QWidget
 public:
     static constexpr int NameColumn = 0;
 
-    // files: the learning records to read, each a pupil's or a whole computer's.
-    OverviewWindow(const QStringList& files, Dialogs& dialogs, Clock& clock, QWidget* parent = nullptr);
+    // files: the learning records to read, each a pupil's or a whole computer's; retentionDays:
+    // how long they keep a line, as the window tells.
+    OverviewWindow(const QStringList& files, int retentionDays, Dialogs& dialogs, Clock& clock, QWidget* parent = nullptr);
 
     // Reads the files again, as they may have grown.
     void readAgain();
@@ -37,11 +38,14 @@ public:
     void showClass();
     void exportTable();
     void exportReports();
+    // After a question that names the pupil and the number of lines.
+    void deleteSelectedPupil();
 
     const ClassOverview& overview() const { return m_overview; }
 
 private:
     void fillTable();
+    QString selectedPupil() const;
 
     QStringList m_files;
     Dialogs& m_dialogs;

@@ -174,6 +174,33 @@ private slots:
         QVERIFY(rows[2].contains("Zehnerübergang vergessen (4-mal)"));
     }
 
+    // A shared computer's record: Carla's lines are those named hers and those of her run
+    // before her name; deleting them keeps every other byte, a cut line included.
+    void deletingAPupilRemovesExactlyTheLinesCountedAsHers()
+    {
+        const TempFolder folder;
+        const QString path = folder.path(QStringLiteral("Lernverlauf.csv"));
+        RecordLine named = answer(Now.addDays(-1), 80, 29, false, 51);
+        named.run = 3;
+        named.pupil = QStringLiteral("Carla");
+        RecordLine ben = answer(Now.addDays(-1), 12, 5, true, 17);
+        ben.run = 4;
+        ben.pupil = QStringLiteral("Ben");
+        RecordLine unnamed = answer(Now.addDays(-2), 60, 27, false, 43);
+        unnamed.run = 3;
+        const QByteArray carlas[] = {unnamed.toCsv(), RecordLine::naming(Now.addDays(-1), 3, QStringLiteral("Carla")).toCsv(),
+                                     named.toCsv()};
+        const QByteArray cut = ben.toCsv().left(20) + "\r\n";
+        const QByteArray others = RecordLine::header() + ben.toCsv() + cut + ben.toCsv();
+        writeBytes(path, RecordLine::header() + carlas[0] + ben.toCsv() + cut + carlas[1] + carlas[2] + ben.toCsv());
+
+        const ClassOverview before = ClassOverview::read({path}, Now);
+        QCOMPARE(before.linesOf(QStringLiteral("Carla")), 3);
+        QCOMPARE(ClassOverview::removePupil({path, folder.path(QStringLiteral("fremd.csv"))}, QStringLiteral("Carla")), 3);
+        QCOMPARE(readBytes(path), others);
+        QCOMPARE(ClassOverview::removePupil({path}, QStringLiteral("Carla")), 0);
+    }
+
 private:
     TempFolder m_folder;
     ClassOverview m_overview;

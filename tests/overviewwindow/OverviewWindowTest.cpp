@@ -79,7 +79,7 @@ private slots:
 
     void theClassTableShowsEveryPupilAndSortsByEveryColumn()
     {
-        OverviewWindow window(m_files, m_dialogs, m_clock);
+        OverviewWindow window(m_files, 200, m_dialogs, m_clock);
         auto* table = window.findChild<QTableView*>(QStringLiteral("classTable"));
         const auto column = [&](int c) {
             QStringList cells;
@@ -107,7 +107,7 @@ private slots:
 
     void aPupilsPageHasTheChartAndWhatToPractise()
     {
-        OverviewWindow window(m_files, m_dialogs, m_clock);
+        OverviewWindow window(m_files, 200, m_dialogs, m_clock);
         auto* table = window.findChild<QTableView*>(QStringLiteral("classTable"));
         table->setCurrentIndex(table->model()->index(0, 0));
         window.findChild<QPushButton*>(QStringLiteral("showPupilButton"))->click();
@@ -124,7 +124,7 @@ private slots:
 
     void theTableAsCsvAndThePagesAsPdf()
     {
-        OverviewWindow window(m_files, m_dialogs, m_clock);
+        OverviewWindow window(m_files, 200, m_dialogs, m_clock);
         const QString csv = m_folder->path(QStringLiteral("Lernstand.csv"));
         const QString pdf = m_folder->path(QStringLiteral("Lernstand.pdf"));
         m_dialogs.fileNames.enqueue(csv);
@@ -142,6 +142,30 @@ private slots:
             const QString pupil = window.overview().pupils[page - 1].name;
             QVERIFY2(text.contains(QStringLiteral("Lernstand von ") + pupil), qPrintable(text));
         }
+    }
+
+    // Only after a question that names the pupil and the lines; the other files stay as they were.
+    void deletingAPupilAsksFirst()
+    {
+        OverviewWindow window(m_files, 200, m_dialogs, m_clock);
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("retention"))->text(),
+                 QStringLiteral("Quendorla löscht jede Zeile des Lernverlaufs nach 200 Tagen."));
+        auto* table = window.findChild<QTableView*>(QStringLiteral("classTable"));
+        const QByteArray ben = readBytes(m_folder->path(QStringLiteral("ben.csv")));
+        table->setCurrentIndex(table->model()->index(0, 0));
+        auto* remove = window.findChild<QPushButton*>(QStringLiteral("deletePupilButton"));
+
+        m_dialogs.answers.enqueue(false);
+        remove->click();
+        QCOMPARE(m_dialogs.questions, QStringList{QStringLiteral("Alle 11 Zeilen von anna aus dem Lernverlauf löschen? "
+                                                                 "Das lässt sich nicht rückgängig machen.")});
+        QCOMPARE(window.overview().pupils.size(), 3);
+
+        m_dialogs.answers.enqueue(true);
+        remove->click();
+        QCOMPARE(window.overview().pupils.size(), 2);
+        QCOMPARE(readBytes(m_folder->path(QStringLiteral("anna.csv"))), RecordLine::header());
+        QCOMPARE(readBytes(m_folder->path(QStringLiteral("ben.csv"))), ben);
     }
 
 private:
