@@ -206,7 +206,7 @@ ClassOverview ClassOverview::read(const QStringList& files, const QDateTime& now
     QMap<QString, QList<RecordLine>> byPupil;
     QHash<QString, int> namings;
     for (const QString& file : files) {
-        const RecordFile::Reading reading = RecordFile::readChecked(file);
+        RecordFile::Reading reading = RecordFile::readChecked(file);
         if (!reading.fault.isEmpty()) {
             overview.skippedFiles.append(QStringLiteral("%1: %2").arg(file, reading.fault));
             continue;
@@ -215,9 +215,9 @@ ClassOverview ClassOverview::read(const QStringList& files, const QDateTime& now
             overview.skippedFiles.append(reading.damagedLines == 1
                                              ? QStringLiteral("%1: eine beschädigte Zeile übergangen").arg(file)
                                              : QStringLiteral("%1: %2 beschädigte Zeilen übergangen").arg(file).arg(reading.damagedLines));
-        for (const RecordLine& line : attributed(reading.lines, file)) {
+        for (RecordLine& line : attributed(std::move(reading.lines), file)) {
             if (line.kind == RecordLine::Kind::Answer)
-                byPupil[line.pupil].append(line);
+                byPupil[line.pupil].append(std::move(line));
             else
                 ++namings[line.pupil];
         }

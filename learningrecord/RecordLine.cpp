@@ -5,6 +5,7 @@
 #include "learningrecord/RecordLine.h"
 
 #include <QList>
+#include <QVarLengthArray>
 
 #include <array>
 
@@ -54,25 +55,33 @@ QString untext(QString value)
     return value;
 }
 
-// The record's own time format, read without QDateTime's general parser, for which a class's
-// school year of lines would wait.
-QDateTime readTime(QStringView text)
+// The record's own time format, read without QDateTime's general parser and with the offset
+// from UTC looked up once a day, for which a class's school year of lines would wait.
+QDateTime readTime(QByteArrayView text)
 {
     const auto number = [&](qsizetype at, qsizetype length) {
         int value = 0;
         for (qsizetype i = at; i < at + length; ++i) {
-            if (!text[i].isDigit())
+            if (text[i] < '0' || text[i] > '9')
                 return -1;
-            value = 10 * value + text[i].digitValue();
+            value = 10 * value + (text[i] - '0');
         }
         return value;
     };
-    if (text.size() != TimeFormat.size() || text[4] != u'-' || text[7] != u'-' || text[10] != u'T' || text[13] != u':'
-        || text[16] != u':')
+    if (text.size() != TimeFormat.size() || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':'
+        || text[16] != ':')
         return {};
     const QDate date(number(0, 4), number(5, 2), number(8, 2));
     const QTime time(number(11, 2), number(14, 2), number(17, 2));
-    return date.isValid() && time.isValid() ? QDateTime(date, time) : QDateTime();
+    if (!date.isValid() || !time.isValid())
+        return {};
+    thread_local QDate lastDate;
+    thread_local int offset = 0;
+    if (date != lastDate) {
+        offset = QDateTime(date, QTime(12, 0)).offsetFromUtc();
+        lastDate = date;
+    }
+    return QDateTime(date, time, Qt::OffsetFromUTC, offset);
 }
 
 // The cells of a line without its line end; none for a quote left open.
@@ -109,11 +118,11 @@ std::optional<QStringList> cells(const QString& line)
     return result;
 }
 
-std::optional<bool> readYesNo(const QString& cell)
+std::optional<bool> readYesNo(QByteArrayView cell)
 {
-    if (cell == QLatin1String("ja"))
+    if (cell == "ja")
         return true;
-    if (cell == QLatin1String("nein"))
+    if (cell == "nein")
         return false;
     return std::nullopt;
 }
@@ -181,40 +190,64 @@ QByteArray RecordLine::toCsv() const
 
 std::optional<RecordLine> RecordLine::fromCsv(QByteArrayView bytes)
 {
-    QString lineText = QString::fromUtf8(bytes);
-    if (lineText.endsWith(QLatin1Char('\n')))
-        lineText.chop(1);
-    if (lineText.endsWith(QLatin1Char('\r')))
-        lineText.chop(1);
-    const std::optional<QStringList> cell = cells(lineText);
-    if (!cell || cell->size() != qsizetype(Columns.size()) || cell->last() != Format)
+    if (bytes.endsWith('\n'))
+        bytes.chop(1);
+    if (bytes.endsWith('\r'))
+        bytes.chop(1);
+    // Cells as views into the line; only a line with quotes needs them unquoted first.
+    QList<QByteArray> unquoted;
+    QVarLengthArray<QByteArrayView, 19> c;
+    if (bytes.contains('"')) {
+        const std::optional<QStringList> cell = cells(QString::fromUtf8(bytes));
+        if (!cell)
+            return std::nullopt;
+        for (const QString& text : *cell)
+            unquoted.append(text.toUtf8());
+        for (const QByteArray& cellBytes : unquoted)
+            c.append(cellBytes);
+    } else {
+        for (qsizetype at = 0;;) {
+            const qsizetype end = bytes.indexOf(';', at);
+            c.append(bytes.sliced(at, (end < 0 ? bytes.size() : end) - at));
+            if (end < 0)
+                break;
+            at = end + 1;
+        }
+    }
+    if (c.size() != qsizetype(Columns.size()) || c.back() != QByteArrayView(Format))
         return std::nullopt;
-    const QStringList& c = *cell;
     RecordLine line;
-    const qsizetype kind = std::find(Kinds.begin(), Kinds.end(), c[0]) - Kinds.begin();
+    const auto kind = std::find_if(Kinds.begin(), Kinds.end(), [&](QLatin1StringView k) { return c[0] == QByteArrayView(k); });
     line.time = readTime(c[1]);
     bool runOk = false;
     line.run = c[2].toInt(&runOk);
-    if (kind == qsizetype(Kinds.size()) || !line.time.isValid() || !runOk)
+    if (kind == Kinds.end() || !line.time.isValid() || !runOk)
         return std::nullopt;
-    line.kind = Kind(kind);
-    line.pupil = untext(c[3]);
+    line.kind = Kind(kind - Kinds.begin());
+    // A file holds a few names many times over: each is made once and then shared.
+    thread_local QByteArray lastPupilBytes;
+    thread_local QString lastPupil;
+    if (c[3] != QByteArrayView(lastPupilBytes)) {
+        lastPupilBytes = c[3].toByteArray();
+        lastPupil = untext(QString::fromUtf8(c[3]));
+    }
+    line.pupil = lastPupil;
     if (line.kind == Kind::Name)
         return line;
 
-    const qsizetype task = std::find(Tasks.begin(), Tasks.end(), QStringView(c[5])) - Tasks.begin();
-    const auto whole = [&](int i, bool* ok) { return c[i].toInt(ok); };
+    const QString taskName = QString::fromUtf8(c[5]);
+    const qsizetype task = std::find(Tasks.begin(), Tasks.end(), QStringView(taskName)) - Tasks.begin();
     const auto optional = [&](int i, bool* ok) -> std::optional<int> {
         *ok = true;
         return c[i].isEmpty() ? std::nullopt : std::optional(c[i].toInt(ok));
     };
     bool ok[8] = {};
-    line.level = whole(4, &ok[0]);
-    line.first = whole(6, &ok[1]);
-    line.second = whole(7, &ok[2]);
+    line.level = c[4].toInt(&ok[0]);
+    line.first = c[6].toInt(&ok[1]);
+    line.second = c[7].toInt(&ok[2]);
     line.expected = optional(8, &ok[3]);
     line.typed = optional(9, &ok[4]);
-    line.movedBlocks = whole(15, &ok[5]);
+    line.movedBlocks = c[15].toInt(&ok[5]);
     line.milliseconds = c[16].toLongLong(&ok[6]);
     ok[7] = task < qsizetype(Tasks.size());
     const std::optional<bool> flags[] = {readYesNo(c[10]), readYesNo(c[11]), readYesNo(c[12]), readYesNo(c[13]),
@@ -233,6 +266,7 @@ std::optional<RecordLine> RecordLine::fromCsv(QByteArrayView bytes)
     line.colouredDigits = *flags[2];
     line.blocksOnTrain = *flags[3];
     line.crane = *flags[4];
-    line.typicalError = untext(c[17]);
+    if (!c[17].isEmpty())
+        line.typicalError = untext(QString::fromUtf8(c[17]));
     return line;
 }

@@ -161,7 +161,7 @@ private slots:
             const QList<QByteArray> cells = rows[i + 1].trimmed().split(';');
             QCOMPARE(cells.size(), 13);
             QCOMPARE(QString::fromUtf8(cells[0]), pupil.name);
-            QCOMPARE(cells[1], pupil.lastPractice.toString(Qt::ISODate).toUtf8());
+            QCOMPARE(cells[1], pupil.lastPractice.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toUtf8());
             QCOMPARE(cells[2].toInt(), pupil.daysInLastFourWeeks);
             QCOMPARE(cells[3].toInt(), pupil.exercises);
             QCOMPARE(cells[4].toInt(), qRound(*pupil.firstAttemptRate * 100));
