@@ -10,6 +10,8 @@
 #include "tests/support/FakeDialogs.h"
 #include "tests/support/TempFolder.h"
 
+#include <QProcess>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -91,6 +93,38 @@ private slots:
                                                                "Datei oder Ordner nicht gefunden\nQuendorla übt weiter; was bis "
                                                                "zum nächsten Start nicht geschrieben werden kann, fehlt im "
                                                                "Lernverlauf.").arg(locked)});
+    }
+
+    // A real full disk: the practice goes on, the box comes once with its cause, every whole
+    // line stays, and once there is room the next line starts clean.
+    void aFullDiskIsReportedOnceAndTheRecordGoesOnWithRoom()
+    {
+        if (::geteuid() != 0)
+            QSKIP("a small file system of its own needs root to mount it");
+        const QString small = m_folder->path(QStringLiteral("klein"));
+        QVERIFY(QDir().mkdir(small));
+        QCOMPARE(QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=16k", "tmpfs", small}), 0);
+        const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {small}); });
+        LearningRecord record({small + QStringLiteral("/Lernverlauf.csv"), {}, {}, 365}, m_dialogs);
+        record.startRun(1, Monday);
+        record.write(sum(1, 1, 2));
+        QFile ballast(small + QStringLiteral("/Ballast"));
+        QVERIFY(ballast.open(QIODevice::WriteOnly));
+        while (ballast.write(QByteArray(512, 'x')) > 0 && ballast.flush()) {
+        }
+        ballast.close();
+        for (int i = 0; i < 100; ++i)
+            record.write(sum(2, i, 2 + i));
+        QCOMPARE(m_dialogs.boxes.size(), 1);
+        QVERIFY2(m_dialogs.texts().first().contains(QStringLiteral("der Datenträger ist voll")), qPrintable(m_dialogs.texts().first()));
+        const int whole = int(RecordFile::read(record.files().first()).size());
+
+        QVERIFY(ballast.remove());
+        record.write(sum(9, 9, 18));
+        const QList<RecordLine> lines = RecordFile::read(record.files().first());
+        QCOMPARE(lines.size(), whole + 1);
+        QCOMPARE(lines.last().first, 9);
+        QCOMPARE(m_dialogs.boxes.size(), 1);
     }
 
     // At the start of a run, the lines older than the retention period go, in every file.
