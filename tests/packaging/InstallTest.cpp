@@ -207,6 +207,20 @@ private slots:
         }
     }
 
+    // The third action opens the teacher's overview from the program's folder.
+    void menuEntryOffersTheOverview()
+    {
+        Installation installation;
+        const CommandResult install = installation.install();
+        QVERIFY2(install.ok, qPrintable(install.output));
+        QVERIFY(desktopEntry(installation.desktopFile()).value(QStringLiteral("Actions")).split(u';').contains(QStringLiteral("lernstand")));
+        const QMap<QString, QString> entry = desktopEntry(installation.desktopFile(), QStringLiteral("Desktop Action lernstand"));
+        QCOMPARE(entry.value(QStringLiteral("Name")), QStringLiteral("Quendorla – Lernstand ansehen"));
+        const QStringList command = QProcess::splitCommand(entry.value(QStringLiteral("Exec")));
+        QCOMPARE(command.mid(1), QStringList{QStringLiteral("--lernstand")});
+        QCOMPARE(command.first(), QDir(installation.programFolder()).filePath(QStringLiteral("Quendorla")));
+    }
+
     void menuEntryStartsTheInstalledProgramInItsFolder_data()
     {
         QTest::addColumn<QString>("group");
