@@ -4,11 +4,9 @@
 
 #include "learningrecord/LearningRecord.h"
 #include "mainwindow/MainWindow.h"
-#include "overviewwindow/OverviewWindow.h"
 #include "platform/Clock.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsModel.h"
-#include "settingsdialog/PasswordDialog.h"
 #include "settingsdialog/SettingsDialog.h"
 #include "sound/QtSoundOutput.h"
 #include "startup/InstallPaths.h"
@@ -53,16 +51,14 @@ int main(int argc, char** argv)
     if (!loadSettingsAtStart(settingsFile, dialogs))
         return 1;
 
-    // The teacher's overview instead of the practice, behind the settings' password.
+    // The teacher's overview instead of the practice.
     if (const std::optional<QStringList> folders = Overview::requestedFolders(QCoreApplication::arguments())) {
-        if (settings.passwordProtected) {
-            PasswordDialog password(settings, dialogs);
-            if (dialogs.execModal(password) != QDialog::Accepted)
-                return 0;
-        }
-        OverviewWindow overview(Overview::recordFiles(*folders), admin.retentionDays, dialogs, Clock::system());
-        dialogs.setParent(&overview);
-        overview.show();
+        const std::unique_ptr<OverviewWindow> overview =
+            Overview::open(settings, Overview::recordFiles(*folders), admin.retentionDays, dialogs, Clock::system());
+        if (!overview)
+            return 0;
+        dialogs.setParent(overview.get());
+        overview->show();
         return QApplication::exec();
     }
 

@@ -7,6 +7,8 @@
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
 #include "settings/SettingsFile.h"
+#include "settings/SettingsModel.h"
+#include "settingsdialog/PasswordDialog.h"
 #include "widgets/Application.h"
 
 #include <QDir>
@@ -68,6 +70,17 @@ QStringList Overview::recordFiles(const QStringList& folders)
             files.append(classFolder.absoluteFilePath(name));
     }
     return files;
+}
+
+std::unique_ptr<OverviewWindow> Overview::open(const SettingsModel& settings, const QStringList& files, int retentionDays,
+                                               Dialogs& dialogs, Clock& clock)
+{
+    if (settings.passwordProtected) {
+        PasswordDialog password(settings, dialogs);
+        if (dialogs.execModal(password) != QDialog::Accepted)
+            return nullptr;
+    }
+    return std::make_unique<OverviewWindow>(files, retentionDays, dialogs, clock);
 }
 
 bool loadSettingsAtStart(SettingsFile& settingsFile, Dialogs& dialogs)

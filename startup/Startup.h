@@ -5,8 +5,10 @@
 #pragma once
 
 #include "learningrecord/LearningRecord.h"
+#include "overviewwindow/OverviewWindow.h"
 #include "startup/UserDataFolder.h"
 
+#include <memory>
 #include <optional>
 
 class Dialogs;
@@ -32,6 +34,11 @@ std::optional<QStringList> requestedFolders(const QStringList& arguments);
 // The learning records to read: those in the current folder, beside the settings, and every
 // .csv file of each folder named, as a class folder holds them.
 QStringList recordFiles(const QStringList& folders);
+
+// The overview of the files, behind the settings' password where one is set; none when the
+// password was not given.
+std::unique_ptr<OverviewWindow> open(const SettingsModel& settings, const QStringList& files, int retentionDays,
+                                     Dialogs& dialogs, Clock& clock);
 
 } // namespace Overview
 
