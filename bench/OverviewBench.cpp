@@ -7,9 +7,9 @@
 // (QFile::readAll and a split into lines), and the reading of the overview alone.
 #include "overviewwindow/OverviewWindow.h"
 #include "platform/Clock.h"
-#include "platform/Dialogs.h"
 #include "settings/AdminConfig.h"
 
+#include "SilentDialogs.h"
 #include "Timing.h"
 
 #include <QApplication>
@@ -22,16 +22,6 @@ constexpr int Pupils = 30;
 constexpr int Days = 200;
 constexpr int AnswersADay = 60;
 constexpr int Runs = 5;
-
-class SilentDialogs final : public Dialogs
-{
-public:
-    void showMessage(MessageKind, const QString&, const QString&) override {}
-    bool askQuestion(const QString&) override { return false; }
-    int execModal(QDialog&) override { return 0; }
-    QString getOpenFileName(const FileDialogRequest&) override { return {}; }
-    QString getSaveFileName(const FileDialogRequest&) override { return {}; }
-};
 
 QStringList writeClass(const QTemporaryDir& folder, const QDateTime& now)
 {

@@ -8,7 +8,6 @@
 #include "learningrecord/LearningRecord.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/Clock.h"
-#include "platform/Dialogs.h"
 #include "settings/Presets.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsModel.h"
@@ -17,6 +16,7 @@
 #include "storage/GridFile.h"
 #include "widgets/Fonts.h"
 
+#include "SilentDialogs.h"
 #include "Timing.h"
 
 #include <QApplication>
@@ -39,16 +39,6 @@ namespace {
 constexpr int StartupRuns = 21;
 
 // Answers every box with its default and stays silent.
-class SilentDialogs final : public Dialogs
-{
-public:
-    void showMessage(MessageKind, const QString&, const QString&) override {}
-    bool askQuestion(const QString&) override { return false; }
-    int execModal(QDialog&) override { return 0; }
-    QString getOpenFileName(const FileDialogRequest&) override { return {}; }
-    QString getSaveFileName(const FileDialogRequest&) override { return {}; }
-};
-
 class SilentSound final : public SoundOutput
 {
 public:

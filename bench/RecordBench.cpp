@@ -6,8 +6,8 @@
 // exercise and the verdict, its typical error, and its append under the lock, to the own file
 // and to a class folder's, in a record that already holds a school year of lines.
 #include "learningrecord/LearningRecord.h"
-#include "platform/Dialogs.h"
 
+#include "SilentDialogs.h"
 #include "Timing.h"
 
 #include <QCoreApplication>
@@ -17,16 +17,6 @@ namespace {
 
 constexpr int Runs = 5000;
 constexpr int YearOfLines = 20000;
-
-class SilentDialogs final : public Dialogs
-{
-public:
-    void showMessage(MessageKind, const QString&, const QString& text) override { qWarning("%s", qPrintable(text)); }
-    bool askQuestion(const QString&) override { return false; }
-    int execModal(QDialog&) override { return 0; }
-    QString getOpenFileName(const FileDialogRequest&) override { return {}; }
-    QString getSaveFileName(const FileDialogRequest&) override { return {}; }
-};
 
 } // namespace
 
@@ -56,6 +46,8 @@ int main(int argc, char** argv)
     const double ms = medianMilliseconds(Runs, [&] {
         record.write(RecordLine::answer(exercise, verdict, true, 3, now.addSecs(-4), now));
     });
+    if (dialogs.boxes > 0)
+        qFatal("the learning record could not be written");
     report(QStringLiteral("One judged answer in the learning record (own file and class folder, %1 lines each)")
                .arg(YearOfLines),
            ms);

@@ -275,27 +275,19 @@ QByteArray ClassOverview::csv() const
     header << QStringLiteral("Zeit je Antwort (ms, Median)") << QStringLiteral("Wiederkehrende Fehler")
            << QStringLiteral("Braucht Hilfe");
     const auto whole = [](std::optional<double> rate) { return rate ? QString::number(qRound(*rate * 100)) : QString(); };
-    const auto cell = [](QString text) {
-        // As in the record: a name must not run as a formula or split the line.
-        if (!text.isEmpty() && QStringView(u"=+-@").contains(text.front()))
-            text.prepend(QLatin1Char('\''));
-        if (text.contains(QLatin1Char(';')) || text.contains(QLatin1Char('"')))
-            text = QLatin1Char('"') + text.replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
-        return text;
-    };
     QByteArray bytes("\xEF\xBB\xBF");
     bytes += header.join(QLatin1Char(';')).toUtf8() + "\r\n";
     for (const PupilSummary& pupil : pupils) {
         QStringList errors;
         for (const RecurringError& error : pupil.recurringErrors)
             errors << QStringLiteral("%1 (%2-mal)").arg(textOf(error.error).name).arg(error.count);
-        QStringList row{cell(pupil.name), pupil.lastPractice.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")),
+        QStringList row{RecordLine::csvText(pupil.name), pupil.lastPractice.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")),
                         QString::number(pupil.daysInLastFourWeeks), QString::number(pupil.exercises),
                         whole(pupil.firstAttemptRate)};
         for (const std::optional<double>& rate : pupil.firstAttemptRateByKind)
             row << whole(rate);
         row << (pupil.medianMilliseconds ? QString::number(*pupil.medianMilliseconds) : QString())
-            << cell(errors.join(QStringLiteral(", "))) << cell(pupil.helpReason);
+            << RecordLine::csvText(errors.join(QStringLiteral(", "))) << RecordLine::csvText(pupil.helpReason);
         bytes += row.join(QLatin1Char(';')).toUtf8() + "\r\n";
     }
     return bytes;

@@ -149,8 +149,7 @@ void RecordFile::removeLinesBefore(const QDateTime& cutoff)
     removeLines([&](const QList<QByteArray>& lines) {
         QList<bool> kept;
         for (const QByteArray& line : lines) {
-            const QList<QByteArray> cells = line.split(';');
-            const QDateTime time = cells.size() > 1 ? QDateTime::fromString(QString::fromLatin1(cells[1]), Qt::ISODate) : QDateTime();
+            const QDateTime time = RecordLine::timeOf(line);
             kept.append(!time.isValid() || time >= cutoff);
         }
         return kept;

@@ -33,21 +33,6 @@ QString number(std::optional<int> value)
     return value ? QString::number(*value) : QString();
 }
 
-// A text cell: a spreadsheet would run a name beginning with = + - @ as a formula, and a
-// semicolon, a quote or a line end would break the line.
-QString text(QString value)
-{
-    for (QChar& c : value) {
-        if (c.category() == QChar::Other_Control)
-            c = QLatin1Char(' ');
-    }
-    if (!value.isEmpty() && QStringView(u"=+-@").contains(value.front()))
-        value.prepend(QLatin1Char('\''));
-    if (value.contains(QLatin1Char(';')) || value.contains(QLatin1Char('"')))
-        value = QLatin1Char('"') + value.replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
-    return value;
-}
-
 QString untext(QString value)
 {
     if (value.size() > 1 && value.front() == QLatin1Char('\'') && QStringView(u"=+-@").contains(value.at(1)))
@@ -129,6 +114,28 @@ std::optional<bool> readYesNo(QByteArrayView cell)
 
 } // namespace
 
+QString RecordLine::csvText(QString text)
+{
+    for (QChar& c : text) {
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    }
+    if (!text.isEmpty() && QStringView(u"=+-@").contains(text.front()))
+        text.prepend(QLatin1Char('\''));
+    if (text.contains(QLatin1Char(';')) || text.contains(QLatin1Char('"')))
+        text = QLatin1Char('"') + text.replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+    return text;
+}
+
+QDateTime RecordLine::timeOf(QByteArrayView line)
+{
+    const qsizetype start = line.indexOf(';') + 1;
+    if (start == 0)
+        return {};
+    const qsizetype end = line.indexOf(';', start);
+    return readTime(line.sliced(start, (end < 0 ? line.size() : end) - start).trimmed());
+}
+
 RecordLine RecordLine::naming(const QDateTime& time, int run, const QString& pupil)
 {
     RecordLine line;
@@ -174,12 +181,12 @@ QByteArray RecordLine::header()
 
 QByteArray RecordLine::toCsv() const
 {
-    QStringList out{Kinds[std::size_t(kind)], time.toString(TimeFormat), QString::number(run), text(pupil)};
+    QStringList out{Kinds[std::size_t(kind)], time.toString(TimeFormat), QString::number(run), csvText(pupil)};
     if (kind == Kind::Answer) {
         out << QString::number(level) << Tasks[std::size_t(task)].toString() << QString::number(first)
             << QString::number(second) << number(expected) << number(typed) << yesNo(right) << yesNo(firstAttempt)
             << yesNo(colouredDigits) << yesNo(blocksOnTrain) << yesNo(crane) << QString::number(movedBlocks)
-            << QString::number(milliseconds) << text(typicalError);
+            << QString::number(milliseconds) << csvText(typicalError);
     } else {
         for (int i = 4; i < int(Columns.size()) - 1; ++i)
             out << QString();

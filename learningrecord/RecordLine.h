@@ -51,6 +51,11 @@ struct RecordLine
     QByteArray toCsv() const;
     // None for what is no whole line of this format, as a line cut short by a full disk.
     static std::optional<RecordLine> fromCsv(QByteArrayView line);
+    // The time a line, even one cut short, begins with; invalid where it has none.
+    static QDateTime timeOf(QByteArrayView line);
+    // A text as a cell of a file a spreadsheet opens: a text beginning with = + - @ would run as
+    // a formula, and a semicolon, a quote or a line end would break the line.
+    static QString csvText(QString text);
 
     bool operator==(const RecordLine&) const = default;
 };

@@ -8,10 +8,9 @@
 #include "learningrecord/LearningRecord.h"
 #include "tests/support/AsUser.h"
 #include "tests/support/FakeDialogs.h"
+#include "tests/support/SmallDisk.h"
 #include "tests/support/TempFolder.h"
 
-#include <QProcess>
-#include <QScopeGuard>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -102,24 +101,19 @@ private slots:
         if (::geteuid() != 0)
             QSKIP("a small file system of its own needs root to mount it");
         const QString small = m_folder->path(QStringLiteral("klein"));
-        QVERIFY(QDir().mkdir(small));
-        QCOMPARE(QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=16k", "tmpfs", small}), 0);
-        const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {small}); });
+        const SmallDisk disk(small, 16);
+        QVERIFY(disk.mounted());
         LearningRecord record({small + QStringLiteral("/Lernverlauf.csv"), {}, {}, 365}, m_dialogs);
         record.startRun(1, Monday);
         record.write(sum(1, 1, 2));
-        QFile ballast(small + QStringLiteral("/Ballast"));
-        QVERIFY(ballast.open(QIODevice::WriteOnly));
-        while (ballast.write(QByteArray(512, 'x')) > 0 && ballast.flush()) {
-        }
-        ballast.close();
+        disk.fill();
         for (int i = 0; i < 100; ++i)
             record.write(sum(2, i, 2 + i));
         QCOMPARE(m_dialogs.boxes.size(), 1);
         QVERIFY2(m_dialogs.texts().first().contains(QStringLiteral("der Datenträger ist voll")), qPrintable(m_dialogs.texts().first()));
         const int whole = int(RecordFile::read(record.files().first()).size());
 
-        QVERIFY(ballast.remove());
+        QVERIFY(disk.makeRoom());
         record.write(sum(9, 9, 18));
         const QList<RecordLine> lines = RecordFile::read(record.files().first());
         QCOMPARE(lines.size(), whole + 1);

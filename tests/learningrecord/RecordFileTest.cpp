@@ -9,9 +9,9 @@
 #include "learningrecord/RecordFile.h"
 #include "platform/Exceptions.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/SmallDisk.h"
 #include "tests/support/TempFolder.h"
 
-#include <QProcess>
 #include <QScopeGuard>
 #include <QtTest>
 
@@ -242,16 +242,11 @@ private slots:
         if (::geteuid() != 0)
             QSKIP("a small file system of its own needs root to mount it");
         const QString small = m_folder->path(QStringLiteral("klein"));
-        QVERIFY(QDir().mkdir(small));
-        QCOMPARE(QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=16k", "tmpfs", small}), 0);
-        const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {small}); });
+        const SmallDisk disk(small, 16);
+        QVERIFY(disk.mounted());
         RecordFile file(small + QStringLiteral("/Lernverlauf.csv"), RecordFile::Readers::Owner);
         file.append(lines({answer(1, 2, 3)}));
-        QFile ballast(small + QStringLiteral("/Ballast"));
-        QVERIFY(ballast.open(QIODevice::WriteOnly));
-        while (ballast.write(QByteArray(512, 'x')) > 0 && ballast.flush()) {
-        }
-        ballast.close();
+        disk.fill();
         // The page the first line lies in still takes some bytes: lines until the disk says no.
         QString cause;
         int written = 1;
@@ -266,7 +261,7 @@ private slots:
         QCOMPARE(cause, QStringLiteral("der Datenträger ist voll"));
         QCOMPARE(RecordFile::read(file.path()).size(), written);
 
-        QVERIFY2(ballast.remove(), qPrintable(ballast.errorString()));
+        QVERIFY(disk.makeRoom());
         file.append(lines({answer(9, 9, 18)}));
         const QList<RecordLine> read = RecordFile::read(file.path());
         QCOMPARE(read.size(), written + 1);

@@ -14,6 +14,7 @@
 #include "scene/SceneLayout.h"
 #include "settingsdialog/SettingsDialog.h"
 #include "startup/Whiteboard.h"
+#include "tests/support/OffscreenScreen.h"
 #include "widgets/ShapeWidget.h"
 
 #include <QApplication>
@@ -215,19 +216,9 @@ private:
 
 int main(int argc, char** argv)
 {
-    // One screen of 1920 × 1080 pixels for the offscreen platform.
-    QTemporaryDir folder;
-    const QString screens = folder.filePath(QStringLiteral("screens.json"));
-    QFile config(screens);
-    if (!config.open(QIODevice::WriteOnly))
+    const QTemporaryDir folder;
+    if (!useOffscreenScreen(Screen, folder))
         return 1;
-    config.write(QStringLiteral(R"({"windowFrameMargins": false, "screens": [{"name": "whiteboard", "x": 0, "y": 0,
-        "width": %1, "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1.0}]})")
-                     .arg(Screen.width())
-                     .arg(Screen.height())
-                     .toUtf8());
-    config.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.toUtf8());
     qputenv("QT_SCALE_FACTOR", QByteArray::number(AskedFactor));
 
     const qreal scale = Whiteboard::scaleEveryWindowToFit(argc, argv, MainWindow::ClientSize.expandedTo(SettingsDialog::ClientSize));

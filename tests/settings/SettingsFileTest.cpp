@@ -11,12 +11,11 @@
 #include "tests/support/AsUser.h"
 #include "tests/support/FakeDialogs.h"
 #include "tests/support/PlantedPipe.h"
+#include "tests/support/SmallDisk.h"
 #include "tests/support/TempFolder.h"
 
 #include <QCryptographicHash>
 #include <QFile>
-#include <QProcess>
-#include <QScopeGuard>
 #include <QtTest>
 
 #include <pwd.h>
@@ -367,17 +366,12 @@ private slots:
     {
         if (::geteuid() != 0)
             QSKIP("a small file system of its own needs root to mount it");
-        QVERIFY(QDir().mkdir(QStringLiteral("klein")));
         const QString small = QDir(QStringLiteral("klein")).absolutePath();
-        QCOMPARE(QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=16k", "tmpfs", small}), 0);
-        const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {small}); });
+        const SmallDisk disk(small, 16);
+        QVERIFY(disk.mounted());
         const CurrentFolder inSmall(small);
         writeBytes({});
-        QFile ballast(QStringLiteral("Ballast"));
-        QVERIFY(ballast.open(QIODevice::WriteOnly));
-        while (ballast.write(QByteArray(4096, 'x')) > 0 && ballast.flush()) {
-        }
-        ballast.close();
+        disk.fill();
 
         SettingsModel model = everyFieldSet();
         SettingsFile settingsFile(model, m_dialogs);

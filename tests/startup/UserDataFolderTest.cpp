@@ -19,13 +19,12 @@
 #include "tests/support/FakeDialogs.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/PlantedPipe.h"
+#include "tests/support/SmallDisk.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -618,21 +617,15 @@ private slots:
         if (::geteuid() != 0)
             QSKIP("a small file system of its own needs root to mount it");
         Computer computer;
-        const QString folder = computer.locations().folder;
-        QVERIFY(QDir().mkpath(folder));
-        QCOMPARE(QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=64k", "tmpfs", folder}), 0);
-        const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {folder}); });
+        const SmallDisk disk(computer.locations().folder, 64);
+        QVERIFY(disk.mounted());
         QCOMPARE(computer.startBoxes(), QStringList());
         for (int i = 0; i < 6; ++i)
             computer.countStart();
         const QByteArray whole = readBytes(computer.own(settingsName));
         const QByteArray damaged = whole.left(whole.size() / 2);
         writeBytes(computer.own(settingsName), damaged);
-        QFile ballast(computer.own(QStringLiteral("Ballast")));
-        QVERIFY(ballast.open(QIODevice::WriteOnly));
-        while (ballast.write(QByteArray(4096, 'x')) > 0 && ballast.flush()) {
-        }
-        ballast.close();
+        disk.fill();
 
         const Computer::Start full = computer.start();
         QVERIFY(!full.goesOn);
@@ -644,7 +637,7 @@ private slots:
         QCOMPARE(computer.ownNamed(UserDataFolder::DamagedSettingsName, QDir::AllEntries), QStringList());
         QCOMPARE(computer.ownNamed("settings-check", QDir::AllEntries), QStringList());
 
-        QVERIFY(ballast.remove());
+        QVERIFY(disk.makeRoom());
         const QStringList boxes = computer.startBoxes();
         QCOMPARE(boxes.size(), 1);
         QVERIFY2(boxes.first().startsWith(QStringLiteral("Information: ")), qPrintable(boxes.first()));
